@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::printf("{\"event\":\"start\"}\n");
+  return 0;
+}
