@@ -14,7 +14,7 @@ GameEvent<> EventHelper::onPlayerLevelUp;
 GameEvent<> EventHelper::onEndWaveTimeout;
 GameEvent<CardBase*, bool> EventHelper::onUpdatePlayerCards;
 GameEvent<> EventHelper::onLanguageChanged;
-GameEvent<UnitStats*, const engine::Vector2&> EventHelper::onWantedToSpawnAnEnemy;
+GameEvent<UnitStats*, engine::Vector2> EventHelper::onWantedToSpawnAnEnemy;
 GameEvent<MonsterController*> EventHelper::onStatsBoosted;
 GameEvent<MonsterController*> EventHelper::onHealed;
 GameEvent<int, bool> EventHelper::onHealingEffect;
@@ -74,7 +74,7 @@ void EventHelper::DispatchUpdatePlayerCards(CardBase* card, bool equip) { Raise(
 
 void EventHelper::DispatchChangeLanguage() { Raise(onLanguageChanged); }
 
-void EventHelper::DispatchWantedSpawnAnEnemy(UnitStats* stats, const engine::Vector2& position) {
+void EventHelper::DispatchWantedSpawnAnEnemy(UnitStats* stats, engine::Vector2 position) {
   Raise(onWantedToSpawnAnEnemy, stats, position);
 }
 

@@ -3,12 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "run_model/GameEvent.h"
 #include "run_model/MatchState.h"
 
-namespace engine {
-struct Vector2;
-}
 class CardBase;
 class UnitStats;
 class MonsterController;
@@ -31,7 +29,7 @@ class EventHelper {
   static GameEvent<> onEndWaveTimeout;
   static GameEvent<CardBase*, bool> onUpdatePlayerCards;  // (card, equip)
   static GameEvent<> onLanguageChanged;
-  static GameEvent<UnitStats*, const engine::Vector2&> onWantedToSpawnAnEnemy;  // (stats, position)
+  static GameEvent<UnitStats*, engine::Vector2> onWantedToSpawnAnEnemy;  // (stats, position)
   static GameEvent<MonsterController*> onStatsBoosted;
   static GameEvent<MonsterController*> onHealed;
   static GameEvent<int, bool> onHealingEffect;  // (value, from_torture)
@@ -52,7 +50,7 @@ class EventHelper {
   static void DispatchEndWaveTimeout();
   static void DispatchUpdatePlayerCards(CardBase* card, bool equip);
   static void DispatchChangeLanguage();
-  static void DispatchWantedSpawnAnEnemy(UnitStats* stats, const engine::Vector2& position);
+  static void DispatchWantedSpawnAnEnemy(UnitStats* stats, engine::Vector2 position);
   static void DispatchOnStatsBoosted(MonsterController* monster);
   static void DispatchOnHealed(MonsterController* monster);
   // Always raised with from_torture false.

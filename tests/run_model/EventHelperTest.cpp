@@ -11,12 +11,11 @@ namespace {
 
 // The hub only passes cards, stats, monsters and units through: the tests
 // need nothing but distinct addresses.
-alignas(16) unsigned char storage[5][16];
+alignas(16) unsigned char storage[4][16];
 CardBase* const kCard = reinterpret_cast<CardBase*>(storage[0]);
 UnitStats* const kStats = reinterpret_cast<UnitStats*>(storage[1]);
 MonsterController* const kMonster = reinterpret_cast<MonsterController*>(storage[2]);
 Unit* const kUnit = reinterpret_cast<Unit*>(storage[3]);
-const engine::Vector2& kPosition = *reinterpret_cast<const engine::Vector2*>(storage[4]);
 
 // One handler per event, each writing what it received.
 struct Listener {
@@ -33,7 +32,8 @@ struct Listener {
   }
   void LanguageChanged() { calls.push_back("language"); }
   void WantedSpawn(UnitStats* s, const engine::Vector2& p) {
-    calls.push_back(std::string("spawn ") + (s == kStats ? "stats" : "?") + (&p == &kPosition ? " at" : " ?"));
+    calls.push_back(std::string("spawn ") + (s == kStats ? "stats " : "? ") + std::to_string(int(p.x)) + "," +
+                    std::to_string(int(p.y)));
   }
   void StatsBoosted(MonsterController* m) { calls.push_back(std::string("boosted ") + (m == kMonster ? "a" : "?")); }
   void Healed(MonsterController* m) { calls.push_back(std::string("healed ") + (m == kMonster ? "a" : "?")); }
@@ -80,7 +80,7 @@ TEST(EventHelper, EveryEventReachesItsSubscriberAndStopsAfterUnsubscribe) {
       {"onLanguageChanged", WIRE(onLanguageChanged, LanguageChanged), [] { EventHelper::DispatchChangeLanguage(); },
        "language"},
       {"onWantedToSpawnAnEnemy", WIRE(onWantedToSpawnAnEnemy, WantedSpawn),
-       [] { EventHelper::DispatchWantedSpawnAnEnemy(kStats, kPosition); }, "spawn stats at"},
+       [] { EventHelper::DispatchWantedSpawnAnEnemy(kStats, engine::Vector2{12, -7}); }, "spawn stats 12,-7"},
       {"onStatsBoosted", WIRE(onStatsBoosted, StatsBoosted), [] { EventHelper::DispatchOnStatsBoosted(kMonster); },
        "boosted a"},
       {"onHealed", WIRE(onHealed, Healed), [] { EventHelper::DispatchOnHealed(kMonster); }, "healed a"},
