@@ -19,6 +19,7 @@ struct SceneData {
   std::string name;
   int buildIndex;
   std::vector<GameObject*> roots;
+  bool runtime = false;  // made by CreateScene
 };
 struct PendingUnload {
   int handle;
@@ -82,7 +83,7 @@ void DestroyScene(int handle) {
   auto& s = S();
   std::erase_if(s.loaded, [handle](const auto& p) { return p->handle == handle; });
   RebuildHandles();
-  if (s.activeHandle == handle) s.activeHandle = s.loaded.empty() ? 0 : s.loaded.front()->handle;
+  if (s.activeHandle == handle) s.activeHandle = 0;  // ActiveOrDefault picks another
 }
 }  // namespace
 
@@ -164,7 +165,9 @@ Scene SceneManager::CreateScene(std::string_view name) {
     Log::Error("Unable to create scene '" + std::string(name) + "': a loaded scene already has that name");
     return Scene();
   }
-  return Scene(AddScene(std::string(name), -1)->handle);
+  SceneData* d = AddScene(std::string(name), -1);
+  d->runtime = true;
+  return Scene(d->handle);
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const Scene& scene) {
@@ -231,8 +234,15 @@ Scene SceneManager::keptAliveScene() { return Scene(detail::KeptAliveSceneHandle
 Scene SceneManager::ActiveOrDefault() {
   auto& s = S();
   if (!DataOf(s.activeHandle)) {
-    if (s.loaded.empty()) AddScene("Untitled", -1);
-    s.activeHandle = s.loaded.front()->handle;
+    // Run-time scenes hold what is put there on purpose; new objects go to a
+    // loaded scene or, with none, to an untitled one.
+    s.activeHandle = 0;
+    for (auto& d : s.loaded)
+      if (!d->runtime) {
+        s.activeHandle = d->handle;
+        break;
+      }
+    if (!s.activeHandle) s.activeHandle = AddScene("Untitled", -1)->handle;
   }
   return Scene(s.activeHandle);
 }
