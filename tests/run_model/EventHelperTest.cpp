@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
+#include "engine/core/World.h"
+#include "engine/time/Engine.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
@@ -248,4 +251,28 @@ TEST(EventHelper, WatchRewardCountsEvenWithoutListeners) {
   EventHelper::DispatchWatchRewardAD();
   EXPECT_TRUE(Advertisement::NOAD);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress"), 2);
+}
+
+namespace {
+struct GoldWatcher : engine::Component {
+  static int calls;
+  void OnGold(int) { ++calls; }
+};
+int GoldWatcher::calls = 0;
+}  // namespace
+
+TEST(EventHelper, AListenerDestroyedWithoutUnsubscribingIsNeverCalled) {
+  GoldWatcher::calls = 0;
+  GoldWatcher* kept = engine::GameObject::Create("kept")->AddComponent<GoldWatcher>();
+  GoldWatcher* gone = engine::GameObject::Create("gone")->AddComponent<GoldWatcher>();
+  EventHelper::onGoldChanged.Add(gone, &GoldWatcher::OnGold);
+  EventHelper::onGoldChanged.Add(kept, &GoldWatcher::OnGold);
+  EventHelper::DispatchOnGoldChanged(1);
+  EXPECT_EQ(GoldWatcher::calls, 2);
+
+  engine::Destroy(gone->gameObject());
+  EventHelper::DispatchOnGoldChanged(2);  // marked destroyed: already skipped
+  engine::Engine::Step(1.0f / 60.0f);     // and now freed
+  EventHelper::DispatchOnGoldChanged(3);
+  EXPECT_EQ(GoldWatcher::calls, 4);
 }
