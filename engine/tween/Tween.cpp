@@ -1,6 +1,8 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/io/Log.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenState.h"
 #include "engine/tween/Tweens.h"
 
@@ -81,6 +83,8 @@ Tween& Tween::SetFromValue(const std::type_info& type, const void* value) {
 }
 
 Tween& Tween::From(float value) { return SetFromValue(typeid(float), &value); }
+Tween& Tween::From(const Vector3& value) { return SetFromValue(typeid(Vector3), &value); }
+Tween& Tween::From(const Color& value) { return SetFromValue(typeid(Color), &value); }
 
 void Tween::Kill(bool complete) {
   if (TweenState* s = Tweens::Find(*this)) Tweens::KillState(*s, complete);

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+struct Vector3;
+struct Color;
+
 // How a looping tween goes on after each leg (one loop is one leg).
 enum class LoopType {
   Restart,      // every leg runs from the start value to the end value
@@ -48,6 +51,8 @@ class Tween {
   Tween& From();
   // Tweens from `value` to the end value given at creation; the target jumps there now.
   Tween& From(float value);
+  Tween& From(const Vector3& value);
+  Tween& From(const Color& value);
 
   // Discards the tween; with `complete`, first jumps to its end and calls its
   // completion callback.
