@@ -21,7 +21,7 @@ ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, Vector3 str
       fadeOut_(fadeOut) {}
 
 void ShakeTween::Capture() {
-  origin_ = getter_();
+  base_ = written_ = getter_();
   const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato_) * duration_));
   offsets_.assign(static_cast<size_t>(count), Vector2{});
   constexpr float kDegToRad = 0.0174532924f;
@@ -37,8 +37,11 @@ void ShakeTween::Capture() {
 
 void ShakeTween::Apply(int cycles, float t) {
   (void)cycles;
+  const Vector3 now = getter_();
+  if (now.x != written_.x || now.y != written_.y || now.z != written_.z) base_ = now;
   if (offsets_.empty() || t >= 1.0f || t <= 0.0f) {
-    setter_(origin_);
+    written_ = base_;
+    setter_(base_);
     return;
   }
   const int count = static_cast<int>(offsets_.size());
@@ -47,8 +50,9 @@ void ShakeTween::Apply(int cycles, float t) {
   const float k = at - static_cast<float>(segment);
   const Vector2 from = segment == 0 ? Vector2{} : offsets_[static_cast<size_t>(segment - 1)];
   const Vector2 offset = Vector2::LerpUnclamped(from, offsets_[static_cast<size_t>(segment)], k);
-  Vector3 value{origin_.x + offset.x, origin_.y + offset.y, origin_.z};
+  Vector3 value{base_.x + offset.x, base_.y + offset.y, base_.z};
   if (snapping_) value = {Mathf::Round(value.x), Mathf::Round(value.y), value.z};
+  written_ = value;
   setter_(value);
 }
 

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-// Shakes a vector value (a position, a scale) about the value it has when the
-// shake starts: a zig-zag in the x-y plane through vibrato x duration random
+// Shakes a vector value (a position, a scale) about its base value: a zig-zag in the x-y plane through vibrato x duration random
 // offsets, each turned by about half a turn (give or take `randomness`
 // degrees) from the last, shrinking to nothing with `fadeOut`; it ends back
-// on the start value. Draws from the shared random generator when it starts.
+// on the base. The base is the value at the start, or whatever else wrote the
+// value since the shake's last write (a scale tween running alongside), so a
+// shake rides on top of other tweens of the same value. Draws from the shared
+// random generator when it starts.
 class ShakeTween : public TweenBody {
  public:
   using Getter = std::function<Vector3()>;
@@ -23,6 +25,7 @@ class ShakeTween : public TweenBody {
              bool snapping, bool fadeOut, AliveCheck alive = {});
 
   bool Alive() const override { return !alive_ || alive_(); }
+  bool IsOffset() const override { return true; }
   void Capture() override;
   void Apply(int cycles, float t) override;
 
@@ -38,7 +41,8 @@ class ShakeTween : public TweenBody {
   float randomness_;
   bool snapping_;
   bool fadeOut_;
-  Vector3 origin_{};
+  Vector3 base_{};
+  Vector3 written_{};
   std::vector<Vector2> offsets_;  // the last one is zero: back at the start
 };
 

@@ -18,6 +18,9 @@ class TweenBody {
   // Write the value at eased progress `t` of a leg; `cycles` whole changes
   // are added before it (incremental loops).
   virtual void Apply(int cycles, float t) = 0;
+  // Offsets (shakes) apply after every plain tween of the frame, on top of
+  // what those wrote, so a shake and a tween of the same value combine.
+  virtual bool IsOffset() const { return false; }
   // Turn a tween to a value into a tween from that value to the current one,
   // jumping to it now. False when the body has no such notion.
   virtual bool MakeFrom() { return false; }

@@ -217,33 +217,38 @@ int Tweens::ActiveCount() {
   return count;
 }
 
+void Tweens::StepState(TweenState& s, const FrameTimes& times) {
+  if (!s.body->Alive()) {  // target destroyed: dropped without callbacks
+    s.killed = true;
+    return;
+  }
+  float dt = s.realTime ? times.unscaledDeltaTime : times.deltaTime;
+  if (!(dt > 0.0f)) return;  // time scale 0: game-time tweens stand still
+  if (s.delayLeft > 0.0f) {
+    s.delayLeft -= dt;
+    if (s.delayLeft > 0.0f) return;
+    dt = -s.delayLeft;  // what is left of the frame after the delay
+    s.delayLeft = 0.0f;
+  }
+  if (!s.started) {
+    StartState(s);
+    if (s.killed) return;
+  }
+  s.elapsed += dt;
+  if (Render(s)) Finish(s);
+}
+
 void Tweens::Step(const FrameTimes& times) {
   Pool& pool = State();
   if (pool.stepping) return;
   pool.stepping = true;
+  // Plain tweens first, then offsets (shakes) on top of what they wrote.
   const size_t n = pool.active.size();
-  for (size_t i = 0; i < n; ++i) {
-    TweenState& s = *pool.slots[pool.active[i]];
-    if (s.killed || s.complete) continue;
-    if (!s.body->Alive()) {  // target destroyed: dropped without callbacks
-      s.killed = true;
-      continue;
+  for (bool offsets : {false, true})
+    for (size_t i = 0; i < n; ++i) {
+      TweenState& s = *pool.slots[pool.active[i]];
+      if (!s.killed && !s.complete && s.body->IsOffset() == offsets) StepState(s, times);
     }
-    float dt = s.realTime ? times.unscaledDeltaTime : times.deltaTime;
-    if (!(dt > 0.0f)) continue;  // time scale 0: game-time tweens stand still
-    if (s.delayLeft > 0.0f) {
-      s.delayLeft -= dt;
-      if (s.delayLeft > 0.0f) continue;
-      dt = -s.delayLeft;  // what is left of the frame after the delay
-      s.delayLeft = 0.0f;
-    }
-    if (!s.started) {
-      StartState(s);
-      if (s.killed) continue;
-    }
-    s.elapsed += dt;
-    if (Render(s)) Finish(s);
-  }
   pool.stepping = false;
 
   // Free the slots of killed tweens, then let the new ones in.

@@ -50,6 +50,7 @@ class Tweens {
   static void CompleteState(TweenState& state);
   static void StartState(TweenState& state);
   static void RestartState(TweenState& state);
+  static void StepState(TweenState& state, const FrameTimes& times);
 };
 
 }  // namespace engine

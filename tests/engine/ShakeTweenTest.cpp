@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/FrameHooks.h"
+#include "engine/core/TestReset.h"
 #include "engine/io/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/ShakeTween.h"
@@ -85,6 +86,46 @@ TEST(ShakeTween, SnappingLandsOnWholeUnits) {
   }
   Frame();
   EXPECT_EQ(p.value, (Vector3{10.3f, 20.7f, 0.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A scale shake alongside a shrink of the same scale: the shake rides on top,
+// whichever was started first, and the shrink still ends at 0.
+TEST(ShakeTween, RidesOnAPlainTweenOfTheSameValue) {
+  for (bool shakeFirst : {true, false}) {
+    SCOPED_TRACE(shakeFirst);
+    engine::ResetForTests();
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    Vector3 plain{1.0f, 1.0f, 1.0f};  // the shrink alone, for comparison
+    auto shrink = [&](Vector3& v) {
+      engine::Tweens::To<Vector3>([&v] { return v; }, [&v](const Vector3& x) { v = x; }, Vector3{}, 0.8f)
+          .SetEase(engine::Ease::Linear);
+    };
+    auto shake = [&] {
+      engine::Tweens::Play(std::make_unique<engine::ShakeTween>([&] { return scale; },
+                                                                [&](const Vector3& x) { scale = x; }, 0.8f,
+                                                                Vector3{0.05f, 0.05f, 0.05f}, 10, 90.0f, false, true),
+                           0.8f);
+    };
+    if (shakeFirst) shake();
+    shrink(scale);
+    if (!shakeFirst) shake();
+    shrink(plain);
+    float largest = 0.0f;
+    for (int i = 0; i < 47; ++i) {
+      Frame();
+      const float off = Vector3::Distance(scale, plain);
+      EXPECT_LE(off, 0.05f + 1e-5f);
+      EXPECT_EQ(scale.z, plain.z);
+      largest = std::max(largest, off);
+    }
+    EXPECT_GT(largest, 0.01f);
+    Frame();
+    EXPECT_EQ(scale, Vector3{});
+  }
 }
 
 }  // namespace
