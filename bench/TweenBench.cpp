@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -35,5 +39,24 @@ void BM_Tweens_1000FloatProperties(benchmark::State& state) {
   engine::ResetForTests();
 }
 BENCHMARK(BM_Tweens_1000FloatProperties);
+
+// 1,000 pictures moving through the frame loop's tween phase (positions,
+// rotations and scales of live transforms, checked for liveness each step).
+void BM_Tweens_1000Transforms(benchmark::State& state) {
+  engine::ResetForTests();
+  for (int i = 0; i < kTweens; ++i) {
+    engine::Transform& t = *engine::GameObject::Create("Picture")->transform();
+    const float d = 1.0f + 0.001f * static_cast<float>(i);
+    switch (i % 4) {
+      case 0: engine::DOLocalMove(t, {80.0f, 10.0f, 0.0f}, d).SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 1: engine::DOLocalMoveX(t, 80.0f, d).SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 2: engine::DOLocalRotate(t, {0.0f, 0.0f, 180.0f}, d).SetLoops(-1, engine::LoopType::Incremental); break;
+      default: engine::DOScale(t, 2.0f, d).SetLoops(-1, engine::LoopType::Yoyo); break;
+    }
+  }
+  RunFrames(state, [] { engine::RunFrameHooks(engine::FramePhase::Tweens, {kFrame, kFrame}); });
+  engine::ResetForTests();
+}
+BENCHMARK(BM_Tweens_1000Transforms);
 
 }  // namespace
