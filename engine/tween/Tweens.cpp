@@ -175,6 +175,10 @@ int Tweens::Kill(const void* target, bool complete) {
     for (size_t i = 0; i < n; ++i) {
       TweenState& s = *pool.slots[(*list)[i]];
       if (s.killed || s.target != target) continue;
+      if (!s.body->Alive()) {  // a destroyed object's, at a reused address: not this target's
+        s.killed = true;
+        continue;
+      }
       KillState(s, complete);
       ++count;
     }
@@ -203,7 +207,7 @@ int Tweens::ActiveCount(const void* target) {
   for (const std::vector<uint32_t>* list : {&pool.active, &pool.pending})
     for (uint32_t index : *list) {
       const TweenState& s = *pool.slots[index];
-      if (!s.killed && s.target == target) ++count;
+      if (!s.killed && s.target == target && s.body->Alive()) ++count;
     }
   return count;
 }
@@ -212,8 +216,10 @@ int Tweens::ActiveCount() {
   Pool& pool = State();
   int count = 0;
   for (const std::vector<uint32_t>* list : {&pool.active, &pool.pending})
-    for (uint32_t index : *list)
-      if (!pool.slots[index]->killed) ++count;
+    for (uint32_t index : *list) {
+      const TweenState& s = *pool.slots[index];
+      if (!s.killed && s.body->Alive()) ++count;
+    }
   return count;
 }
 

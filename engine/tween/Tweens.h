@@ -36,7 +36,8 @@ class Tweens {
   // and calls its completion callback. Returns how many were killed.
   static int Kill(const void* target, bool complete = false);
   static int KillAll(bool complete = false);
-  // Tweens of `target` still active (playing, waiting or kept complete).
+  // Tweens of `target` still active (playing, waiting or kept complete), not
+  // counting those whose object is gone.
   static int ActiveCount(const void* target);
   static int ActiveCount();
 

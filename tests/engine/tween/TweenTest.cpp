@@ -213,7 +213,8 @@ TEST(Tween, DestroyedTargetIsDroppedSilently) {
   Box gone;
   gone.To(1.0f, 0.5f).OnComplete([&] { ++done; });
   gone.alive = false;
-  Tweens::Kill(&gone, true);
+  EXPECT_EQ(Tweens::ActiveCount(&gone), 0);
+  EXPECT_EQ(Tweens::Kill(&gone, true), 0);
   EXPECT_EQ(gone.writes, 0);
   EXPECT_EQ(done, 0);
 }
