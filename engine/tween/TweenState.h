@@ -24,6 +24,7 @@ struct TweenState {
   int loops = 1;         // legs in all; -1 forever
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
+  bool offset = false;  // the body is an offset (a shake): stepped after plain tweens
   bool realTime = false;
   bool autoKill = true;
   bool started = false;

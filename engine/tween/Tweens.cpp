@@ -17,6 +17,7 @@ struct Pool {
   std::vector<uint32_t> active;   // stepped this frame, in creation order
   std::vector<uint32_t> pending;  // created while stepping: first step next frame
   bool stepping = false;
+  bool anyKilled = false;  // slots to free at the end of the next step
 };
 
 // Serials are never reused, not even across test resets, so a stale handle
@@ -30,6 +31,11 @@ Pool& State() {
   return pool;
 }
 
+void MarkKilled(TweenState& s) {
+  s.killed = true;
+  State().anyKilled = true;
+}
+
 const ResetRegistrar g_reset([] {
   Pool& pool = State();
   pool.slots.clear();
@@ -37,6 +43,7 @@ const ResetRegistrar g_reset([] {
   pool.active.clear();
   pool.pending.clear();
   pool.stepping = false;
+  pool.anyKilled = false;
 });
 
 // Runs a callback held by the state; the callback may replace itself or kill
@@ -87,7 +94,7 @@ bool Render(TweenState& s) {
 void Finish(TweenState& s) {
   s.complete = true;
   Invoke(s.onComplete);
-  if (s.autoKill && s.complete) s.killed = true;
+  if (s.autoKill && s.complete) MarkKilled(s);
 }
 
 }  // namespace
@@ -110,6 +117,7 @@ Tween Tweens::Play(std::unique_ptr<TweenBody> body, float duration, const void* 
   s = TweenState{};
   s.serial = g_nextSerial++;
   s.body = std::move(body);
+  s.offset = s.body->IsOffset();
   s.duration = duration > 0.0f ? duration : 0.0f;  // also catches NaN
   s.target = target;
   (pool.stepping ? pool.pending : pool.active).push_back(index);
@@ -130,7 +138,7 @@ void Tweens::StartState(TweenState& s) {
   Invoke(s.onStart);
   if (s.killed) return;
   if (!s.body->Alive()) {
-    s.killed = true;
+    MarkKilled(s);
     return;
   }
   s.body->Capture();
@@ -139,7 +147,7 @@ void Tweens::StartState(TweenState& s) {
 void Tweens::CompleteState(TweenState& s) {
   if (s.killed || s.complete) return;
   if (!s.body->Alive()) {
-    s.killed = true;
+    MarkKilled(s);
     return;
   }
   if (!s.started) {
@@ -162,7 +170,7 @@ void Tweens::RestartState(TweenState& s) {
 void Tweens::KillState(TweenState& s, bool complete) {
   if (s.killed) return;
   if (complete) CompleteState(s);
-  s.killed = true;
+  MarkKilled(s);
 }
 
 int Tweens::Kill(const void* target, bool complete) {
@@ -176,7 +184,7 @@ int Tweens::Kill(const void* target, bool complete) {
       TweenState& s = *pool.slots[(*list)[i]];
       if (s.killed || s.target != target) continue;
       if (!s.body->Alive()) {  // a destroyed object's, at a reused address: not this target's
-        s.killed = true;
+        MarkKilled(s);
         continue;
       }
       KillState(s, complete);
@@ -225,7 +233,7 @@ int Tweens::ActiveCount() {
 
 void Tweens::StepState(TweenState& s, const FrameTimes& times) {
   if (!s.body->Alive()) {  // target destroyed: dropped without callbacks
-    s.killed = true;
+    MarkKilled(s);
     return;
   }
   float dt = s.realTime ? times.unscaledDeltaTime : times.deltaTime;
@@ -253,22 +261,25 @@ void Tweens::Step(const FrameTimes& times) {
   for (bool offsets : {false, true})
     for (size_t i = 0; i < n; ++i) {
       TweenState& s = *pool.slots[pool.active[i]];
-      if (!s.killed && !s.complete && s.body->IsOffset() == offsets) StepState(s, times);
+      if (!s.killed && !s.complete && s.offset == offsets) StepState(s, times);
     }
   pool.stepping = false;
 
-  // Free the slots of killed tweens, then let the new ones in.
-  std::erase_if(pool.active, [&pool](uint32_t index) {
-    TweenState& s = *pool.slots[index];
-    if (!s.killed) return false;
-    s.body.reset();
-    s.onStart = nullptr;
-    s.onComplete = nullptr;
-    pool.free.push_back(index);
-    return true;
-  });
+  // Let the new tweens in, then free the slots of killed ones.
   pool.active.insert(pool.active.end(), pool.pending.begin(), pool.pending.end());
   pool.pending.clear();
+  if (pool.anyKilled) {
+    pool.anyKilled = false;
+    std::erase_if(pool.active, [&pool](uint32_t index) {
+      TweenState& s = *pool.slots[index];
+      if (!s.killed) return false;
+      s.body.reset();
+      s.onStart = nullptr;
+      s.onComplete = nullptr;
+      pool.free.push_back(index);
+      return true;
+    });
+  }
 }
 
 }  // namespace engine

@@ -272,6 +272,16 @@ TEST(Tween, CallbacksMayKillAndCreateTweens) {
   EXPECT_EQ(Tweens::ActiveCount(&c), 1);
   Frame(60);
   EXPECT_EQ(c.value, 5.0f);
+
+  // Created and killed within one step: never runs, and its slot serves again.
+  Box d;
+  d.To(1.0f, 0.05f).OnComplete([&] { d.To(-1.0f, 1.0f).Kill(); });
+  Frame(10);
+  EXPECT_EQ(d.value, 1.0f);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  d.To(2.0f, 0.1f);
+  Frame(6);
+  EXPECT_EQ(d.value, 2.0f);
 }
 
 TEST(Tween, StaleHandlesReachNothing) {
