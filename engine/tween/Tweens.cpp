@@ -26,10 +26,12 @@ uint64_t g_nextSerial = 1;
 
 Pool& State() {
   static Pool pool;
-  static const int hook = AddFrameHook(FramePhase::Tweens, [](const FrameTimes& times) { Tweens::Step(times); });
-  (void)hook;
   return pool;
 }
+
+// Registered when the program starts, never from inside a running frame hook
+// (a first tween may well be made from one).
+const int g_hook = AddFrameHook(FramePhase::Tweens, [](const FrameTimes& times) { Tweens::Step(times); });
 
 void MarkKilled(TweenState& s) {
   s.killed = true;
