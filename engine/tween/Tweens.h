@@ -17,7 +17,8 @@ struct TweenState;
 // tween phase: game-time tweens by the scaled frame time (so nothing moves at
 // time scale 0), real-time tweens by the unscaled one. Tweens created while
 // the pool steps (from a completion callback, say) take their first step in
-// the next frame. Steady stepping allocates nothing.
+// the next frame. Shakes step after the plain tweens, on top of what those
+// wrote. Steady stepping allocates nothing.
 class Tweens {
  public:
   // Starts a tween of `body` over `duration` seconds (default easing out-quadratic).
