@@ -28,8 +28,8 @@ struct PendingUnload {
 struct State {
   std::vector<SceneDefinition> buildList;
   std::vector<std::unique_ptr<SceneData>> loaded;  // load order
-  std::unique_ptr<SceneData> keptAlive;
-  std::vector<int> handles;  // loaded, then kept-alive (for searches)
+  std::unique_ptr<SceneData> keptAlive{new SceneData{1, kKeptAliveName, -1, {}}};
+  std::vector<int> handles{1};  // loaded, then kept-alive (for searches)
   int activeHandle = 0;
   int nextHandle = 2;
   int pendingLoad = -1;  // build index
@@ -39,7 +39,6 @@ State& S() {
   static State state;
   return state;
 }
-void MakeKeptAlive(State& s) { s.keptAlive.reset(new SceneData{1, kKeptAliveName, -1, {}}); }
 void RebuildHandles() {
   auto& s = S();
   s.handles.clear();
@@ -47,16 +46,12 @@ void RebuildHandles() {
   s.handles.push_back(s.keptAlive->handle);
 }
 void ResetScenes() {
-  auto& s = S();
-  s = State{};
-  MakeKeptAlive(s);
-  RebuildHandles();
+  S() = State{};
 }
 const ResetRegistrar reset(ResetScenes);
 
 SceneData* DataOf(int handle) {
   auto& s = S();
-  if (!s.keptAlive) ResetScenes();
   if (handle == s.keptAlive->handle) return s.keptAlive.get();
   for (auto& d : s.loaded)
     if (d->handle == handle) return d.get();
@@ -65,7 +60,6 @@ SceneData* DataOf(int handle) {
 
 SceneData* AddScene(std::string name, int buildIndex) {
   auto& s = S();
-  if (!s.keptAlive) ResetScenes();
   s.loaded.push_back(std::make_unique<SceneData>(SceneData{s.nextHandle++, std::move(name), buildIndex, {}}));
   RebuildHandles();
   return s.loaded.back().get();
@@ -99,11 +93,9 @@ void RemoveRoot(int sceneHandle, GameObject* root) {
   if (auto* roots = RootsOf(sceneHandle)) std::erase(*roots, root);
 }
 const std::vector<int>& LoadedSceneHandles() {
-  if (!S().keptAlive) ResetScenes();
   return S().handles;
 }
 int KeptAliveSceneHandle() {
-  if (!S().keptAlive) ResetScenes();
   return S().keptAlive->handle;
 }
 }  // namespace detail
