@@ -1,4 +1,4 @@
-#include "run_model/text/GameText.h"
+#include "run_model/GameText.h"
 
 #include "engine/io/Log.h"
 #include "engine/text/Localization.h"

@@ -1,9 +1,9 @@
-#include "run_model/text/TextService.h"
+#include "run_model/TextService.h"
 
 #include <climits>
 
 #include "engine/text/Localization.h"
-#include "run_model/text/GameText.h"
+#include "run_model/GameText.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run_model/cards/CardType.h"
-#include "run_model/items/TierData.h"
+#include "run_model/StandInEnums.h"
 
 // The game's fixed text vocabulary: term keys of card types and effect names,
 // tier numerals, rich-text colour formats, and the translated interface
