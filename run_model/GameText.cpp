@@ -208,6 +208,11 @@ std::string GameText::GetDangerText(int level) {
 
 std::string GameText::Translate(std::string_view term) { return engine::Localization::GetTranslation(term); }
 
+std::string GameText::TranslateEffectName(std::string_view key) {
+  auto it = LocalizationEffectName.find(key);
+  return Translate(it == LocalizationEffectName.end() ? key : std::string_view(it->second));
+}
+
 std::string GameText::FormatTranslation(std::string_view term, const std::vector<std::string>& args) {
   return SafeFormat(Translate(term), args, "the translation of " + std::string(term));
 }

@@ -55,6 +55,9 @@ class GameText {
 
   // The translation of `term` in the current language, "" when missing or empty.
   static std::string Translate(std::string_view term);
+  // The translation of an effect or stat key's term (LocalizationEffectName, or
+  // the key itself when it is not listed there); "" when missing or empty.
+  static std::string TranslateEffectName(std::string_view key);
   // The translation of `term` used as a format over `args`. A translation that
   // is not a well-formed format (a stray brace, an index without an argument)
   // is shown as written, with a log line naming the term.

@@ -36,6 +36,12 @@ TEST_F(GameTextTest, InterfaceStringsInBothLanguages) {
   EXPECT_EQ(GameText::GetDangerText(5), "危险5");
 }
 
+TEST_F(GameTextTest, EffectNamesTranslateThroughTheirTerms) {
+  EXPECT_EQ(GameText::TranslateEffectName("stat_armor"), "Armor");
+  EXPECT_EQ(GameText::TranslateEffectName("Txt_Stats_Name_Luck"), "Luck");  // a term itself
+  EXPECT_EQ(GameText::TranslateEffectName("stat_harvesting"), "");          // listed, no translation
+}
+
 TEST_F(GameTextTest, MissingTermsReadAsEmpty) {
   ASSERT_TRUE(Localization::LoadText("Key\ten\n", "inline"));
   EXPECT_EQ(GameText::NoneyetTip(), "");
