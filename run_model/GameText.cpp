@@ -1,91 +1,8 @@
 #include "run_model/GameText.h"
 
+#include "engine/io/Format.h"
 #include "engine/io/Log.h"
 #include "engine/text/Localization.h"
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Composite formatting with "{{" and "}}" as literal braces and items
-// "{index[,alignment][:format]}". The arguments are already text, so a format
-// part is accepted and ignored. Returns false on a malformed pattern or an
-// index without an argument.
-bool TryFormat(std::string_view pattern, const std::vector<std::string>& args, std::string& out) {
-  out.clear();
-  size_t i = 0;
-  const size_t n = pattern.size();
-  auto skipSpaces = [&] {
-    while (i < n && pattern[i] == ' ') ++i;
-  };
-  while (i < n) {
-    char c = pattern[i];
-    if (c == '}') {
-      if (i + 1 < n && pattern[i + 1] == '}') {
-        out += '}';
-        i += 2;
-        continue;
-      }
-      return false;
-    }
-    if (c != '{') {
-      out += c;
-      ++i;
-      continue;
-    }
-    if (i + 1 < n && pattern[i + 1] == '{') {
-      out += '{';
-      i += 2;
-      continue;
-    }
-    ++i;
-    if (i >= n || !IsDigit(pattern[i])) return false;
-    size_t index = 0;
-    while (i < n && IsDigit(pattern[i])) {
-      index = index * 10 + static_cast<size_t>(pattern[i] - '0');
-      if (index > 1000000) return false;
-      ++i;
-    }
-    skipSpaces();
-    int width = 0;
-    bool leftAlign = false;
-    if (i < n && pattern[i] == ',') {
-      ++i;
-      skipSpaces();
-      if (i < n && pattern[i] == '-') {
-        leftAlign = true;
-        ++i;
-      }
-      if (i >= n || !IsDigit(pattern[i])) return false;
-      while (i < n && IsDigit(pattern[i])) {
-        width = width * 10 + (pattern[i] - '0');
-        if (width > 100000) return false;
-        ++i;
-      }
-      skipSpaces();
-    }
-    if (i < n && pattern[i] == ':') {
-      ++i;
-      while (i < n && pattern[i] != '}') {
-        if (pattern[i] == '{') return false;
-        ++i;
-      }
-    }
-    if (i >= n || pattern[i] != '}') return false;
-    ++i;
-    if (index >= args.size()) return false;
-    const std::string& value = args[index];
-    size_t length = 0;  // in characters, not bytes
-    for (unsigned char byte : value) length += (byte & 0xC0) != 0x80;
-    size_t pad = length < static_cast<size_t>(width) ? static_cast<size_t>(width) - length : 0;
-    if (!leftAlign) out.append(pad, ' ');
-    out += value;
-    if (leftAlign) out.append(pad, ' ');
-  }
-  return true;
-}
-
-}  // namespace
 
 const std::map<CardType, std::string> GameText::CardTypeName = {
     {CardType::Character, "Txt_GameUI_Character"},
@@ -219,10 +136,11 @@ std::string GameText::FormatTranslation(std::string_view term, const std::vector
 
 std::string GameText::SafeFormat(std::string_view pattern, const std::vector<std::string>& args,
                                  std::string_view what) {
-  std::string out;
-  if (TryFormat(pattern, args, out)) return out;
-  engine::Log::Error("GameText: " + std::string(what) + " is not a valid format, shown as written: " +
-                     std::string(pattern));
+  std::vector<engine::FormatArg> list(args.begin(), args.end());
+  auto result = engine::TryFormatArgs(pattern, list);
+  if (result) return std::move(result.text);
+  engine::Log::Error("GameText: " + std::string(what) + " is not a valid format (" + result.error +
+                     "), shown as written: " + std::string(pattern));
   return std::string(pattern);
 }
 
