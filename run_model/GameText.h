@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "run_model/StandInEnums.h"
+#include "run_model/CardType.h"
+#include "run_model/TierData.h"
 
 // The game's fixed text vocabulary: term keys of card types and effect names,
 // tier numerals, rich-text colour formats, and the translated interface
