@@ -29,4 +29,11 @@ class BurningData {
   ::BurningType BurningType = ::BurningType::ELEMENTAL;
   // The scene component that deals the burn (not owned); set by the weapon.
   engine::Component* From = nullptr;
+
+  // Adds (takes off) the other record's chance, damage, duration and spread;
+  // the type and the source stay.
+  void Merge(const BurningData& data);
+  void Remove(const BurningData& data);
+  // A member-wise copy that refers to the same source.
+  BurningData Clone() const;
 };

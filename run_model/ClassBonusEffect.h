@@ -11,4 +11,9 @@ class ClassBonusEffect : public Effect {
   ::CardType CardType = ::CardType::Character;
   std::string StatDisplayedName = "stat_damage";
   std::string StatName = "Damage";
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

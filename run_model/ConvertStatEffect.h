@@ -11,4 +11,9 @@ class ConvertStatEffect : public Effect {
   float PctConverted = 0.0f;
   std::string ToStat = "stat_max_hp";
   int ToValue = 1;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

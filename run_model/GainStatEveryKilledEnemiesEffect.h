@@ -9,4 +9,7 @@ class GainStatEveryKilledEnemiesEffect : public NullEffect {
  public:
   std::string Stat;
   int StatNumber = 0;
+
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
 };

@@ -10,4 +10,11 @@ class GainStatForEveryStatEffect : public Effect {
  public:
   int NumberStatScaled = 0;
   std::string StatScaled;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+  // floor(source / NumberStatScaled * value): the bonus the link gives now.
+  int CurrentBonus() const;
 };

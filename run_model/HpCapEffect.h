@@ -6,4 +6,9 @@
 class HpCapEffect : public Effect {
  public:
   bool SetCapToCurrentMaxHp = false;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

@@ -4,4 +4,9 @@
 
 // Base of the effects that live on their weapon or structure card and are read
 // there; applying one changes nothing in the effect dictionary.
-class NullEffect : public Effect {};
+class NullEffect : public Effect {
+ public:
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+};

@@ -6,4 +6,9 @@
 class RemoveSpeedEffect : public Effect {
  public:
   int MaxRemoved = 20;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

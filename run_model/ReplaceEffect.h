@@ -7,4 +7,8 @@ class ReplaceEffect : public Effect {
  public:
   // The entry's value before the last apply (state kept in the shared asset).
   int BaseValue = 0;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
 };

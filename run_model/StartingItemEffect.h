@@ -10,4 +10,9 @@ class StartingItemEffect : public Effect {
   ::TierData ItemType = ::TierData::ALL_ITEMS;  // authoring information
   int ItemNumber = 0;  // authoring information
   CardBase* Item = nullptr;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

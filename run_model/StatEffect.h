@@ -9,4 +9,9 @@
 class StatEffect : public Effect {
  public:
   std::string EffectKey;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

@@ -10,4 +10,9 @@ class StatGainsModificationEffect : public Effect {
  public:
   std::string StatDisplayed;
   std::vector<std::string> StatsModified;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

@@ -3,4 +3,7 @@
 #include "run_model/ReplaceEffect.h"
 
 // Replaces a weapon-tier bound of the shop.
-class TierEffect : public ReplaceEffect {};
+class TierEffect : public ReplaceEffect {
+ public:
+  std::vector<std::string> GetArgs() override;
+};

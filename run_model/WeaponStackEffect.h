@@ -11,4 +11,7 @@ class WeaponStackEffect : public NullEffect {
   std::string WeaponStackedID;
   std::string StatDisplayedName;
   std::string StatName = "Damage";
+
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
 };
