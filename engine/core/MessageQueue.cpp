@@ -20,7 +20,8 @@ struct Queue {
   std::vector<Message> delivering;
 };
 Queue& State() {
-  static Queue queue;
+  // Never destroyed: objects may still reach it while the process exits.
+  static Queue& queue = *new Queue();
   return queue;
 }
 const ResetRegistrar reset([] {

@@ -33,7 +33,8 @@ struct Store {
   int freedBehaviours = 0;
 };
 Store& State() {
-  static Store store;
+  // Never destroyed: objects may still reach it while the process exits.
+  static Store& store = *new Store();
   return store;
 }
 

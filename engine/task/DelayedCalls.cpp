@@ -23,7 +23,8 @@ struct State {
   bool running = false;
 };
 State& S() {
-  static State state;
+  // Never destroyed: objects may still reach it while the process exits.
+  static State& state = *new State();
   return state;
 }
 const ResetRegistrar reset([] { S() = State{}; });
@@ -67,6 +68,13 @@ void DelayedCalls::RunDue() {
   auto& s = S();
   if (s.running || s.calls.empty()) return;
   s.running = true;
+  struct Done {
+    ~Done() {
+      auto& st = S();
+      std::erase_if(st.calls, [](const Call& c) { return c.dead; });
+      st.running = false;
+    }
+  } done;
   const double now = Time::timeAsDouble();
   const uint64_t frame = Time::frameCount();
   const size_t count = s.calls.size();  // calls asked for by these wait a frame
@@ -79,8 +87,6 @@ void DelayedCalls::RunDue() {
     c.method.clear();
     TypeRegistry::Call(*owner, method);
   }
-  std::erase_if(s.calls, [](const Call& c) { return c.dead; });
-  s.running = false;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ struct State {
   int passDepth = 0;
 };
 State& S() {
-  static State state;
+  // Never destroyed: objects may still reach it while the process exits.
+  static State& state = *new State();
   return state;
 }
 void ResetScheduler() {
