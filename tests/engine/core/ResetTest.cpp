@@ -51,7 +51,7 @@ TEST(TestReset, ClearsObjectsScenesClocksSequencesAndMessages) {
 
 class SelfStopper : public Component {
  public:
-  std::vector<std::string> log;
+  std::vector<std::string>& log = Journal();
   Task StopsItself() {
     log.push_back("a");
     StopAllCoroutines();
@@ -77,7 +77,7 @@ TEST(Sequences, StoppingItselfOrDestroyingItsOwnerEndsTheBodyAtItsNextWait) {
   Engine::Step(kFrame);
   EXPECT_FALSE(owner);
   EXPECT_FALSE(s->IsCoroutineRunning(d));
-  EXPECT_EQ(s->log, (std::vector<std::string>{"a", "b", "destroying"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"a", "b", "destroying"}));
   Engine::Step(kFrame);
   EXPECT_EQ(World::objectCount(), 0);
 }
