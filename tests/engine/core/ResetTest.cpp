@@ -76,7 +76,7 @@ TEST(Sequences, StoppingItselfOrDestroyingItsOwnerEndsTheBodyAtItsNextWait) {
   Coroutine d = s->StartCoroutine(s->DestroysOwner());
   Engine::Step(kFrame);
   EXPECT_FALSE(owner);
-  EXPECT_FALSE(s->IsCoroutineRunning(d));
+  EXPECT_FALSE(Scheduler::IsRunning(d));  // s itself is freed by now
   EXPECT_EQ(Journal(), (std::vector<std::string>{"a", "b", "destroying"}));
   Engine::Step(kFrame);
   EXPECT_EQ(World::objectCount(), 0);
