@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
@@ -85,7 +86,7 @@ void DelayedCalls::RunDue() {
     Component* owner = c.owner;
     std::string method = std::move(c.method);
     c.method.clear();
-    TypeRegistry::Call(*owner, method);
+    detail::RunGuarded("Invoke '" + method + "'", owner->name(), [&] { TypeRegistry::Call(*owner, method); });
   }
 }
 
