@@ -16,6 +16,7 @@ bool KeyLess(const auto& p, std::uint64_t key) { return p.key < key; }
 PhysicsWorld::PhysicsWorld() { Clear(); }
 
 void PhysicsWorld::Clear() {
+  generationBase_ += 1u << 16;
   bodies_.clear();
   freeBodies_.clear();
   colliders_.clear();
@@ -56,6 +57,7 @@ PhysicsHandle PhysicsWorld::CreateBody(BodyType type, float x, float y) {
   } else {
     index = static_cast<std::uint32_t>(bodies_.size());
     bodies_.emplace_back();
+    bodies_.back().generation = generationBase_;
   }
   Body& b = bodies_[index];
   b.alive = true;
@@ -141,6 +143,7 @@ PhysicsHandle PhysicsWorld::CreateCollider(const WorldShape& shape, void* user) 
   } else {
     index = static_cast<std::uint32_t>(colliders_.size());
     colliders_.emplace_back();
+    colliders_.back().generation = generationBase_;
   }
   Collider& c = colliders_[index];
   std::uint32_t generation = c.generation;
@@ -288,9 +291,18 @@ bool PhysicsWorld::LayersPush(int a, int b) const { return (push_[a & (kLayers -
 // ---- the step ---------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
+  Move(dt);
+  UpdateContacts();
+}
+
+void PhysicsWorld::Move(float dt) {
   if (dispatching_) return;  // a listener cannot step the world it is hearing from
   Integrate(dt);
   PushOut();
+}
+
+void PhysicsWorld::UpdateContacts() {
+  if (dispatching_) return;
   BuildPairs();
   Dispatch();
 }

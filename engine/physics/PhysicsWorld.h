@@ -75,9 +75,12 @@ class PhysicsWorld {
   void SetLayersPush(int a, int b, bool push);
   bool LayersPush(int a, int b) const;
 
-  // Integrate velocities, push dynamic bodies out of solid shapes, rebuild
-  // the overlap pairs and report exits then enters to the listener.
+  // Move, then UpdateContacts.
   void Step(float dt);
+  // Integrate velocities and push dynamic bodies out of solid shapes.
+  void Move(float dt);
+  // Rebuild the overlap pairs and report exits then enters to the listener.
+  void UpdateContacts();
 
   void SetListener(ContactListener* listener) { listener_ = listener; }
   // True while the pair's enter has been reported and no exit since.
@@ -149,6 +152,7 @@ class PhysicsWorld {
   std::vector<std::uint32_t> freeColliders_;
   std::size_t colliderCount_ = 0;
   std::uint32_t nextSerial_ = 1;
+  std::uint32_t generationBase_ = 0;  // stale handles from before a Clear stay dead
   std::uint32_t meet_[kLayers];
   std::uint32_t push_[kLayers];
 

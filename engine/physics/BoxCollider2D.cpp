@@ -1,0 +1,37 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ARENA_REGISTER_TYPE(BoxCollider2D);
+
+void BoxCollider2D::SetSize(Vector2 size) {
+  size_ = {CheckedSize("BoxCollider2D", "size.x", size.x), CheckedSize("BoxCollider2D", "size.y", size.y)};
+}
+
+void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
+  Vector3 c = m.MultiplyPoint({offset().x, offset().y, 0});
+  // The world x axis of the object gives the box's turn; a mirrored object
+  // turns it by a half turn, which leaves a box as it is.
+  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  out = WorldShape{};
+  out.kind = ShapeKind::Box;
+  out.cx = c.x;
+  out.cy = c.y;
+  out.hx = size_.x * 0.5f * sx;
+  out.hy = size_.y * 0.5f * sy;
+  if (sx > 0) {
+    out.ax = m.a / sx;
+    out.ay = m.b / sx;
+  } else if (sy > 0) {
+    out.ax = m.d / sy;
+    out.ay = -m.c / sy;
+  }
+  out.UpdateBounds();
+}
+
+}  // namespace engine
