@@ -163,11 +163,13 @@ void PhysicsWorld::DestroyCollider(PhysicsHandle collider) {
   if (!c) return;
   c->doomed = true;
   if (c->active) {
+    // Frees it once its exits are out (EndContacts sees it doomed).
     c->active = false;
     EndContacts(collider.index);
+  } else if (c->ending == 0) {
+    Free(collider.index);
   }
-  // While its exits are still being delivered, the last EndContacts frees it.
-  if (colliders_[collider.index].ending == 0) Free(collider.index);
+  // Otherwise its exits are being delivered right now; that call frees it.
 }
 
 void PhysicsWorld::Free(std::uint32_t index) {

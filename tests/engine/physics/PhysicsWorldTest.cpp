@@ -109,6 +109,15 @@ TEST_F(PhysicsWorldTest, DeactivatingEndsContactsAndReactivatingInsideEntersAgai
   EXPECT_EQ(rec.Take(), (Log{"-a:b", "-a:c"}));
   world.Step(kStep);
   EXPECT_TRUE(rec.Take().empty());
+  // Freed slots are handed out once each.
+  PhysicsHandle lone = Trigger(WorldShape::Circle(900, 0, 1), "lone");
+  world.DestroyCollider(lone);
+  PhysicsHandle d = Trigger(WorldShape::Circle(0, 0, 1), "d");
+  PhysicsHandle e = Trigger(WorldShape::Circle(0, 0, 1), "e");
+  EXPECT_NE(d.index, e.index);
+  EXPECT_EQ(world.ColliderCount(), 4u);
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+b:d", "+b:e", "+c:d", "+c:e", "+d:e"}));
 }
 
 TEST_F(PhysicsWorldTest, CollidersOfOneBodyNeverTouch) {
@@ -224,11 +233,13 @@ TEST_F(PhysicsWorldTest, BodyInArenaCornerStaysInside) {
 }
 
 TEST_F(PhysicsWorldTest, DynamicBodiesPushEachOtherOnlyWhenTheirLayersAsk) {
+  PhysicsHandle shapeA;
   auto make = [&](float x, int layer) {
     PhysicsHandle body = world.CreateBody(BodyType::Dynamic, x, 0);
     PhysicsHandle c = world.CreateCollider(WorldShape::Circle(x, 0, 10));
     world.SetColliderBody(c, body);
     world.SetLayer(c, layer);
+    if (!shapeA) shapeA = c;
     return body;
   };
   PhysicsHandle a = make(0, 3), b = make(10, 3);
@@ -247,7 +258,7 @@ TEST_F(PhysicsWorldTest, DynamicBodiesPushEachOtherOnlyWhenTheirLayersAsk) {
   // A kinematic body is a wall to a dynamic one and does not move.
   world.SetBodyType(a, BodyType::Kinematic);
   world.SetBodyPosition(a, 10, 0);
-  world.SetShape(PhysicsHandle{0, 0}, WorldShape::Circle(10, 0, 10));
+  world.SetShape(shapeA, WorldShape::Circle(10, 0, 10));
   world.Step(kStep);
   world.GetBodyPosition(a, ax, ay);
   world.GetBodyPosition(b, bx, by);
