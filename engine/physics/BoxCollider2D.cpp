@@ -17,7 +17,7 @@ void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
   Vector3 c = m.MultiplyPoint({offset().x, offset().y, 0});
   // The world x axis of the object gives the box's turn; a mirrored object
   // turns it by a half turn, which leaves a box as it is.
-  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
   out = WorldShape{};
   out.kind = ShapeKind::Box;
   out.cx = c.x;

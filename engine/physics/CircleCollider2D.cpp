@@ -14,7 +14,7 @@ void CircleCollider2D::SetRadius(float radius) { radius_ = CheckedSize("CircleCo
 
 void CircleCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
   Vector3 c = m.MultiplyPoint({offset().x, offset().y, 0});
-  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
   out = WorldShape::Circle(c.x, c.y, radius_ * std::max(sx, sy));
 }
 

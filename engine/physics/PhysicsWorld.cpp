@@ -10,7 +10,7 @@ constexpr std::uint64_t kBodyGroup = 1ull << 63;
 constexpr std::uint64_t kOwnGroup = 1ull << 62;
 constexpr int kPushPasses = 4;
 
-bool KeyLess(const auto& p, std::uint64_t key) { return p.key < key; }
+bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() { Clear(); }
@@ -27,9 +27,9 @@ void PhysicsWorld::Clear() {
     meet_[i] = UINT32_MAX;
     push_[i] = 0;
   }
-  pairs_.clear();
-  nextPairs_.clear();
-  found_.clear();
+  pairs_.assign(64, PairSlot{});
+  pairCount_ = 0;
+  enters_.clear();
   events_.clear();
   dispatching_ = false;
   dispatchAt_ = 0;
@@ -333,8 +333,15 @@ void PhysicsWorld::PushOut() {
   for (int pass = 0; pass < kPushPasses; ++pass) {
     grid_.Clear();
     for (std::uint32_t i : solids_) {
-      const WorldShape& s = colliders_[i].shape;
-      grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY);
+      // Dynamic bodies get categories 32 … 63, so that two of them pair only
+      // where their layers push, and two others never pair.
+      const Collider& c = colliders_[i];
+      const WorldShape& s = c.shape;
+      std::uint64_t meet = meet_[c.layer];
+      if (DynamicBody(c.body))
+        grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, 32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32));
+      else
+        grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, c.layer, meet << 32);
     }
     bool moved = false;
     grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
@@ -380,41 +387,78 @@ void PhysicsWorld::BuildPairs() {
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     const Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
-    grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY);
+    grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, c.layer, meet_[c.layer]);
   }
-  found_.clear();
+  // Pairs seen this step get this step's stamp; new ones are entered.
+  ++stamp_;
+  enters_.clear();
   grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
     const Collider& ca = colliders_[a];
     const Collider& cb = colliders_[b];
     if (!ca.trigger && !cb.trigger) return;
-    if (!LayersMeet(ca.layer, cb.layer)) return;
     if (GroupOf(a) == GroupOf(b)) return;
     if (!ShapesOverlap(ca.shape, cb.shape)) return;
-    if (ca.serial < cb.serial)
-      found_.push_back({(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false});
-    else
-      found_.push_back({(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false});
-  });
-  std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-
-  // Merge the old pairs with this step's: gone → exit, new → enter.
-  events_.clear();
-  nextPairs_.clear();
-  std::size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < found_.size()) {
-    if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
-      if (pairs_[i].reported) events_.push_back({pairs_[i], false, false});
-      ++i;
-    } else if (i == pairs_.size() || found_[j].key < pairs_[i].key) {
-      nextPairs_.push_back(found_[j++]);
-    } else {
-      nextPairs_.push_back(pairs_[i++]);
-      ++j;
+    Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
+                                   : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
+    std::size_t slot = SlotOf(p.key);
+    if (pairs_[slot].used) {
+      pairs_[slot].stamp = stamp_;
+      return;
     }
+    InsertPair(p).stamp = stamp_;
+    enters_.push_back(p);
+  });
+  // Pairs not seen again have ended: exits first, then enters, each by key.
+  events_.clear();
+  for (const PairSlot& s : pairs_)
+    if (s.used && s.stamp != stamp_) events_.push_back({s.pair, false, false});
+  for (const Event& ev : events_) ErasePair(ev.pair.key);
+  std::size_t exits = events_.size();
+  for (std::size_t i = 0; i < exits; ++i) events_[i].done = !events_[i].pair.reported;
+  std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; });
+  std::sort(enters_.begin(), enters_.end(), ByKey<Pair, Pair>);
+  for (const Pair& p : enters_) events_.push_back({p, true, false});
+}
+
+std::size_t PhysicsWorld::SlotOf(std::uint64_t key) const {
+  std::size_t mask = pairs_.size() - 1;
+  std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+  while (pairs_[i].used && pairs_[i].pair.key != key) i = (i + 1) & mask;
+  return i;
+}
+
+PhysicsWorld::PairSlot& PhysicsWorld::InsertPair(const Pair& pair) {
+  if ((pairCount_ + 1) * 2 > pairs_.size()) GrowPairs();
+  PairSlot& s = pairs_[SlotOf(pair.key)];
+  s.pair = pair;
+  s.used = true;
+  ++pairCount_;
+  return s;
+}
+
+void PhysicsWorld::GrowPairs() {
+  std::vector<PairSlot> old(pairs_.size() * 2, PairSlot{});
+  old.swap(pairs_);
+  pairCount_ = 0;
+  for (const PairSlot& s : old)
+    if (s.used) InsertPair(s.pair).stamp = s.stamp;
+}
+
+void PhysicsWorld::ErasePair(std::uint64_t key) {
+  std::size_t mask = pairs_.size() - 1;
+  std::size_t hole = SlotOf(key);
+  if (!pairs_[hole].used) return;
+  pairs_[hole].used = false;
+  --pairCount_;
+  // Shift later members of the probe run back so lookups never stop early.
+  for (std::size_t j = (hole + 1) & mask; pairs_[j].used; j = (j + 1) & mask) {
+    std::size_t home = static_cast<std::size_t>((pairs_[j].pair.key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    bool between = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+    if (between) continue;
+    pairs_[hole] = pairs_[j];
+    pairs_[j].used = false;
+    hole = j;
   }
-  for (const Pair& p : nextPairs_)
-    if (!p.reported) events_.push_back({p, true, false});
-  std::swap(pairs_, nextPairs_);
 }
 
 bool PhysicsWorld::PairAlive(const Pair& p) const {
@@ -424,8 +468,8 @@ bool PhysicsWorld::PairAlive(const Pair& p) const {
 }
 
 PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) {
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, KeyLess<Pair>);
-  return it != pairs_.end() && it->key == key ? &*it : nullptr;
+  PairSlot& s = pairs_[SlotOf(key)];
+  return s.used ? &s.pair : nullptr;
 }
 
 const PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) const {
@@ -460,14 +504,9 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
   ++colliders_[collider].ending;
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
-  std::size_t w = 0;
-  for (const Pair& p : pairs_) {
-    if (p.a == collider || p.b == collider)
-      endScratch_[depth].push_back(p);
-    else
-      pairs_[w++] = p;
-  }
-  pairs_.resize(w);
+  for (const PairSlot& s : pairs_)
+    if (s.used && (s.pair.a == collider || s.pair.b == collider)) endScratch_[depth].push_back(s.pair);
+  for (const Pair& p : endScratch_[depth]) ErasePair(p.key);
   // Exits of this step not yet delivered are owed now, before the collider goes.
   if (dispatching_) {
     for (std::size_t i = dispatchAt_ + 1; i < events_.size(); ++i) {
