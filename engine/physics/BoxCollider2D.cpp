@@ -7,10 +7,11 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(BoxCollider2D);
+ARENA_REGISTER_TYPE(BoxCollider2D, BoxCollider2D::DescribeFields(b));
 
 void BoxCollider2D::SetSize(Vector2 size) {
-  size_ = {CheckedSize("BoxCollider2D", "size.x", size.x), CheckedSize("BoxCollider2D", "size.y", size.y)};
+  sizeX_ = CheckedSize("BoxCollider2D", "sizeX", size.x);
+  sizeY_ = CheckedSize("BoxCollider2D", "sizeY", size.y);
 }
 
 void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
@@ -22,8 +23,8 @@ void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
   out.kind = ShapeKind::Box;
   out.cx = c.x;
   out.cy = c.y;
-  out.hx = size_.x * 0.5f * sx;
-  out.hy = size_.y * 0.5f * sy;
+  out.hx = sizeX_ * 0.5f * sx;
+  out.hy = sizeY_ * 0.5f * sy;
   if (sx > 0) {
     out.ax = m.a / sx;
     out.ay = m.b / sx;

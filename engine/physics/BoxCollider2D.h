@@ -8,15 +8,23 @@ namespace engine {
 // rotation and stretched by its world scale.
 class BoxCollider2D : public Collider2D {
  public:
-  Vector2 size() const { return size_; }
+  Vector2 size() const { return {sizeX_, sizeY_}; }
   // A negative or non-number side is logged and taken as 0.
   void SetSize(Vector2 size);
 
+  template <class T>
+  static void DescribeFields(T& b) {
+    Collider2D::DescribeFields(b);
+    b.Field("sizeX", &BoxCollider2D::sizeX_);
+    b.Field("sizeY", &BoxCollider2D::sizeY_);
+  }
+
  protected:
   void BuildShape(const Affine2D& toWorld, WorldShape& out) const override;
+  void CheckSizes() override { SetSize(size()); }
 
  private:
-  Vector2 size_{1, 1};
+  float sizeX_ = 1, sizeY_ = 1;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(CircleCollider2D);
+ARENA_REGISTER_TYPE(CircleCollider2D, CircleCollider2D::DescribeFields(b));
 
 void CircleCollider2D::SetRadius(float radius) { radius_ = CheckedSize("CircleCollider2D", "radius", radius); }
 

@@ -12,8 +12,15 @@ class CircleCollider2D : public Collider2D {
   // A negative or non-number radius is logged and taken as 0.
   void SetRadius(float radius);
 
+  template <class T>
+  static void DescribeFields(T& b) {
+    Collider2D::DescribeFields(b);
+    b.Field("radius", &CircleCollider2D::radius_);
+  }
+
  protected:
   void BuildShape(const Affine2D& toWorld, WorldShape& out) const override;
+  void CheckSizes() override { SetRadius(radius_); }
 
  private:
   float radius_ = 0.5f;

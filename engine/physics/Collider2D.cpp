@@ -13,7 +13,7 @@
 namespace engine {
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), offset_(other.offset_), isTrigger_(other.isTrigger_) {}
+    : Component(other), offsetX_(other.offsetX_), offsetY_(other.offsetY_), isTrigger_(other.isTrigger_) {}
 
 Collider2D::~Collider2D() {
   // Freed without its disable hook (a torn-down world): nobody is told.
@@ -26,6 +26,7 @@ Collider2D::~Collider2D() {
 
 void Collider2D::OnEnable() {
   if (handle_) return;
+  CheckSizes();
   handle_ = Physics2D::world().CreateCollider(WorldShape{}, this);
   chainLength_ = -1;
   Physics2D::Add(this);

@@ -28,8 +28,11 @@ class Collider2D : public Component {
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
   // In the object's local space, before its scale.
-  Vector2 offset() const { return offset_; }
-  void SetOffset(Vector2 offset) { offset_ = offset; }
+  Vector2 offset() const { return {offsetX_, offsetY_}; }
+  void SetOffset(Vector2 offset) {
+    offsetX_ = offset.x;
+    offsetY_ = offset.y;
+  }
 
   // The body this collider belongs to now (the nearest one on its object or
   // its parents), or null.
@@ -48,7 +51,16 @@ class Collider2D : public Component {
   // A size field's value, or 0 with a log line naming the collider when it is
   // negative or not a number.
   float CheckedSize(const char* className, const char* field, float value) const;
+  // Sizes set as template fields are checked when the collider first runs.
+  virtual void CheckSizes() {}
 
+  // Settings a template document may set by name.
+  template <class T>
+  static void DescribeFields(T& b) {
+    b.Field("isTrigger", &Collider2D::isTrigger_);
+    b.Field("offsetX", &Collider2D::offsetX_);
+    b.Field("offsetY", &Collider2D::offsetY_);
+  }
  private:
   friend class Physics2D;
   // Body lookup cache: valid while the chain of parents and the set of
@@ -59,7 +71,7 @@ class Collider2D : public Component {
   // Shape, layer, trigger flag and body, from the object; before each step.
   void Sync();
 
-  Vector2 offset_{};
+  float offsetX_ = 0, offsetY_ = 0;
   bool isTrigger_ = false;
 
   PhysicsHandle handle_{};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -307,7 +308,7 @@ TEST_F(TriggerTest, NegativeSizesAreLoggedWithTheObjectsNameAndTakenAsZero) {
   auto* box = go->AddComponent<BoxCollider2D>();
   box->SetSize({-2, 4});
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"ExplosionTemplate\": radius -5"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "BoxCollider2D on \"ExplosionTemplate\": size.x -2"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "BoxCollider2D on \"ExplosionTemplate\": sizeX -2"));
   EXPECT_FLOAT_EQ(circle->radius(), 0);
   EXPECT_EQ(box->size(), Vector2(0, 4));
   // A copy steps without trouble; its shapes shrink to a point and a line.
@@ -319,6 +320,25 @@ TEST_F(TriggerTest, NegativeSizesAreLoggedWithTheObjectsNameAndTakenAsZero) {
   const std::string n = copy->name();
   EXPECT_EQ(Take(), (Lines{n + "+Near", "Near+" + n}));  // the 0 x 4 box reaches y = 2; the point does not
   EXPECT_FLOAT_EQ(copy->GetComponent<CircleCollider2D>()->radius(), 0);
+}
+
+TEST_F(TriggerTest, ColliderSettingsFromATemplateDocumentAreCheckedWhenTheCopyRuns) {
+  LogCapture log;
+  auto doc = nlohmann::json::parse(R"({"name": "Boom", "layer": 9, "components": [
+      {"type": "CircleCollider2D", "fields": {"radius": -3, "isTrigger": true, "offsetX": 4}},
+      {"type": "BoxCollider2D", "fields": {"sizeX": 10, "sizeY": 2, "isTrigger": true}}]})");
+  auto boom = Template::FromJson(doc, "boom.json");
+  ASSERT_TRUE(boom);
+  EXPECT_TRUE(Take().empty());
+  GameObject* copy = Instantiate(boom->root());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"Boom\": radius -3 is not a usable size; 0 is used"));
+  auto* circle = copy->GetComponent<CircleCollider2D>();
+  EXPECT_FLOAT_EQ(circle->radius(), 0);
+  EXPECT_EQ(circle->offset(), Vector2(4, 0));
+  EXPECT_TRUE(circle->isTrigger());
+  EXPECT_EQ(copy->GetComponent<BoxCollider2D>()->size(), Vector2(10, 2));
+  Run(0.1f);  // steps without trouble
+  EXPECT_EQ(Physics2D::colliderCount(), 2u);
 }
 
 }  // namespace
