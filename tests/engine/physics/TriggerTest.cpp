@@ -297,7 +297,7 @@ TEST_F(TriggerTest, ChildCollidersMoveWithTheirBody) {
   Run(0.5f);
   EXPECT_EQ(Take(), (Lines{"PickupArea+Coin", "Coin+PickupArea"}));
   EXPECT_NEAR(area->transform()->position().x, 100, 4.0f);
-  EXPECT_EQ(rb->velocity(), Vector2(200, 0));
+  EXPECT_EQ(rb->velocity(), (Vector2{200, 0}));
 }
 
 TEST_F(TriggerTest, NegativeSizesAreLoggedWithTheObjectsNameAndTakenAsZero) {
@@ -310,7 +310,7 @@ TEST_F(TriggerTest, NegativeSizesAreLoggedWithTheObjectsNameAndTakenAsZero) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"ExplosionTemplate\": radius -5"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "BoxCollider2D on \"ExplosionTemplate\": sizeX -2"));
   EXPECT_FLOAT_EQ(circle->radius(), 0);
-  EXPECT_EQ(box->size(), Vector2(0, 4));
+  EXPECT_EQ(box->size(), (Vector2{0, 4}));
   // A copy steps without trouble; its shapes shrink to a point and a line.
   GameObject* copy = Instantiate(go);
   copy->AddComponent<Ear>();
@@ -334,9 +334,9 @@ TEST_F(TriggerTest, ColliderSettingsFromATemplateDocumentAreCheckedWhenTheCopyRu
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"Boom\": radius -3 is not a usable size; 0 is used"));
   auto* circle = copy->GetComponent<CircleCollider2D>();
   EXPECT_FLOAT_EQ(circle->radius(), 0);
-  EXPECT_EQ(circle->offset(), Vector2(4, 0));
+  EXPECT_EQ(circle->offset(), (Vector2{4, 0}));
   EXPECT_TRUE(circle->isTrigger());
-  EXPECT_EQ(copy->GetComponent<BoxCollider2D>()->size(), Vector2(10, 2));
+  EXPECT_EQ(copy->GetComponent<BoxCollider2D>()->size(), (Vector2{10, 2}));
   Run(0.1f);  // steps without trouble
   EXPECT_EQ(Physics2D::colliderCount(), 2u);
 }
