@@ -40,6 +40,10 @@ TEST(Random, FloatRangeAndValueStayInsideBothEnds) {
   EXPECT_LT(lo, 0.01f);
   EXPECT_GT(hi, 0.99f);
   EXPECT_EQ(Random::Range(3.5f, 3.5f), 3.5f);
+  // A float end makes it a float draw, both ends included.
+  Random::Script({1.25, 0.0});
+  EXPECT_EQ(Random::Range(0, 1.5f), 1.25f);
+  EXPECT_EQ(Random::Range(1, 2.0f), 1.0f);
 }
 
 TEST(Random, UnitDiscPointsAreInsideAndSpread) {
