@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -66,9 +67,9 @@ class TriggerDispatch : public ContactListener {
       Component* c = go->components()[i].get();
       if (!c || c->destroyed()) continue;
       if (enter)
-        c->OnTriggerEnter2D(other);
+        detail::RunGuarded("OnTriggerEnter2D", go->name(), [c, &other] { c->OnTriggerEnter2D(other); });
       else
-        c->OnTriggerExit2D(other);
+        detail::RunGuarded("OnTriggerExit2D", go->name(), [c, &other] { c->OnTriggerExit2D(other); });
     }
   }
 
@@ -172,6 +173,10 @@ void Physics2D::Simulate(float dt) {
     return;
   }
   s.simulating = true;
+  struct Done {
+    State& s;
+    ~Done() { s.simulating = false; }
+  } done{s};
   PhysicsWorld& w = s.world;
 
   // Objects destroyed since the last step leave their contacts now, while
@@ -215,7 +220,6 @@ void Physics2D::Simulate(float dt) {
   }
 
   w.UpdateContacts();
-  s.simulating = false;
 }
 
 void Physics2D::DestroySilently(PhysicsHandle collider) {

@@ -478,6 +478,14 @@ const PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) const {
 
 void PhysicsWorld::Dispatch() {
   dispatching_ = true;
+  // Whatever a listener lets out, the world stays usable.
+  struct Done {
+    PhysicsWorld& w;
+    ~Done() {
+      w.events_.clear();
+      w.dispatching_ = false;
+    }
+  } done{*this};
   for (dispatchAt_ = 0; dispatchAt_ < events_.size(); ++dispatchAt_) {
     Event& ev = events_[dispatchAt_];
     if (ev.done) continue;
@@ -494,14 +502,21 @@ void PhysicsWorld::Dispatch() {
       listener_->OnContactExit(HandleOf(pair.a), HandleOf(pair.b));
     }
   }
-  events_.clear();
-  dispatching_ = false;
 }
 
 void PhysicsWorld::EndContacts(std::uint32_t collider) {
   // Exits can reach listeners that end further contacts: one buffer per level.
   int depth = endDepth_++;
   ++colliders_[collider].ending;
+  struct Done {
+    PhysicsWorld& w;
+    std::uint32_t collider;
+    ~Done() {
+      --w.endDepth_;
+      Collider& c = w.colliders_[collider];
+      if (--c.ending == 0 && c.doomed) w.Free(collider);
+    }
+  } done{*this, collider};
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
   for (const PairSlot& s : pairs_)
@@ -523,9 +538,6 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
     if (!p.reported || !PairAlive(p)) continue;
     if (listener_) listener_->OnContactExit(HandleOf(p.a), HandleOf(p.b));
   }
-  --endDepth_;
-  Collider& c = colliders_[collider];
-  if (--c.ending == 0 && c.doomed) Free(collider);
 }
 
 bool PhysicsWorld::AreTouching(PhysicsHandle a, PhysicsHandle b) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,19 @@ TEST_F(TriggerTest, NegativeSizesAreLoggedWithTheObjectsNameAndTakenAsZero) {
   const std::string n = copy->name();
   EXPECT_EQ(Take(), (Lines{n + "+Near", "Near+" + n}));  // the 0 x 4 box reaches y = 2; the point does not
   EXPECT_FLOAT_EQ(copy->GetComponent<CircleCollider2D>()->radius(), 0);
+}
+
+TEST_F(TriggerTest, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
+  LogCapture log;
+  GameObject* a = Circle("A", {0, 0, 0}, 10);
+  Circle("B", {0, 0, 0}, 10);
+  a->GetComponent<Ear>()->onEnter = [](Collider2D&) { throw std::runtime_error("broken handler"); };
+  Engine::Step(kFrame * 2);
+  EXPECT_EQ(Take(), (Lines{"A+B", "B+A"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in OnTriggerEnter2D of 'A': broken handler"));
+  a->transform()->SetPosition({100, 0, 0});
+  Engine::Step(kFrame * 2);
+  EXPECT_EQ(Take(), (Lines{"A-B", "B-A"}));
 }
 
 TEST_F(TriggerTest, ColliderSettingsFromATemplateDocumentAreCheckedWhenTheCopyRuns) {
