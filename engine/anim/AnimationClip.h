@@ -1,19 +1,18 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "engine/core/MethodArg.h"
 
 namespace engine {
 
 // An authored moment of a clip that calls a method by name on the components
-// of the animated object, with no argument or one string, int or float.
+// of the animated object, with no argument or one string, int, float or bool.
 struct AnimationClipEvent {
-  using Argument = std::variant<std::monostate, std::string, int, float>;
-
   float time = 0.0f;  // seconds into the clip
   std::string functionName;
-  Argument argument;
+  MethodArg argument;
 };
 
 // A state's clip: its length, whether it loops, and its events in time order.

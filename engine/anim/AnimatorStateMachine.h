@@ -24,6 +24,8 @@ class AnimatorStateMachine {
   void SetController(std::shared_ptr<const AnimatorController> controller, std::string ownerName = {});
   const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
   void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+  // The name log lines give for this animator.
+  void SetOwnerName(std::string ownerName) { ownerName_ = std::move(ownerName); }
 
   // Parameters back to their defaults, triggers cleared, the default state
   // entered from its start (no exit hook for the state left behind).

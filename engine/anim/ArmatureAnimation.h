@@ -30,6 +30,8 @@ class ArmatureAnimation {
 
   void SetData(std::shared_ptr<const ArmatureData> data, std::string ownerName = {});
   const std::shared_ptr<const ArmatureData>& data() const { return data_; }
+  // The name log lines give for this armature.
+  void SetOwnerName(std::string ownerName) { ownerName_ = std::move(ownerName); }
 
   // Starts `name` from its first frame. playTimes: -1 uses the animation's own
   // count, 0 loops forever, n plays n times. An unknown name is logged and

@@ -1,0 +1,9 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ARENA_REGISTER_TYPE(MeshRenderer);
+
+}  // namespace engine

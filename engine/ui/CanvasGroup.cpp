@@ -1,0 +1,9 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ARENA_REGISTER_TYPE(CanvasGroup);
+
+}  // namespace engine

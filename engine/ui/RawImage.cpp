@@ -1,0 +1,9 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ARENA_REGISTER_TYPE(RawImage);
+
+}  // namespace engine

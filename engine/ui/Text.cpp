@@ -1,0 +1,9 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ARENA_REGISTER_TYPE(Text);
+
+}  // namespace engine
