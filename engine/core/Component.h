@@ -81,6 +81,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class TypeRegistry;
   using CloneFn = Component* (*)(const Component&);
 
   GameObject* gameObject_ = nullptr;
@@ -90,6 +91,7 @@ class Component : public Object {
   bool awakened_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
 };
 
 }  // namespace engine

@@ -42,6 +42,23 @@ class World {
   static void RefreshActive(GameObject* root);
   static void Register(GameObject* go);
   static void Register(Component* c);
+  static void Unregister(Component* c);
+  static void Unregister(GameObject* go);
+  // Awake if still due, then OnEnable, and queues Start.
+  static void DeliverEnable(Component* c);
+  // Places a detached object tree as a root of a scene / under a parent.
+  static void AttachToScene(GameObject* root, int sceneHandle);
+  static void AttachToParent(GameObject* child, Transform* parent);
+  static void MoveRootToScene(GameObject* root, int sceneHandle);
+  static void ResetWorld();
+
+ private:
+  static void Compact();
+  static void MarkComponent(Component* c);
+  static void RunDestroyHooks(Component* c);
+  static void FreeObjectTree(GameObject* root);
+  template <class F>
+  static void ForEachRunning(F call);
 };
 
 // A deep copy of `original` (a template or a live object): references inside
