@@ -18,8 +18,8 @@ TEST(Input, PointerPhasesAcrossFrames) {
   script->PointerMove(3, {15, 18});
   Input::Poll();
   EXPECT_EQ(Input::GetPointer(0).phase, PointerPhase::Moved);
-  EXPECT_EQ(Input::GetPointer(0).position, Vector2(15, 18));
-  EXPECT_EQ(Input::GetPointer(0).deltaPosition, Vector2(5, -2));
+  EXPECT_EQ(Input::GetPointer(0).position, (Vector2{15, 18}));
+  EXPECT_EQ(Input::GetPointer(0).deltaPosition, (Vector2{5, -2}));
   script->PointerUp(3);
   Input::Poll();
   EXPECT_EQ(Input::GetPointer(0).phase, PointerPhase::Ended);

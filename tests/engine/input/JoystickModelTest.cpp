@@ -8,10 +8,10 @@ using engine::Vector2;
 
 TEST(JoystickModel, NoTouchGivesZeroAndAHiddenBase) {
   JoystickModel j;
-  EXPECT_EQ(j.input(), Vector2(0, 0));
+  EXPECT_EQ(j.input(), (Vector2{0, 0}));
   EXPECT_EQ(j.baseAlpha(), 0.0f);
   j.Drag({500, 500});  // a drag without a touch is ignored
-  EXPECT_EQ(j.input(), Vector2(0, 0));
+  EXPECT_EQ(j.input(), (Vector2{0, 0}));
 }
 
 TEST(JoystickModel, DragIsOffsetOverBaseSizeTimesTwoAndAHalf) {
@@ -35,13 +35,13 @@ TEST(JoystickModel, DragIsOffsetOverBaseSizeTimesTwoAndAHalf) {
     j.settings().negateY = c.negateY;
     j.settings().magnitude = c.magnitude;
     j.Press({300, 200});
-    EXPECT_EQ(j.basePosition(), Vector2(300, 200));
+    EXPECT_EQ(j.basePosition(), (Vector2{300, 200}));
     EXPECT_EQ(j.baseAlpha(), 1.0f);
-    EXPECT_EQ(j.input(), Vector2(0, 0));
+    EXPECT_EQ(j.input(), (Vector2{0, 0}));
     j.Drag({340, 180});
     EXPECT_EQ(j.input(), c.expected) << c.negateX << c.negateY << c.magnitude;
     // The knob follows the finger, not the negation: (0.5, -0.5) x 50.
-    EXPECT_EQ(j.knobPosition(), Vector2(25, -25));
+    EXPECT_EQ(j.knobPosition(), (Vector2{25, -25}));
   }
 }
 
@@ -49,11 +49,11 @@ TEST(JoystickModel, VectorIsUnlimitedWhileTheKnobStaysInRange) {
   JoystickModel j;  // base 200 x 200, range 50
   j.Press({0, 0});
   j.Drag({400, 0});  // 400 / 200 x 2.5 = 5
-  EXPECT_EQ(j.input(), Vector2(5, 0));
-  EXPECT_EQ(j.knobPosition(), Vector2(50, 0));
+  EXPECT_EQ(j.input(), (Vector2{5, 0}));
+  EXPECT_EQ(j.knobPosition(), (Vector2{50, 0}));
   j.Release();
-  EXPECT_EQ(j.input(), Vector2(0, 0));
-  EXPECT_EQ(j.knobPosition(), Vector2(0, 0));
+  EXPECT_EQ(j.input(), (Vector2{0, 0}));
+  EXPECT_EQ(j.knobPosition(), (Vector2{0, 0}));
   EXPECT_EQ(j.baseAlpha(), 0.0f);
 }
 
@@ -62,7 +62,7 @@ TEST(JoystickModel, ZeroSizedBaseGivesNothingOnThatAxis) {
   j.settings().baseSize = {0, 100};
   j.Press({0, 0});
   j.Drag({10, 10});
-  EXPECT_EQ(j.input(), Vector2(0, 0.25f));
+  EXPECT_EQ(j.input(), (Vector2{0, 0.25f}));
 }
 
 }  // namespace

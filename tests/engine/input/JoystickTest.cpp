@@ -36,19 +36,19 @@ TEST(Joystick, DragGivesOffsetOverBaseSizeTimesTwoAndAHalf) {
     r.stick->settings().negateX = c.negateX;
     r.stick->settings().negateY = c.negateY;
     Engine::Step(kFrame);
-    EXPECT_EQ(r.reader->seen, Vector2(0, 0));
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
     r.script->PointerDown(7, {400, 300});
     Engine::Step(kFrame);
-    EXPECT_EQ(r.stick->model().basePosition(), Vector2(400, 300));
+    EXPECT_EQ(r.stick->model().basePosition(), (Vector2{400, 300}));
     EXPECT_EQ(r.stick->model().baseAlpha(), 1.0f);
-    EXPECT_EQ(r.reader->seen, Vector2(0, 0));
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
     r.script->PointerMove(7, {480, 340});  // (80, 40) / 200 x 2.5
     Engine::Step(kFrame);
     EXPECT_EQ(r.reader->seen, c.expected);
     EXPECT_EQ(r.stick->model().knobPosition(), Vector2::ClampMagnitude({1.0f, 0.5f}, 1.0f) * 50.0f);
     r.script->PointerUp(7);
     Engine::Step(kFrame);
-    EXPECT_EQ(r.reader->seen, Vector2(0, 0));  // the same frame's Update already sees the release
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));  // the same frame's Update already sees the release
     EXPECT_EQ(r.stick->model().baseAlpha(), 0.0f);
     EXPECT_EQ(r.stick->pointerId(), -1);
     Destroy(r.go);
@@ -64,17 +64,17 @@ TEST(Joystick, OnlyATouchInsideItsAreaTakesTheStick) {
   Engine::Step(kFrame);
   r.script->PointerMove(1, {1100, 300});
   Engine::Step(kFrame);
-  EXPECT_EQ(r.reader->seen, Vector2(0, 0));
+  EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
   EXPECT_EQ(r.stick->pointerId(), -1);
   r.script->PointerDown(2, {100, 100});  // a second finger inside
   Engine::Step(kFrame);
   EXPECT_EQ(r.stick->pointerId(), 2);
   r.script->PointerMove(2, {100, 60});
   Engine::Step(kFrame);
-  EXPECT_EQ(r.reader->seen, Vector2(0, -0.5f));
+  EXPECT_EQ(r.reader->seen, (Vector2{0, -0.5f}));
   r.script->PointerUp(1);  // the other finger leaving changes nothing
   Engine::Step(kFrame);
-  EXPECT_EQ(r.reader->seen, Vector2(0, -0.5f));
+  EXPECT_EQ(r.reader->seen, (Vector2{0, -0.5f}));
 }
 
 TEST(Joystick, DisablingWhileHeldGivesZero) {
@@ -84,9 +84,9 @@ TEST(Joystick, DisablingWhileHeldGivesZero) {
   Engine::Step(kFrame);
   r.script->PointerMove(0, {20, 0});
   Engine::Step(kFrame);
-  EXPECT_EQ(Joystick::InputVector(), Vector2(0.5f, 0));
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0.5f, 0}));
   r.stick->SetEnabled(false);
-  EXPECT_EQ(Joystick::InputVector(), Vector2(0, 0));
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0, 0}));
 }
 
 }  // namespace

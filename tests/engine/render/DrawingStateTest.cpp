@@ -17,13 +17,13 @@ TEST(Sprite, RectanglePivotAndPixelsPerUnitGiveTheDrawnBounds) {
   auto atlas = Texture::Create("weapons", 1024, 512);
   // A 64 x 32 picture at (128, 256) with its pivot 16 px in from the left.
   auto gun = Sprite::Create("pistol", atlas, Rect{128, 256, 64, 32}, Vector2{16, 16}, 4.0f);
-  EXPECT_EQ(gun->rect().center(), Vector2(160, 272));
-  EXPECT_EQ(gun->size(), Vector2(16, 8));
+  EXPECT_EQ(gun->rect().center(), (Vector2{160, 272}));
+  EXPECT_EQ(gun->size(), (Vector2{16, 8}));
   EXPECT_EQ(gun->localBounds(), (Rect{-4, -4, 16, 8}));
 
   GameObject* go = GameObject::Create("Weapon");
   auto* renderer = go->AddComponent<SpriteRenderer>();
-  EXPECT_EQ(renderer->localBounds(), Rect{});
+  EXPECT_EQ(renderer->localBounds(), (Rect{}));
   renderer->SetSprite(gun);
   renderer->SetFlipX(true);
   EXPECT_EQ(renderer->localBounds(), (Rect{-12, -4, 16, 8}));
@@ -31,7 +31,7 @@ TEST(Sprite, RectanglePivotAndPixelsPerUnitGiveTheDrawnBounds) {
   EXPECT_EQ(renderer->localBounds(), (Rect{-12, -4, 16, 8}));  // symmetric vertically around the pivot
 
   auto whole = Sprite::Create("coin", Texture::Create("coin", 40, 20));
-  EXPECT_EQ(whole->pivot(), Vector2(20, 10));
+  EXPECT_EQ(whole->pivot(), (Vector2{20, 10}));
   EXPECT_EQ(whole->pixelsPerUnit(), 100.0f);
 }
 

@@ -114,7 +114,7 @@ TEST(ParticleSimulation, WorldSpaceParticlesStartAtTheEmitterAndStayBehind) {
   s.Play();
   s.Simulate(kFrame, {100, 50, 0});
   s.Simulate(kFrame, {300, 50, 0});
-  EXPECT_EQ(s.particles()[0].position, Vector3(100, 50, 0));
+  EXPECT_EQ(s.particles()[0].position, (Vector3{100, 50, 0}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(ParticleSystem, PlayedEffectReportsItsStopByNameOnce) {
   Engine::Step(kFrame);
   EXPECT_EQ(r.ps->particleCount(), 20);
   // Local space: particles start at the object.
-  EXPECT_EQ(r.ps->WorldPosition(r.ps->particles()[0]), Vector3(50, 60, 0));
+  EXPECT_EQ(r.ps->WorldPosition(r.ps->particles()[0]), (Vector3{50, 60, 0}));
   Frames(30);  // 0.5 s: emission over at 0.2 s, particles gone at 0.3 s
   EXPECT_EQ(r.listener->stops, 1);
   Frames(30);
