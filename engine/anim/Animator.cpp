@@ -23,7 +23,12 @@ void EnsureHooked() {
 
 ARENA_REGISTER_TYPE(Animator);
 
+// The callbacks capture `this`, so they are set once per object and never
+// replaced (a hook may be running when the controller changes).
+Animator::Animator() { Wire(); }
+
 Animator::Animator(const Animator& other) : Component(other) {
+  Wire();
   machine_.SetSpeed(other.machine_.speed());
   SetController(other.machine_.controller());
 }
@@ -34,9 +39,8 @@ void Animator::Wire() {
                          [this](const AnimatorState& s) { RunHooks(s, false); }});
 }
 
-void Animator::MakeHooks() {
+void Animator::MakeHooks(const AnimatorController* controller) {
   hooks_.clear();
-  const auto& controller = machine_.controller();
   if (!controller) return;
   for (const auto& state : controller->states()) {
     hooks_.emplace_back();
@@ -47,11 +51,8 @@ void Animator::MakeHooks() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   // Hooks first: entering the default state already calls them.
-  machine_.SetCallbacks({});
+  MakeHooks(controller.get());
   machine_.SetController(std::move(controller), gameObject() ? gameObject()->name() : std::string());
-  MakeHooks();
-  Wire();
-  if (gameObject() && isActiveAndEnabled()) machine_.Reset();
 }
 
 std::vector<AnimatorStateHook*> Animator::GetStateHooks(const std::string& state) const {
@@ -67,7 +68,7 @@ std::vector<AnimatorStateHook*> Animator::GetStateHooks(const std::string& state
 
 void Animator::RunHooks(const AnimatorState& state, bool enter) {
   const auto& controller = machine_.controller();
-  if (!controller) return;
+  if (!live_ || !controller) return;
   size_t index = static_cast<size_t>(&state - controller->states().data());
   if (index >= hooks_.size()) return;
   // Hook lists do not change while the controller stays; index by position in
@@ -84,7 +85,7 @@ void Animator::RunHooks(const AnimatorState& state, bool enter) {
 
 void Animator::OnClipEvent(const AnimationClipEvent& event) {
   GameObject* go = gameObject();
-  if (!go) return;
+  if (!live_ || !go) return;
   if (!go->SendMessage(event.functionName, event.argument))
     Log::Warning("Animation event \"" + event.functionName + "\" on \"" + go->name() +
                  "\" has no receiver: no component of the object has that method");
@@ -93,11 +94,15 @@ void Animator::OnClipEvent(const AnimationClipEvent& event) {
 void Animator::OnEnable() {
   EnsureHooked();
   machine_.SetOwnerName(gameObject()->name());
+  live_ = true;
   machine_.Reset();  // every activation starts over, as pooled objects expect
   Live().Add(this, slot_);
 }
 
-void Animator::OnDisable() { Live().Remove(this, slot_); }
+void Animator::OnDisable() {
+  live_ = false;
+  Live().Remove(this, slot_);
+}
 
 void Animator::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](Animator& a) {

@@ -18,7 +18,7 @@ namespace engine {
 // logged), and the state hooks hear every enter and exit.
 class Animator : public Component {
  public:
-  Animator() = default;
+  Animator();
   // A copy shares the controller and makes its own state hooks.
   Animator(const Animator& other);
 
@@ -50,13 +50,14 @@ class Animator : public Component {
 
  private:
   void Wire();
-  void MakeHooks();
+  void MakeHooks(const AnimatorController* controller);
   void OnClipEvent(const AnimationClipEvent& event);
   void RunHooks(const AnimatorState& state, bool enter);
 
   AnimatorStateMachine machine_;
   std::vector<std::vector<std::unique_ptr<AnimatorStateHook>>> hooks_;  // by state index
   LiveSlot slot_;
+  bool live_ = false;  // enabled: hooks and clip events reach game code
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ class AnimTurret : public Component {
   void Aim(float degrees) { aims.push_back(degrees); }
   void OnAnimationFinished(const std::string& state) {
     finished.push_back(state);
+    if (state != "Shoot") return;
     if (auto* a = GetComponent<Animator>()) a->Play("idle");
   }
   int shots = 0;
@@ -41,12 +42,14 @@ ARENA_REGISTER_TYPE(AnimTurret, ARENA_METHOD(Shoot), ARENA_METHOD(Aim));
 class ExitReporter : public AnimatorStateHook {
  public:
   explicit ExitReporter(std::string state) : state_(std::move(state)) {}
+  void OnStateEnter(Animator&, const std::string&) override { ++enters; }
   void OnStateExit(Animator& animator, const std::string&) override {
     if (!turret_) turret_ = animator.GetComponent<AnimTurret>();
     ++exits;
     if (turret_) turret_->OnAnimationFinished(state_);
   }
   int exits = 0;
+  int enters = 0;
 
  private:
   std::string state_;
@@ -67,6 +70,7 @@ std::shared_ptr<AnimatorController> TurretController() {
   c->AddTransition("idle", "Shoot").When("Shoot");
   c->AddTransition("Shoot", "idle").AfterExitTime(1.0f);
   c->AddStateHook("Shoot", [] { return std::make_unique<ExitReporter>("Shoot"); });
+  c->AddStateHook("idle", [] { return std::make_unique<ExitReporter>("idle"); });
   return c;
 }
 
@@ -84,7 +88,9 @@ Rig MakeTurret(std::shared_ptr<AnimatorController> controller = TurretController
   return {go, animator, turret};
 }
 
-ExitReporter* Hook(Animator* a) { return static_cast<ExitReporter*>(a->GetStateHooks("Shoot").at(0)); }
+ExitReporter* Hook(Animator* a, const std::string& state = "Shoot") {
+  return static_cast<ExitReporter*>(a->GetStateHooks(state).at(0));
+}
 
 void Frames(int n) {
   for (int i = 0; i < n; ++i) Engine::Step(kFrame);
@@ -108,7 +114,7 @@ TEST(Animator, ExitHookRunsOnceWhenTheStateIsLeft) {
   Frames(10);  // past 0.5 s: back to idle
   EXPECT_EQ(r.animator->currentStateName(), "idle");
   EXPECT_EQ(Hook(r.animator)->exits, 1);
-  EXPECT_EQ(r.turret->finished, std::vector<std::string>{"Shoot"});
+  EXPECT_EQ(r.turret->finished, (std::vector<std::string>{"idle", "Shoot"}));
   Frames(120);
   EXPECT_EQ(Hook(r.animator)->exits, 1);
   EXPECT_EQ(r.turret->shots, 1);
@@ -130,10 +136,16 @@ TEST(Animator, CopiesHaveTheirOwnHooksAndState) {
 
 TEST(Animator, ReactivationStartsOverInTheDefaultState) {
   Rig r = MakeTurret();
+  EXPECT_EQ(Hook(r.animator, "idle")->enters, 1);
   r.animator->Play("Death");
+  EXPECT_EQ(Hook(r.animator, "idle")->exits, 1);
   r.go->SetActive(false);
+  r.animator->Play("Shoot");  // while inactive: no hooks run
+  EXPECT_EQ(Hook(r.animator, "Shoot")->enters, 0);
   r.go->SetActive(true);
   EXPECT_EQ(r.animator->currentStateName(), "idle");
+  EXPECT_EQ(Hook(r.animator, "idle")->enters, 2);
+  EXPECT_EQ(Hook(r.animator, "Shoot")->exits, 0);
 }
 
 TEST(Animator, NothingAdvancesAtTimeScaleZero) {
