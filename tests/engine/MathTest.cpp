@@ -49,6 +49,12 @@ TEST(Mathf, LerpClampsAndMoveTowardsStops) {
   EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
   EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
   EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
+  // Whole and float arguments mixed work in float.
+  EXPECT_EQ(Mathf::Max(1, 0.7f * 1.2f), 1.0f);
+  EXPECT_EQ(Mathf::Max(1, 2.5f), 2.5f);
+  EXPECT_EQ(Mathf::Min(2.5f, 1), 1.0f);
+  EXPECT_EQ(Mathf::Clamp(0.5f, 0, 1), 0.5f);
+  EXPECT_EQ(Mathf::Max(3, 4), 4);
   EXPECT_EQ(Mathf::DeltaAngle(350.0f, 10.0f), 20.0f);
   EXPECT_EQ(Mathf::DeltaAngle(10.0f, 350.0f), -20.0f);
   EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
