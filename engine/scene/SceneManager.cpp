@@ -19,6 +19,7 @@ struct SceneData {
   std::string name;
   int buildIndex;
   std::vector<GameObject*> roots;
+  bool runtime = false;  // made by CreateScene
 };
 struct PendingUnload {
   int handle;
@@ -27,8 +28,8 @@ struct PendingUnload {
 struct State {
   std::vector<SceneDefinition> buildList;
   std::vector<std::unique_ptr<SceneData>> loaded;  // load order
-  std::unique_ptr<SceneData> keptAlive;
-  std::vector<int> handles;  // loaded, then kept-alive (for searches)
+  std::unique_ptr<SceneData> keptAlive{new SceneData{1, kKeptAliveName, -1, {}}};
+  std::vector<int> handles{1};  // loaded, then kept-alive (for searches)
   int activeHandle = 0;
   int nextHandle = 2;
   int pendingLoad = -1;  // build index
@@ -38,7 +39,6 @@ State& S() {
   static State state;
   return state;
 }
-void MakeKeptAlive(State& s) { s.keptAlive.reset(new SceneData{1, kKeptAliveName, -1, {}}); }
 void RebuildHandles() {
   auto& s = S();
   s.handles.clear();
@@ -46,16 +46,12 @@ void RebuildHandles() {
   s.handles.push_back(s.keptAlive->handle);
 }
 void ResetScenes() {
-  auto& s = S();
-  s = State{};
-  MakeKeptAlive(s);
-  RebuildHandles();
+  S() = State{};
 }
 const ResetRegistrar reset(ResetScenes);
 
 SceneData* DataOf(int handle) {
   auto& s = S();
-  if (!s.keptAlive) ResetScenes();
   if (handle == s.keptAlive->handle) return s.keptAlive.get();
   for (auto& d : s.loaded)
     if (d->handle == handle) return d.get();
@@ -64,7 +60,6 @@ SceneData* DataOf(int handle) {
 
 SceneData* AddScene(std::string name, int buildIndex) {
   auto& s = S();
-  if (!s.keptAlive) ResetScenes();
   s.loaded.push_back(std::make_unique<SceneData>(SceneData{s.nextHandle++, std::move(name), buildIndex, {}}));
   RebuildHandles();
   return s.loaded.back().get();
@@ -82,7 +77,7 @@ void DestroyScene(int handle) {
   auto& s = S();
   std::erase_if(s.loaded, [handle](const auto& p) { return p->handle == handle; });
   RebuildHandles();
-  if (s.activeHandle == handle) s.activeHandle = s.loaded.empty() ? 0 : s.loaded.front()->handle;
+  if (s.activeHandle == handle) s.activeHandle = 0;  // ActiveOrDefault picks another
 }
 }  // namespace
 
@@ -98,11 +93,9 @@ void RemoveRoot(int sceneHandle, GameObject* root) {
   if (auto* roots = RootsOf(sceneHandle)) std::erase(*roots, root);
 }
 const std::vector<int>& LoadedSceneHandles() {
-  if (!S().keptAlive) ResetScenes();
   return S().handles;
 }
 int KeptAliveSceneHandle() {
-  if (!S().keptAlive) ResetScenes();
   return S().keptAlive->handle;
 }
 }  // namespace detail
@@ -164,7 +157,9 @@ Scene SceneManager::CreateScene(std::string_view name) {
     Log::Error("Unable to create scene '" + std::string(name) + "': a loaded scene already has that name");
     return Scene();
   }
-  return Scene(AddScene(std::string(name), -1)->handle);
+  SceneData* d = AddScene(std::string(name), -1);
+  d->runtime = true;
+  return Scene(d->handle);
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const Scene& scene) {
@@ -231,8 +226,15 @@ Scene SceneManager::keptAliveScene() { return Scene(detail::KeptAliveSceneHandle
 Scene SceneManager::ActiveOrDefault() {
   auto& s = S();
   if (!DataOf(s.activeHandle)) {
-    if (s.loaded.empty()) AddScene("Untitled", -1);
-    s.activeHandle = s.loaded.front()->handle;
+    // Run-time scenes hold what is put there on purpose; new objects go to a
+    // loaded scene or, with none, to an untitled one.
+    s.activeHandle = 0;
+    for (auto& d : s.loaded)
+      if (!d->runtime) {
+        s.activeHandle = d->handle;
+        break;
+      }
+    if (!s.activeHandle) s.activeHandle = AddScene("Untitled", -1)->handle;
   }
   return Scene(s.activeHandle);
 }
