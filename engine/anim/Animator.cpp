@@ -14,11 +14,10 @@ LiveComponents<Animator>& Live() {
 }
 const ResetRegistrar kReset([] { Live().Clear(); });
 
-void EnsureHooked() {
-  static const int token =
-      AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { Animator::StepAll(t.deltaTime); });
-  (void)token;
-}
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { Animator::StepAll(t.deltaTime); });
 }  // namespace
 
 ARENA_REGISTER_TYPE(Animator);
@@ -92,7 +91,6 @@ void Animator::OnClipEvent(const AnimationClipEvent& event) {
 }
 
 void Animator::OnEnable() {
-  EnsureHooked();
   machine_.SetOwnerName(gameObject()->name());
   live_ = true;
   machine_.Reset();  // every activation starts over, as pooled objects expect

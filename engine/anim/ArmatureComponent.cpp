@@ -14,11 +14,10 @@ LiveComponents<ArmatureComponent>& Live() {
 }
 const ResetRegistrar kReset([] { Live().Clear(); });
 
-void EnsureHooked() {
-  static const int token =
-      AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ArmatureComponent::StepAll(t.deltaTime); });
-  (void)token;
-}
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ArmatureComponent::StepAll(t.deltaTime); });
 }  // namespace
 
 ARENA_REGISTER_TYPE(ArmatureComponent);
@@ -38,7 +37,6 @@ std::shared_ptr<Texture> ArmatureComponent::atlasTexture() const {
 }
 
 void ArmatureComponent::OnEnable() {
-  EnsureHooked();
   animation_.SetOwnerName(gameObject()->name());
   Live().Add(this, slot_);
 }

@@ -40,10 +40,10 @@ void Clear() {
 
 const ResetRegistrar kReset(Clear);
 
-void EnsureHooked() {
-  static const int token = AddFrameHook(FramePhase::Input, [](const FrameTimes&) { Input::Poll(); });
-  (void)token;
-}
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::Input, [](const FrameTimes&) { Input::Poll(); });
 
 Pointer* Find(int id) {
   for (auto& p : S().pointers)
@@ -102,14 +102,12 @@ void Apply(const InputEvent& e) {
 }  // namespace
 
 void Input::SetSource(std::shared_ptr<InputSource> source) {
-  EnsureHooked();
   S().source = std::move(source);
 }
 
 const std::shared_ptr<InputSource>& Input::source() { return S().source; }
 
 void Input::Poll() {
-  EnsureHooked();
   State& s = S();
   std::erase_if(s.pointers, [](const Pointer& p) {
     return p.phase == PointerPhase::Ended || p.phase == PointerPhase::Canceled;

@@ -20,10 +20,10 @@ const ResetRegistrar kReset([] {
   S().input = {};
 });
 
-void EnsureHooked() {
-  static const int token = AddFrameHook(FramePhase::InterfaceEvents, [](const FrameTimes&) { Joystick::ProcessAll(); });
-  (void)token;
-}
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::InterfaceEvents, [](const FrameTimes&) { Joystick::ProcessAll(); });
 }  // namespace
 
 ARENA_REGISTER_TYPE(Joystick);
@@ -59,7 +59,6 @@ void Joystick::Release() {
 }
 
 void Joystick::OnEnable() {
-  EnsureHooked();
   S().live.Add(this, slot_);
 }
 

@@ -14,11 +14,10 @@ LiveComponents<ParticleSystem>& Live() {
 }
 const ResetRegistrar kReset([] { Live().Clear(); });
 
-void EnsureHooked() {
-  static const int token =
-      AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ParticleSystem::StepAll(t.deltaTime); });
-  (void)token;
-}
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ParticleSystem::StepAll(t.deltaTime); });
 }  // namespace
 
 ARENA_REGISTER_TYPE(ParticleSystem);
@@ -48,7 +47,6 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
 }
 
 void ParticleSystem::OnEnable() {
-  EnsureHooked();
   Live().Add(this, slot_);
   if (settings().main.playOnAwake) simulation_.Play();
 }

@@ -17,7 +17,7 @@ enum class TextAnchor {
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  virtual void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) { text_ = std::move(text); }
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   int fontSize() const { return fontSize_; }
