@@ -6,4 +6,6 @@ namespace engine {
 
 ARENA_REGISTER_TYPE(MeshRenderer);
 
+MeshRenderer::~MeshRenderer() = default;
+
 }  // namespace engine

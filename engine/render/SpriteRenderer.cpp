@@ -7,6 +7,8 @@ namespace engine {
 
 ARENA_REGISTER_TYPE(SpriteRenderer);
 
+SpriteRenderer::~SpriteRenderer() = default;
+
 Rect SpriteRenderer::localBounds() const {
   if (!sprite_) return {};
   Rect r = sprite_->localBounds();

@@ -13,6 +13,10 @@ class Sprite;
 // Draws a sprite at its object, tinted by a colour and optionally flipped.
 class SpriteRenderer : public Renderer {
  public:
+  // Out of line, so that the class (and its registration by name) is
+  // linked wherever one is made.
+  ~SpriteRenderer() override;
+
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
   Color color() const { return color_; }

@@ -6,4 +6,6 @@ namespace engine {
 
 ARENA_REGISTER_TYPE(CanvasGroup);
 
+CanvasGroup::~CanvasGroup() = default;
+
 }  // namespace engine

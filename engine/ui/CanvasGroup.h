@@ -9,6 +9,10 @@ namespace engine {
 // it does not block touches, touches pass through to what lies behind.
 class CanvasGroup : public Component {
  public:
+  // Out of line, so that the class (and its registration by name) is
+  // linked wherever one is made.
+  ~CanvasGroup() override;
+
   float alpha() const { return alpha_; }
   // Clamped to [0, 1]; NaN reads as 0.
   void SetAlpha(float alpha) { alpha_ = alpha > 0.0f ? (alpha < 1.0f ? alpha : 1.0f) : 0.0f; }

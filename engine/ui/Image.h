@@ -12,6 +12,10 @@ class Sprite;
 // its fill amount (health bars, progress bars).
 class Image : public Graphic {
  public:
+  // Out of line, so that the class (and its registration by name) is
+  // linked wherever one is made.
+  ~Image() override;
+
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
   float fillAmount() const { return fillAmount_; }

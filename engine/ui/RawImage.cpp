@@ -6,4 +6,6 @@ namespace engine {
 
 ARENA_REGISTER_TYPE(RawImage);
 
+RawImage::~RawImage() = default;
+
 }  // namespace engine

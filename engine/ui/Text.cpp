@@ -6,4 +6,6 @@ namespace engine {
 
 ARENA_REGISTER_TYPE(Text);
 
+Text::~Text() = default;
+
 }  // namespace engine

@@ -16,6 +16,10 @@ enum class TextAnchor {
 // out or drawn yet.
 class Text : public Graphic {
  public:
+  // Out of line, so that the class (and its registration by name) is
+  // linked wherever one is made.
+  ~Text() override;
+
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
   TextAnchor alignment() const { return alignment_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
@@ -107,6 +108,24 @@ TEST(Mesh, TwoUvChannelsAndColoursPerVertexValidate) {
   EXPECT_FALSE(mesh->Validate());
   EXPECT_TRUE(log.Contains("uv2 has 1 entries for 4 vertices"));
   EXPECT_TRUE(log.Contains("index 7"));
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+
+// Templates name their components; each presentation class must be known.
+TEST(PresentationTypes, EveryComponentCanBeAddedByName) {
+  const char* names[] = {"SpriteRenderer", "MeshRenderer", "ParticleSystem", "ArmatureComponent", "Animator",
+                         "Joystick",       "Text",         "Image",          "RawImage",          "CanvasGroup",
+                         "AudioSource"};
+  GameObject* go = GameObject::Create("Everything");
+  for (const char* name : names) {
+    Component* c = go->AddComponent(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(TypeRegistry::NameOf(*c), name);
+  }
 }
 
 }  // namespace
