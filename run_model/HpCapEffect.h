@@ -1,0 +1,9 @@
+#pragma once
+
+#include "run_model/Effect.h"
+
+// Sets the cap of the player's maximum health.
+class HpCapEffect : public Effect {
+ public:
+  bool SetCapToCurrentMaxHp = false;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "run_model/Effect.h"
+
+// The pacifist rule: materials at the end of a wave for the enemies left alive.
+class PacifistEffect : public Effect {};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "run_model/Effect.h"
+
+// Hits slow enemies down by `value` percent, to at most `MaxRemoved` percent.
+class RemoveSpeedEffect : public Effect {
+ public:
+  int MaxRemoved = 20;
+};

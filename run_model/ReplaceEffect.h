@@ -1,0 +1,10 @@
+#pragma once
+
+#include "run_model/Effect.h"
+
+// Replaces an integer entry, remembering the value it replaced.
+class ReplaceEffect : public Effect {
+ public:
+  // The entry's value before the last apply (state kept in the shared asset).
+  int BaseValue = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "run_model/CardBase.h"
+#include "run_model/Effect.h"
+#include "run_model/TierData.h"
+
+// Adds a card to the run's starting items.
+class StartingItemEffect : public Effect {
+ public:
+  ::TierData ItemType = ::TierData::ALL_ITEMS;  // authoring information
+  int ItemNumber = 0;  // authoring information
+  CardBase* Item = nullptr;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/Effect.h"
+
+// Joins the list of the effect dictionary named by `EffectKey`; the walkers of that
+// list add `value` to the stat `Key` at their moment.
+class StatEffect : public Effect {
+ public:
+  std::string EffectKey;
+};

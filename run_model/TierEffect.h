@@ -1,0 +1,6 @@
+#pragma once
+
+#include "run_model/ReplaceEffect.h"
+
+// Replaces a weapon-tier bound of the shop.
+class TierEffect : public ReplaceEffect {};
