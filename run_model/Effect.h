@@ -8,6 +8,7 @@
 #include "run_model/EnumNames.h"
 
 class CardBase;
+class GameData;
 
 // The kind of card an effect is authored for (PROP is an item).
 enum class EffectOwnerType { NONE = 0, CHARACTER = 1, WEAPON = 2, PROP = 3 };
@@ -39,6 +40,10 @@ class Effect : public DataAsset {
   virtual void Apply();
   virtual void UnApply();
   virtual void SetOwner(CardBase* card);
+  // Authoring check, run by the content tools when the asset changes: lists the
+  // effect under its owner kind in the catalogue and drops entries listed
+  // under the wrong kind. The running game never calls it.
+  virtual void OnValidate(GameData& data);
   virtual std::string GetText(bool colored);
   virtual std::vector<std::string> GetArgs();
 };
