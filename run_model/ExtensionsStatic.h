@@ -8,6 +8,7 @@
 #include "engine/io/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "run_model/EffectDictionary.h"
 
 // Small helpers every part of the game shares: random picks, random points
 // in the arena, number conversions and geometric tests. Random numbers come
@@ -52,6 +53,16 @@ class ExtensionsStatic {
   static bool IsBetween(float number, int min_value, int max_value, bool including);
   // -90 < angleZ < 90, both ends excluded.
   static bool IsFacingRight(float angleZ);
+
+  // The typed read of the effect dictionary: the value under `key` as T (the
+  // stored object itself for an object kind); a missing key logs the key
+  // followed by ":不存在" and gives 0 or null.
+  template <class T>
+  static EffectRead<T> GetEffect(const EffectDictionary& effects, const std::string& key) {
+    return effects.Get<T>(key);
+  }
+  // The final stat: the run, temporary and linked layers added, no cap applied.
+  static float GetStat(const std::string& stat_name);
 
  private:
   template <class C>
