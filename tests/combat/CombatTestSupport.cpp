@@ -23,7 +23,7 @@ void TestEnemy::Die(engine::Vector2 knockback_vector, bool isClearUp) {
 void Listener::OnHitCollider(engine::Collider2D& collider) { heard.push_back("collider:" + collider.name()); }
 
 void CombatTest::SetUp() {
-  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat");
+  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units");
   RunData::InitEffect();
   engine::GameObject* scene = engine::GameObject::Create("Match");
   audio = scene->AddComponent<AudioManager>();

@@ -53,7 +53,7 @@ TEST_F(UnitTest, CreationFindsItsPartsTakesTheArenaBoundsAndSubscribesTheDamageL
 }
 
 TEST_F(UnitTest, WithoutTheBurningVisualOrStatsTheUnitLogsAndStillTakesHits) {
-  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat/Templates");  // no catalogues there
+  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units/Templates");  // no catalogues there
   engine::LogCapture log;
   engine::GameObject* shape = engine::GameObject::CreateTemplate("Tree");
   shape->AddComponent<engine::CircleCollider2D>();
