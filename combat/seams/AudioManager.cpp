@@ -1,0 +1,21 @@
+// STAND-IN: deleted by the sound mixer's own work.
+#include "combat/seams/AudioManager.h"
+
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
+#include "engine/core/TypeRegistry.h"
+
+ARENA_REGISTER_TYPE(AudioManager);
+
+namespace {
+const bool cacheListed = GameManager::RegisterSceneCache("AudioManager", &AudioManager::ClearInstance);
+}  // namespace
+
+AudioManager* AudioManager::Instance() { return SceneSingleton<AudioManager>::Get(); }
+void AudioManager::ClearInstance() { SceneSingleton<AudioManager>::Clear(); }
+
+void AudioManager::Play2D(std::shared_ptr<engine::AudioClip> clip, float volume_mod, float pitch_rand,
+                          bool always_play) {
+  if (!clip) return;
+  played.push_back({std::move(clip), volume_mod, pitch_rand, always_play});
+}

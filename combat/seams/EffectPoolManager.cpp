@@ -1,0 +1,23 @@
+// STAND-IN: deleted by the visual-effect pools' own work.
+#include "combat/seams/EffectPoolManager.h"
+
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
+#include "engine/core/TypeRegistry.h"
+
+ARENA_REGISTER_TYPE(EffectPoolManager);
+
+namespace {
+const bool cacheListed = GameManager::RegisterSceneCache("EffectPoolManager", &EffectPoolManager::ClearInstance);
+}  // namespace
+
+EffectPoolManager* EffectPoolManager::Instance() { return SceneSingleton<EffectPoolManager>::Get(); }
+void EffectPoolManager::ClearInstance() { SceneSingleton<EffectPoolManager>::Clear(); }
+
+void EffectPoolManager::SetCleanUpState(bool state) {
+  m_CleaningUp = state;
+  if (state) return;
+  if (GameManager* match = GameManager::Instance()) m_EffectScene = match->CreateCacheScene("EffectScene");
+}
+
+void EffectPoolManager::ClearCache() { ++clearCacheCalls; }
