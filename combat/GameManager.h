@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Task.h"
 #include "run_model/GameDifficultySettings.h"
 #include "run_model/MatchState.h"
 #include "run_model/TickableBase.h"
 
-namespace engine {
-class Camera;
-class FollowCamera;
-}  // namespace engine
 class EffectPoolManager;
 class EntitySpawnerManager;
 class MainService;
