@@ -11,7 +11,8 @@ struct Registry {
   std::map<std::type_index, TypeInfo*> byType;
 };
 Registry& State() {
-  static Registry registry;
+  // Never destroyed: objects may still reach it while the process exits.
+  static Registry& registry = *new Registry();
   return registry;
 }
 }  // namespace

@@ -36,7 +36,8 @@ struct State {
   std::vector<PendingUnload> pendingUnloads;
 };
 State& S() {
-  static State state;
+  // Never destroyed: objects may still reach it while the process exits.
+  static State& state = *new State();
   return state;
 }
 void RebuildHandles() {
