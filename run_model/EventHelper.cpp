@@ -1,10 +1,9 @@
 #include "run_model/EventHelper.h"
 
+#include <limits>
+
 #include "engine/core/TestReset.h"
-#if __has_include("engine/io/PlayerPrefs.h")
 #include "engine/io/PlayerPrefs.h"
-#define ARENA_HAVE_PLAYER_PREFS 1
-#endif
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
 
@@ -104,20 +103,10 @@ void EventHelper::DispatchUpdateStats() { Raise(onUpdateStats); }
 
 void EventHelper::DispatchPlayerWillDie(Continuation die) { Raise(onPlayerWillDie, std::move(die)); }
 
-#ifndef ARENA_HAVE_PLAYER_PREFS
-// TEMPORARY until the engine's preference store is merged in: an in-memory count.
-namespace engine::PlayerPrefs {
-namespace {
-int watchRewardProgress = 0;
-engine::ResetRegistrar resetProgress([] { watchRewardProgress = 0; });
-}  // namespace
-inline int GetInt(const char*, int) { return watchRewardProgress; }
-inline void SetInt(const char*, int value) { watchRewardProgress = value; }
-}  // namespace engine::PlayerPrefs
-#endif
-
 void EventHelper::DispatchWatchRewardAD() {
-  engine::PlayerPrefs::SetInt("WatchRewardProgress", engine::PlayerPrefs::GetInt("WatchRewardProgress", 0) + 1);
+  const int stored = engine::PlayerPrefs::GetInt("WatchRewardProgress", 0);
+  // A corrupted store holding the largest integer stays there rather than wrapping round.
+  engine::PlayerPrefs::SetInt("WatchRewardProgress", stored < std::numeric_limits<int>::max() ? stored + 1 : stored);
   const int watched = engine::PlayerPrefs::GetInt("WatchRewardProgress", 0);
   Advertisement::NOAD = watched >= ClientStaticConfig::Instance.PauseADNumber;
   Raise(onWatchRewardAD);

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
 // A multicast callback: an ordered list of subscriptions, each called in
 // subscription order with the same arguments.
 //
@@ -22,6 +25,9 @@
 // while raising is first called by the next raise; a handler removed while
 // raising is not called any more, so a listener destroyed by an earlier
 // handler is never reached. An exception from a handler ends the raise.
+//
+// A listener that is an engine object is skipped once it is destroyed, even
+// if it forgot to unsubscribe: a dead listener is never called.
 template <class... Args>
 class GameEvent {
  public:
@@ -36,6 +42,7 @@ class GameEvent {
     static_assert(std::is_member_function_pointer_v<Method>, "Add(target, &Class::Method)");
     auto entry = std::make_shared<Entry>();
     entry->key = MakeKey(target, method);
+    if constexpr (std::is_base_of_v<engine::Object, T>) entry->owner = static_cast<engine::Object*>(target);
     entry->handler = [target, method](Args... args) { std::invoke(method, target, std::forward<Args>(args)...); };
     entries_.push_back(std::move(entry));
   }
@@ -78,7 +85,8 @@ class GameEvent {
     if (entries_.empty()) return;
     const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
     for (const auto& entry : snapshot) {
-      if (!entry->removed) entry->handler(args...);
+      if (entry->removed || (entry->owner.id().slot != 0 && !entry->owner)) continue;
+      entry->handler(args...);
     }
   }
 
@@ -104,6 +112,7 @@ class GameEvent {
   struct Entry {
     Key key;
     Handler handler;
+    engine::Ref<engine::Object> owner;  // set for engine-object listeners
     bool removed = false;
   };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/TestReset.h"
+#include "engine/task/Task.h"
 #include "run_model/AssetDatabase.h"
 #include "run_model/DataAsset.h"
 
@@ -22,6 +23,18 @@ class SignletonsDataBase : public DataAsset {
       m_instance = dynamic_cast<T*>(AssetDatabase::LoadRoot(Path(), T::TypeName));
     }
     return m_instance;
+  }
+
+  // A timed sequence that loads the asset without holding up the frame that
+  // asks for it: the read is made at the next frame. While it waits, Instance
+  // answers null. Start it with a component's StartCoroutine.
+  static engine::Task AsyncLoadData() {
+    if (m_instance != nullptr) co_return;
+    isCaching = true;
+    co_await engine::NextFrame();
+    RegisterReset();
+    if (m_instance == nullptr) m_instance = dynamic_cast<T*>(AssetDatabase::LoadRoot(Path(), T::TypeName));
+    isCaching = false;
   }
 
  protected:

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/time/Engine.h"
 #include "run_model/BurnChanceEffect.h"
 #include "run_model/GainStatForEveryStatEffect.h"
 #include "run_model/GameData.h"
@@ -274,6 +277,27 @@ TEST(DataAssets, AMissingMalformedOrMistypedSingletonIsLoggedAndAbsent) {
   engine::LogCapture log;
   EXPECT_EQ(GameData::Instance(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Singletons/GameData: no data file"));
+}
+
+}  // namespace
+
+namespace {
+
+class Loader : public engine::Component {};
+
+TEST(DataAssets, AnAsynchronousLoadAnswersNullUntilItHasRead) {
+  UseCatalogue("catalogue");
+  auto* loader = engine::GameObject::Create("Loader")->AddComponent<Loader>();
+  loader->StartCoroutine(ProgressData::AsyncLoadData());
+  EXPECT_EQ(ProgressData::Instance(), nullptr);
+  engine::Engine::Step(1.0f / 60.0f);
+  ProgressData* loaded = ProgressData::Instance();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_FLOAT_EQ(loaded->EnemyScaling.Health, 1.5f);
+
+  // Once loaded, another asynchronous load changes nothing.
+  loader->StartCoroutine(ProgressData::AsyncLoadData());
+  EXPECT_EQ(ProgressData::Instance(), loaded);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CatalogueTest.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "run_model/StatEffect.h"
 
 namespace {
+
+class EffectDictionaryTest : public CatalogueTest {};
 
 struct ExpectedKey {
   std::string key;
@@ -62,7 +66,7 @@ std::string KindAndValue(const EffectValue& value) {
   return "nothing";
 }
 
-TEST(EffectDictionary, AFreshRunHoldsEveryDefaultKeyInOrderWithItsKindAndValue) {
+TEST_F(EffectDictionaryTest, AFreshRunHoldsEveryDefaultKeyInOrderWithItsKindAndValue) {
   auto expected = ReadExpectedDefaults();
   ASSERT_EQ(expected.size(), 119u);
 
@@ -76,7 +80,7 @@ TEST(EffectDictionary, AFreshRunHoldsEveryDefaultKeyInOrderWithItsKindAndValue) 
   }
 }
 
-TEST(EffectDictionary, EveryResetBuildsNewObjectsAndLeavesTheOldDictionaryToItsHolders) {
+TEST_F(EffectDictionaryTest, EveryResetBuildsNewObjectsAndLeavesTheOldDictionaryToItsHolders) {
   RunData::Reset(false);
   EffectDictionary old = RunData::Effects;
   auto oldList = ExtensionsStatic::GetEffect<EffectList<StatEffect>>(RunData::Effects, "stats_end_of_wave");
@@ -94,7 +98,7 @@ TEST(EffectDictionary, EveryResetBuildsNewObjectsAndLeavesTheOldDictionaryToItsH
   EXPECT_EQ(old.Get<EffectList<StatEffect>>("stats_end_of_wave")->size(), 1u);
 }
 
-TEST(EffectDictionary, ATypedReadGivesTheStoredObjectItself) {
+TEST_F(EffectDictionaryTest, ATypedReadGivesTheStoredObjectItself) {
   RunData::Reset(false);
   auto pair = ExtensionsStatic::GetEffect<EffectPair>(RunData::Effects, "remove_speed");
   (*pair)[0] += 10;
@@ -108,7 +112,7 @@ TEST(EffectDictionary, ATypedReadGivesTheStoredObjectItself) {
   EXPECT_EQ(ExtensionsStatic::GetEffect<int>(RunData::Effects, "dodge_cap"), 60);
 }
 
-TEST(EffectDictionary, AMissingKeyIsLoggedWithItsNameAndReadsAsTheDefault) {
+TEST_F(EffectDictionaryTest, AMissingKeyIsLoggedWithItsNameAndReadsAsTheDefault) {
   RunData::Reset(false);
   engine::LogCapture log;
   EXPECT_EQ(ExtensionsStatic::GetEffect<int>(RunData::Effects, "no_such_key"), 0);
@@ -119,7 +123,7 @@ TEST(EffectDictionary, AMissingKeyIsLoggedWithItsNameAndReadsAsTheDefault) {
   EXPECT_EQ(log.Lines()[1].text, "no_such_list:不存在");
 }
 
-TEST(EffectDictionary, AKeyHoldingNothingReadsAsNullAndAnotherKindIsLogged) {
+TEST_F(EffectDictionaryTest, AKeyHoldingNothingReadsAsNullAndAnotherKindIsLogged) {
   EffectDictionary effects;
   effects.Set("empty", EffectValue{});
   effects.SetInt("number", 4);
@@ -130,7 +134,7 @@ TEST(EffectDictionary, AKeyHoldingNothingReadsAsNullAndAnotherKindIsLogged) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "number"));
 }
 
-TEST(EffectDictionary, InitStatsGivesTheStatKeysWithOrWithoutTheirValues) {
+TEST_F(EffectDictionaryTest, InitStatsGivesTheStatKeysWithOrWithoutTheirValues) {
   auto defaults = RunData::InitStats(false);
   auto zeroes = RunData::InitStats(true);
   ASSERT_EQ(defaults.size(), 48u);

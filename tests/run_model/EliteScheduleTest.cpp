@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CatalogueTest.h"
+
 #include <set>
 #include <string>
 
@@ -14,10 +16,10 @@
 namespace {
 
 // The fixture's item service lists three elites with 900, 1100 and 1300 health.
-class EliteSchedule : public ::testing::Test {
+class EliteSchedule : public CatalogueTest {
  protected:
   void SetUp() override {
-    engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/run_model/catalogue");
+    CatalogueTest::SetUp();
     ASSERT_NE(ItemService::Instance(), nullptr);
   }
   static void Draw(int difficulty) {

@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
+#include "engine/core/World.h"
+#include "engine/time/Engine.h"
+#include "engine/io/PlayerPrefs.h"
+#include "platform/config/Advertisement.h"
+#include "platform/config/ClientStaticConfig.h"
 #include "run_model/EventHelper.h"
 
 namespace {
@@ -210,4 +216,63 @@ TEST(EventHelper, TheTestResetDropsEverySubscription) {
   EXPECT_FALSE(EventHelper::onWatchRewardAD.HasSubscriptions());
   EventHelper::DispatchLocalPlayerLevelUp();
   EXPECT_TRUE(l.calls.empty());
+}
+
+TEST(EventHelper, AWatchedRewardedVideoIsCountedAndSetsTheNoAdsFlagAgainstTheDailyCap) {
+  struct Case {
+    int pauseAdNumber;
+    int stored;  // -1: no count stored yet
+    int expectedCount;
+    bool expectedNoAd;
+  };
+  const Case cases[] = {
+      {3, 2, 3, true}, {3, 0, 1, false}, {3, -1, 1, false}, {0, -1, 1, true}, {99, 98, 99, true}, {99, 97, 98, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pauseAdNumber) + " / " + std::to_string(c.stored));
+    engine::ResetForTests();
+    ClientStaticConfig::Instance.PauseADNumber = c.pauseAdNumber;
+    if (c.stored >= 0) engine::PlayerPrefs::SetInt("WatchRewardProgress", c.stored);
+    Advertisement::NOAD = !c.expectedNoAd;
+    bool flagSeenByListener = !c.expectedNoAd;
+    EventHelper::onWatchRewardAD.Add([&] { flagSeenByListener = Advertisement::NOAD; });
+
+    EventHelper::DispatchWatchRewardAD();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress"), c.expectedCount);
+    EXPECT_EQ(Advertisement::NOAD, c.expectedNoAd);
+    EXPECT_EQ(flagSeenByListener, c.expectedNoAd);  // the flag is set before the event is raised
+  }
+}
+
+TEST(EventHelper, WatchRewardCountsEvenWithoutListeners) {
+  ClientStaticConfig::Instance.PauseADNumber = 2;
+  EventHelper::DispatchWatchRewardAD();
+  EXPECT_FALSE(Advertisement::NOAD);
+  EventHelper::DispatchWatchRewardAD();
+  EXPECT_TRUE(Advertisement::NOAD);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress"), 2);
+}
+
+namespace {
+struct GoldWatcher : engine::Component {
+  static int calls;
+  void OnGold(int) { ++calls; }
+};
+int GoldWatcher::calls = 0;
+}  // namespace
+
+TEST(EventHelper, AListenerDestroyedWithoutUnsubscribingIsNeverCalled) {
+  GoldWatcher::calls = 0;
+  GoldWatcher* kept = engine::GameObject::Create("kept")->AddComponent<GoldWatcher>();
+  GoldWatcher* gone = engine::GameObject::Create("gone")->AddComponent<GoldWatcher>();
+  EventHelper::onGoldChanged.Add(gone, &GoldWatcher::OnGold);
+  EventHelper::onGoldChanged.Add(kept, &GoldWatcher::OnGold);
+  EventHelper::DispatchOnGoldChanged(1);
+  EXPECT_EQ(GoldWatcher::calls, 2);
+
+  engine::Destroy(gone->gameObject());
+  EventHelper::DispatchOnGoldChanged(2);  // marked destroyed: already skipped
+  engine::Engine::Step(1.0f / 60.0f);     // and now freed
+  EventHelper::DispatchOnGoldChanged(3);
+  EXPECT_EQ(GoldWatcher::calls, 4);
 }

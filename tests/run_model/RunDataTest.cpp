@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CatalogueTest.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "run_model/WeaponStats.h"
 
 namespace {
+
+class RunDataTest : public CatalogueTest {};
 
 // Every hub event the run record raises, written down in order while it lives.
 struct EventLog {
@@ -46,7 +50,7 @@ struct EventLog {
   EventLog& operator=(const EventLog&) = delete;
 };
 
-TEST(RunData, AFreshRunStartsWithThirtyMaterialsAtLevelZero) {
+TEST_F(RunDataTest, AFreshRunStartsWithThirtyMaterialsAtLevelZero) {
   ClientStaticConfig::Instance.RebirthCount = 5;
   CharacterCard character;
   WeaponCard weapon;
@@ -90,7 +94,7 @@ TEST(RunData, AFreshRunStartsWithThirtyMaterialsAtLevelZero) {
   EXPECT_EQ(events.lines, (std::vector<std::string>{"xp 0/16"}));
 }
 
-TEST(RunData, ARetryBuildsTheSameChoicesAgain) {
+TEST_F(RunDataTest, ARetryBuildsTheSameChoicesAgain) {
   CharacterCard character;
   WeaponCard weapon;
   DifficultyCard difficulty;
@@ -107,7 +111,7 @@ TEST(RunData, ARetryBuildsTheSameChoicesAgain) {
   EXPECT_EQ(RunData::Items, (std::vector<CardBase*>{&character}));
 }
 
-TEST(RunData, EnoughExperienceForTwoLevelsRaisesEachStepInOrder) {
+TEST_F(RunDataTest, EnoughExperienceForTwoLevelsRaisesEachStepInOrder) {
   RunData::Reset(false);
   EventLog events;
   RunData::AddXP(41);
@@ -117,7 +121,7 @@ TEST(RunData, EnoughExperienceForTwoLevelsRaisesEachStepInOrder) {
   EXPECT_EQ(events.lines, (std::vector<std::string>{"xp 41/16", "level up", "xp 25/25", "level up", "xp 0/36"}));
 }
 
-TEST(RunData, TheExperienceGainScalesWhatIsAdded) {
+TEST_F(RunDataTest, TheExperienceGainScalesWhatIsAdded) {
   struct Case {
     int gain;
     int added;
@@ -132,7 +136,7 @@ TEST(RunData, TheExperienceGainScalesWhatIsAdded) {
   }
 }
 
-TEST(RunData, ExperienceNeededGrowsWithTheSquareOfTheLevel) {
+TEST_F(RunDataTest, ExperienceNeededGrowsWithTheSquareOfTheLevel) {
   EXPECT_EQ(RunData::GetXPNeeded(1), 16);
   EXPECT_EQ(RunData::GetXPNeeded(2), 25);
   EXPECT_EQ(RunData::GetXPNeeded(3), 36);
@@ -140,7 +144,7 @@ TEST(RunData, ExperienceNeededGrowsWithTheSquareOfTheLevel) {
   EXPECT_EQ(RunData::GetNextLevelXPNeeded(), 121);
 }
 
-TEST(RunData, MaterialsNeverGoBelowZeroWhenRemovedAndEachChangeIsRaised) {
+TEST_F(RunDataTest, MaterialsNeverGoBelowZeroWhenRemovedAndEachChangeIsRaised) {
   RunData::Reset(false);
   EventLog events;
   RunData::RemoveGold(50);
@@ -153,7 +157,7 @@ TEST(RunData, MaterialsNeverGoBelowZeroWhenRemovedAndEachChangeIsRaised) {
   EXPECT_EQ(events.lines, (std::vector<std::string>{"gold 0", "gold 12", "gold 7", "gold -3"}));
 }
 
-TEST(RunData, BankedMaterialsNeverGoBelowZeroAndTheBankShowsThem) {
+TEST_F(RunDataTest, BankedMaterialsNeverGoBelowZeroAndTheBankShowsThem) {
   RunData::Reset(false);
   std::vector<int> shown;
   RunHooks::UpdateNoPickCoins = [&](int value) { shown.push_back(value); };
@@ -165,7 +169,7 @@ TEST(RunData, BankedMaterialsNeverGoBelowZeroAndTheBankShowsThem) {
   EXPECT_EQ(shown, (std::vector<int>{0, 5, 3, 0}));
 }
 
-TEST(RunData, TheShopIsPaidInMaterialsOrInMaximumHealth) {
+TEST_F(RunDataTest, TheShopIsPaidInMaterialsOrInMaximumHealth) {
   RunData::Reset(false);
   EXPECT_EQ(RunData::GetCurrency(), 30);
   {
@@ -186,7 +190,7 @@ TEST(RunData, TheShopIsPaidInMaterialsOrInMaximumHealth) {
   EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_max_hp 4"}));
 }
 
-TEST(RunData, SmallFormulas) {
+TEST_F(RunDataTest, SmallFormulas) {
   RunData::Reset(false);
   EXPECT_EQ(RunData::GetDmg(0.2f), 1);
   EXPECT_EQ(RunData::GetDmg(10.0f), 10);
@@ -219,7 +223,7 @@ TEST(RunData, SmallFormulas) {
   EXPECT_FLOAT_EQ(RunData::GetArmorCoef(-5), 1.25f);
 }
 
-TEST(RunData, LifeStealHealsOnADrawBelowTheWeaponsShare) {
+TEST_F(RunDataTest, LifeStealHealsOnADrawBelowTheWeaponsShare) {
   WeaponStats stats;
   stats.lifeSteal = 0.3f;
   EventLog events;
@@ -232,7 +236,7 @@ TEST(RunData, LifeStealHealsOnADrawBelowTheWeaponsShare) {
   EXPECT_EQ(engine::Random::scriptedLeft(), 0);
 }
 
-TEST(RunData, StatChangesOfZero) {
+TEST_F(RunDataTest, StatChangesOfZero) {
   RunData::Reset(false);
   RunData::Effects.SetInt("stat_luck", 4);
   EventLog events;
@@ -243,7 +247,7 @@ TEST(RunData, StatChangesOfZero) {
   EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_luck 0"}));
 }
 
-TEST(RunData, StatChangesRaiseTheAmountAndCreateAMissingKey) {
+TEST_F(RunDataTest, StatChangesRaiseTheAmountAndCreateAMissingKey) {
   RunData::Reset(false);
   EventLog events;
   RunData::AddState("stat_armor", 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CatalogueTest.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 
 namespace {
 
+class StatLayersTest : public CatalogueTest {};
+
 GainStatForEveryStatEffect Link(const std::string& key, int value, int every, const std::string& scaled) {
   GainStatForEveryStatEffect link;
   link.name = "link_" + key;
@@ -29,7 +33,7 @@ void AddLink(GainStatForEveryStatEffect& link) {
   RunData::Effects.Get<EffectList<GainStatForEveryStatEffect>>("stat_links")->push_back(&link);
 }
 
-TEST(StatLayers, TheRunLayerKeepsItsFractionUnderAGain) {
+TEST_F(StatLayersTest, TheRunLayerKeepsItsFractionUnderAGain) {
   struct Case {
     int gain;
     float expected;
@@ -43,7 +47,7 @@ TEST(StatLayers, TheRunLayerKeepsItsFractionUnderAGain) {
   }
 }
 
-TEST(StatLayers, TheTemporaryAndLinkedLayersCountInWholeNumbersTowardZero) {
+TEST_F(StatLayersTest, TheTemporaryAndLinkedLayersCountInWholeNumbersTowardZero) {
   struct Case {
     int temp;
     int gain;
@@ -60,7 +64,7 @@ TEST(StatLayers, TheTemporaryAndLinkedLayersCountInWholeNumbersTowardZero) {
   }
 }
 
-TEST(StatLayers, AStatWithoutAGainKeyIsNotScaled) {
+TEST_F(StatLayersTest, AStatWithoutAGainKeyIsNotScaled) {
   RunData::Reset(false);
   RunData::Effects.SetInt("explosion_size", 7);
   TempStats::AddStat("explosion_size", 3);
@@ -70,7 +74,7 @@ TEST(StatLayers, AStatWithoutAGainKeyIsNotScaled) {
   EXPECT_TRUE(log.Lines().empty());  // no gain key is no fault
 }
 
-TEST(StatLayers, AMissingStatIsLoggedAndCountsZeroInTheRunLayer) {
+TEST_F(StatLayersTest, AMissingStatIsLoggedAndCountsZeroInTheRunLayer) {
   RunData::Reset(false);
   engine::LogCapture log;
   EXPECT_FLOAT_EQ(ExtensionsStatic::GetStat("stat_unknown"), 0.0f);
@@ -78,7 +82,7 @@ TEST(StatLayers, AMissingStatIsLoggedAndCountsZeroInTheRunLayer) {
   EXPECT_EQ(TempStats::GetStat("stat_unknown"), 0);
 }
 
-TEST(StatLayers, TemporaryChangesRaiseTheGivenValue) {
+TEST_F(StatLayersTest, TemporaryChangesRaiseTheGivenValue) {
   RunData::Reset(false);
   std::vector<std::string> raised;
   EventHelper::onTempStatUpdated.Add(
@@ -96,7 +100,7 @@ TEST(StatLayers, TemporaryChangesRaiseTheGivenValue) {
   for (const auto& entry : TempStats::Stats.Entries()) EXPECT_EQ(entry.second, 0) << entry.first;
 }
 
-TEST(StatLayers, AnUnknownTemporaryOrLinkedKeyIsLoggedAndIgnored) {
+TEST_F(StatLayersTest, AnUnknownTemporaryOrLinkedKeyIsLoggedAndIgnored) {
   RunData::Reset(false);
   int raised = 0;
   EventHelper::onTempStatUpdated.Add([&](const std::string&, int) { ++raised; });
@@ -111,7 +115,7 @@ TEST(StatLayers, AnUnknownTemporaryOrLinkedKeyIsLoggedAndIgnored) {
   EXPECT_EQ(LinkedStats::Stats.Entries().size(), 18u);
 }
 
-TEST(StatLayers, AMaterialsLinkFollowsTheMaterials) {
+TEST_F(StatLayersTest, AMaterialsLinkFollowsTheMaterials) {
   RunData::Reset(false);
   auto link = Link("stat_armor", 1, 20, "materials");
   AddLink(link);
@@ -126,7 +130,7 @@ TEST(StatLayers, AMaterialsLinkFollowsTheMaterials) {
   EXPECT_EQ(LinkedStats::GetStat("stat_armor"), 0);
 }
 
-TEST(StatLayers, AStatLinkReadsTheRunAndTemporaryLayersButNotItself) {
+TEST_F(StatLayersTest, AStatLinkReadsTheRunAndTemporaryLayersButNotItself) {
   RunData::Reset(false);
   auto fromHp = Link("stat_armor", 1, 5, "stat_max_hp");  // 10 run + 5 temporary: 3
   auto chained = Link("stat_max_hp", 2, 1, "stat_armor");  // reads armour without the linked 3
@@ -148,7 +152,7 @@ TEST(StatLayers, AStatLinkReadsTheRunAndTemporaryLayersButNotItself) {
   EXPECT_EQ(LinkedStats::Stats.Get("stat_armor"), 0);
 }
 
-TEST(StatLayers, ABrokenStatLinkIsLoggedAndAddsNothing) {
+TEST_F(StatLayersTest, ABrokenStatLinkIsLoggedAndAddsNothing) {
   RunData::Reset(false);
   auto byZero = Link("stat_armor", 1, 0, "materials");
   auto elsewhere = Link("xp_gain", 1, 1, "materials");
@@ -166,7 +170,7 @@ TEST(StatLayers, ABrokenStatLinkIsLoggedAndAddsNothing) {
   EXPECT_EQ(RunData::Effects.Get<int>("xp_gain"), 0);
 }
 
-TEST(StatLayers, AResetZeroesBothLayers) {
+TEST_F(StatLayersTest, AResetZeroesBothLayers) {
   RunData::Reset(false);
   TempStats::AddStat("stat_luck", 4);
   LinkedStats::AddStat("stat_luck", 4);

@@ -1,0 +1,66 @@
+#include "engine/core/MessageQueue.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/TestReset.h"
+#include "engine/core/World.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+struct Message {
+  std::string object;
+  std::string method;
+  std::string text;
+};
+struct Queue {
+  std::mutex mutex;
+  std::vector<Message> pending;
+  std::vector<Message> delivering;
+};
+Queue& State() {
+  static Queue queue;
+  return queue;
+}
+const ResetRegistrar reset([] {
+  auto& q = State();
+  std::lock_guard lock(q.mutex);
+  q.pending.clear();
+  q.delivering.clear();
+});
+}  // namespace
+
+void MessageQueue::Post(std::string objectName, std::string methodName, std::string text) {
+  auto& q = State();
+  std::lock_guard lock(q.mutex);
+  q.pending.push_back({std::move(objectName), std::move(methodName), std::move(text)});
+}
+
+int MessageQueue::pendingCount() {
+  auto& q = State();
+  std::lock_guard lock(q.mutex);
+  return static_cast<int>(q.pending.size());
+}
+
+void MessageQueue::Deliver() {
+  auto& q = State();
+  {
+    std::lock_guard lock(q.mutex);
+    if (q.pending.empty()) return;
+    q.delivering.swap(q.pending);
+  }
+  // Messages posted while these run wait for the next frame.
+  for (auto& m : q.delivering) {
+    GameObject* target = Find(m.object);
+    if (!target) {
+      Log::Warning("Message '" + m.method + "' dropped: no active object named '" + m.object + "'");
+      continue;
+    }
+    if (!target->SendMessage(m.method, MethodArg{m.text}))
+      Log::Warning("Message '" + m.method + "' dropped: no component of '" + m.object + "' has that method");
+  }
+  q.delivering.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/core/Object.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/ObjectTable.h"
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+struct Table {
+  std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
+  std::vector<uint32_t> free;
+};
+Table& State() {
+  static Table table;
+  return table;
+}
+// The copy plan of the template copy being made, if any.
+const std::map<uint32_t, ObjectId>*& CopyPlan() {
+  static const std::map<uint32_t, ObjectId>* plan = nullptr;
+  return plan;
+}
+}  // namespace
+
+namespace detail {
+Object* ResolveObject(ObjectId id) {
+  auto& slots = State().slots;
+  if (id.slot == 0 || id.slot >= slots.size()) return nullptr;
+  const Slot& s = slots[id.slot];
+  return s.generation == id.generation ? s.object : nullptr;
+}
+
+ObjectId RemapOnCopy(ObjectId id) {
+  const auto* plan = CopyPlan();
+  if (!plan || id.slot == 0) return id;
+  auto it = plan->find(id.slot);
+  if (it == plan->end() || ResolveObject(id) == nullptr) return id;
+  return it->second;
+}
+
+ObjectId ObjectTable::Reserve() {
+  auto& t = State();
+  uint32_t slot;
+  if (!t.free.empty()) {
+    slot = t.free.back();
+    t.free.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(t.slots.size());
+    t.slots.push_back({});
+  }
+  return {slot, t.slots[slot].generation};
+}
+
+void ObjectTable::Bind(ObjectId id, Object* object) { State().slots[id.slot].object = object; }
+
+void ObjectTable::Expire(ObjectId id) {
+  auto& s = State().slots[id.slot];
+  if (s.generation == id.generation) {
+    s.object = nullptr;
+    ++s.generation;
+  }
+}
+
+void ObjectTable::Release(ObjectId id) {
+  auto& t = State();
+  Slot& s = t.slots[id.slot];
+  if (s.generation == id.generation) {
+    s.object = nullptr;
+    ++s.generation;
+  }
+  t.free.push_back(id.slot);
+}
+
+void ObjectTable::SetCopyPlan(const std::map<uint32_t, ObjectId>* plan) { CopyPlan() = plan; }
+
+ObjectId ObjectTable::PlannedIdFor(ObjectId source) {
+  const auto* plan = CopyPlan();
+  if (!plan) return {};
+  auto it = plan->find(source.slot);
+  return it == plan->end() ? ObjectId{} : it->second;
+}
+}  // namespace detail
+
+Object::Object() : id_(detail::ObjectTable::Reserve()) { detail::ObjectTable::Bind(id_, this); }
+
+Object::Object(const Object& other) {
+  ObjectId planned = detail::ObjectTable::PlannedIdFor(other.id_);
+  id_ = planned.slot ? planned : detail::ObjectTable::Reserve();
+  detail::ObjectTable::Bind(id_, this);
+}
+
+Object::~Object() { detail::ObjectTable::Release(id_); }
+
+void Object::MarkDestroyed() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  detail::ObjectTable::Expire(id_);
+}
+
+}  // namespace engine

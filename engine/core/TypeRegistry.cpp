@@ -1,0 +1,88 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <charconv>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+struct Registry {
+  std::map<std::string, TypeInfo, std::less<>> byName;
+  std::map<std::type_index, TypeInfo*> byType;
+};
+Registry& State() {
+  static Registry registry;
+  return registry;
+}
+}  // namespace
+
+namespace detail {
+double ParseNumber(const std::string& text) {
+  double value = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin < end && (*begin == ' ' || *begin == '+')) ++begin;
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  return ec == std::errc() ? value : 0.0;
+}
+}  // namespace detail
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
+  for (const auto& m : methods)
+    if (m.name == method) return &m;
+  return nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+  for (const auto& f : fields)
+    if (f.name == field) return &f;
+  return nullptr;
+}
+
+TypeInfo& TypeRegistry::Add(const char* name, const std::type_info& type) {
+  auto& r = State();
+  auto [it, inserted] = r.byName.try_emplace(name);
+  if (!inserted) Log::Warning(std::string("Type '") + name + "' registered twice; the last registration wins");
+  it->second = TypeInfo{};
+  it->second.name = name;
+  r.byType[std::type_index(type)] = &it->second;
+  return it->second;
+}
+
+void TypeRegistry::SetCloner(Component& c, Component* (*clone)(const Component&)) { c.clone_ = clone; }
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+  auto& r = State();
+  auto it = r.byName.find(name);
+  return it == r.byName.end() ? nullptr : &it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) {
+  auto& r = State();
+  auto it = r.byType.find(std::type_index(type));
+  return it == r.byType.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<Component> TypeRegistry::Create(std::string_view name) {
+  const TypeInfo* info = Find(name);
+  if (!info || !info->create) {
+    Log::Error("Unknown component type '" + std::string(name) + "'");
+    return nullptr;
+  }
+  return info->create();
+}
+
+bool TypeRegistry::Call(Component& component, std::string_view method, const MethodArg& arg) {
+  const TypeInfo* info = Of(component);
+  const MethodInfo* m = info ? info->FindMethod(method) : nullptr;
+  if (!m) return false;
+  m->call(component, arg);
+  return true;
+}
+
+std::string TypeRegistry::NameOf(const Component& component) {
+  const TypeInfo* info = Of(component);
+  return info ? info->name : std::string("?");
+}
+
+}  // namespace engine

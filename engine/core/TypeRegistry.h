@@ -1,0 +1,213 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MethodArg.h"
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+
+namespace engine {
+
+// A method callable by name: no argument or one string/int/float/bool.
+// A sequence method (returning Task) is started as a timed sequence.
+struct MethodInfo {
+  std::string name;
+  bool isSequence = false;
+  std::function<void(Component&, const MethodArg&)> call;
+  std::function<Task(Component&, const MethodArg&)> start;
+};
+
+// A field a template document may set by name. `resolve` turns a reference
+// value ({"ref": "Body/Gun", "component": "Gun"}) into an object of the copy.
+struct FieldInfo {
+  using Resolver = std::function<Object*(const nlohmann::json&)>;
+  std::string name;
+  std::function<bool(Component&, const nlohmann::json&, const Resolver&)> set;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;  // null for abstract classes
+  std::vector<MethodInfo> methods;
+  std::vector<FieldInfo> fields;
+  const MethodInfo* FindMethod(std::string_view method) const;
+  const FieldInfo* FindField(std::string_view field) const;
+};
+
+// Converts a by-name argument to a method's parameter type (text is parsed
+// for numbers and "true"/"false"; a missing argument gives the type's zero).
+template <class A>
+A ConvertMethodArg(const MethodArg& arg);
+
+namespace detail {
+// Invariant-culture number from text; 0 when it does not parse.
+double ParseNumber(const std::string& text);
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class R, class B>
+  TypeBuilder& Method(const char* name, R (B::*fn)()) {
+    static_assert(std::is_base_of_v<B, T>);
+    return Add(name, [fn](Component& c, const MethodArg&) { return (static_cast<T&>(c).*fn)(); });
+  }
+  template <class R, class B, class A>
+  TypeBuilder& Method(const char* name, R (B::*fn)(A)) {
+    static_assert(std::is_base_of_v<B, T>);
+    using Arg = std::remove_cvref_t<A>;
+    return Add(name, [fn](Component& c, const MethodArg& a) {
+      return (static_cast<T&>(c).*fn)(ConvertMethodArg<Arg>(a));
+    });
+  }
+
+  template <class B, class V>
+  TypeBuilder& Field(const char* name, V B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
+    info_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
+                              return SetField(static_cast<T&>(c).*member, j, resolve);
+                            }});
+    return *this;
+  }
+
+ private:
+  template <class F>
+  TypeBuilder& Add(const char* name, F f) {
+    using R = decltype(f(std::declval<Component&>(), std::declval<const MethodArg&>()));
+    MethodInfo m;
+    m.name = name;
+    if constexpr (std::is_same_v<R, Task>) {
+      m.isSequence = true;
+      m.start = f;
+      m.call = [f](Component& c, const MethodArg& a) { c.StartCoroutine(f(c, a)); };
+    } else {
+      m.call = [f](Component& c, const MethodArg& a) { (void)f(c, a); };
+    }
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
+
+  template <class V>
+  static bool SetField(V& field, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
+    if constexpr (std::is_same_v<V, bool>) {
+      if (!j.is_boolean()) return false;
+      field = j.get<bool>();
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      if (!j.is_number()) return false;
+      field = j.get<V>();
+    } else if constexpr (std::is_same_v<V, std::string>) {
+      if (!j.is_string()) return false;
+      field = j.get<std::string>();
+    } else {
+      return SetRef(field, j, resolve);
+    }
+    return true;
+  }
+  template <class U>
+  static bool SetRef(Ref<U>& field, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
+    Object* o = resolve(j);
+    U* target = dynamic_cast<U*>(o);
+    if (!target) return false;
+    field = target;
+    return true;
+  }
+
+  TypeInfo& info_;
+};
+
+// Component classes by name: a factory and the methods and fields callable
+// by name. Filled at start-up by ARENA_REGISTER_TYPE lines; registrations are
+// code, not state, so the test reset leaves them.
+class TypeRegistry {
+ public:
+  template <class T>
+  static bool Define(const char* name, void (*describe)(TypeBuilder<T>&)) {
+    TypeInfo& info = Add(name, typeid(T));
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+      info.create = []() -> std::unique_ptr<Component> {
+        auto c = std::make_unique<T>();
+        SetCloner(*c, CloneFor<T>());
+        return c;
+      };
+    }
+    TypeBuilder<T> builder(info);
+    describe(builder);
+    return true;
+  }
+
+  static const TypeInfo* Find(std::string_view name);
+  static const TypeInfo* Find(const std::type_info& type);
+  static const TypeInfo* Of(const Component& component) { return Find(typeid(component)); }
+  // A new detached component of the named class; logs an unknown name.
+  static std::unique_ptr<Component> Create(std::string_view name);
+  // Calls `method` on `component` when its class has it; false otherwise.
+  static bool Call(Component& component, std::string_view method, const MethodArg& arg = {});
+  // The class name of a component, for log lines ("?" when unregistered).
+  static std::string NameOf(const Component& component);
+
+ private:
+  static TypeInfo& Add(const char* name, const std::type_info& type);
+  static void SetCloner(Component& c, Component* (*clone)(const Component&));
+  template <class T>
+  static Component* (*CloneFor())(const Component&) {
+    if constexpr (std::is_copy_constructible_v<T>)
+      return [](const Component& s) -> Component* { return new T(static_cast<const T&>(s)); };
+    else
+      return nullptr;
+  }
+};
+
+template <class A>
+A ConvertMethodArg(const MethodArg& arg) {
+  if constexpr (std::is_same_v<A, std::string>) {
+    if (auto* s = std::get_if<std::string>(&arg)) return *s;
+    if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&arg)) return std::to_string(*f);
+    if (auto* b = std::get_if<bool>(&arg)) return *b ? "true" : "false";
+    return {};
+  } else if constexpr (std::is_same_v<A, bool>) {
+    if (auto* b = std::get_if<bool>(&arg)) return *b;
+    if (auto* i = std::get_if<int>(&arg)) return *i != 0;
+    if (auto* f = std::get_if<float>(&arg)) return *f != 0.0f;
+    if (auto* s = std::get_if<std::string>(&arg)) return *s == "true" || *s == "True" || *s == "1";
+    return false;
+  } else if constexpr (std::is_arithmetic_v<A>) {
+    if (auto* i = std::get_if<int>(&arg)) return static_cast<A>(*i);
+    if (auto* f = std::get_if<float>(&arg)) return static_cast<A>(*f);
+    if (auto* b = std::get_if<bool>(&arg)) return static_cast<A>(*b ? 1 : 0);
+    if (auto* s = std::get_if<std::string>(&arg)) return static_cast<A>(detail::ParseNumber(*s));
+    return A{};
+  } else {
+    static_assert(sizeof(A) == 0, "by-name methods take no argument or one string/int/float/bool");
+  }
+}
+
+}  // namespace engine
+
+#define ARENA_CONCAT_INNER(a, b) a##b
+#define ARENA_CONCAT(a, b) ARENA_CONCAT_INNER(a, b)
+
+// One line per component class, in its .cpp file, in the class's namespace:
+//   ARENA_REGISTER_TYPE(Unit, ARENA_METHOD(BurningTimer), ARENA_FIELD(speed));
+// The registered name is the class name as written.
+#define ARENA_REGISTER_TYPE(Class, ...)                                                   \
+  [[maybe_unused]] static const bool ARENA_CONCAT(arena_registered_, __LINE__) =          \
+      ::engine::TypeRegistry::Define<Class>(#Class, [](::engine::TypeBuilder<Class>& b) { \
+        using Self = Class;                                                               \
+        (void)sizeof(Self);                                                               \
+        (void)b;                                                                          \
+        __VA_ARGS__;                                                                      \
+      })
+#define ARENA_METHOD(name) b.Method(#name, &Self::name)
+#define ARENA_FIELD(name) b.Field(#name, &Self::name)

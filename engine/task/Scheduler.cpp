@@ -1,0 +1,187 @@
+#include "engine/task/Scheduler.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/TestReset.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+struct Entry {
+  uint64_t id;
+  const Component* owner;
+  std::string name;
+  Task::Handle handle;
+  bool dead = false;
+  bool running = false;
+};
+struct State {
+  std::vector<Entry> entries;  // start order (ids increase)
+  uint64_t nextId = 1;
+  uint64_t stamps = 0;
+  int passDepth = 0;
+};
+State& S() {
+  static State state;
+  return state;
+}
+void ResetScheduler() {
+  auto& s = S();
+  for (auto& e : s.entries)
+    if (e.handle) e.handle.destroy();
+  s = State{};
+}
+const ResetRegistrar reset(ResetScheduler);
+
+Entry* FindEntry(uint64_t id) {
+  auto& v = S().entries;
+  auto it = std::lower_bound(v.begin(), v.end(), id, [](const Entry& e, uint64_t key) { return e.id < key; });
+  return it != v.end() && it->id == id ? &*it : nullptr;
+}
+
+void Kill(Entry& e) {
+  if (e.dead) return;
+  e.dead = true;
+  // A running body is ended where it next waits (see Resume).
+  if (!e.running && e.handle) {
+    e.handle.destroy();
+    e.handle = {};
+  }
+}
+
+// Resumes entry i; its index stays valid while entries are only appended.
+void Resume(size_t i) {
+  auto& v = S().entries;
+  Task::Handle h = v[i].handle;
+  v[i].running = true;
+  h.resume();
+  Entry& e = S().entries[i];
+  e.running = false;
+  std::exception_ptr error = h.promise().error;
+  if (h.done() || e.dead) {
+    e.dead = true;
+    h.destroy();
+    e.handle = {};
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+void CompactIfIdle() {
+  auto& s = S();
+  if (s.passDepth == 0) std::erase_if(s.entries, [](const Entry& e) { return e.dead && !e.running; });
+}
+}  // namespace
+
+namespace detail {
+void BeginWait(Task::Handle h, WaitState::Kind kind, double until) {
+  WaitState& w = h.promise().wait;
+  w.kind = kind;
+  w.until = until;
+  w.frame = Time::frameCount();
+  w.stamp = ++S().stamps;
+}
+double GameClock() { return Time::timeAsDouble(); }
+double RealClock() { return Time::realtimeAsDouble(); }
+}  // namespace detail
+
+Coroutine Scheduler::Start(Component* owner, Task task, std::string name) {
+  if (!task) return {};
+  auto& s = S();
+  uint64_t id = s.nextId++;
+  s.entries.push_back({id, owner, std::move(name), task.Release()});
+  ++s.passDepth;  // keep indices stable while the body runs
+  struct Depth {
+    ~Depth() { --S().passDepth; }
+  } depth;
+  Resume(S().entries.size() - 1);
+  return Coroutine{id};
+}
+
+void Scheduler::Stop(Coroutine sequence) {
+  if (Entry* e = FindEntry(sequence.id)) Kill(*e);
+}
+
+void Scheduler::StopNamed(const Component* owner, std::string_view name) {
+  for (auto& e : S().entries)
+    if (e.owner == owner && !e.dead && e.name == name) Kill(e);
+}
+
+void Scheduler::StopAll(const Component* owner) {
+  for (auto& e : S().entries)
+    if (e.owner == owner && !e.dead) Kill(e);
+}
+
+bool Scheduler::IsRunning(Coroutine sequence) {
+  const Entry* e = FindEntry(sequence.id);
+  return e && !e->dead;
+}
+
+int Scheduler::runningCount() {
+  int n = 0;
+  for (auto& e : S().entries)
+    if (!e.dead) ++n;
+  return n;
+}
+
+void Scheduler::ResumeFrameWaits() {
+  auto& s = S();
+  ++s.passDepth;
+  const uint64_t passStamp = s.stamps;
+  const uint64_t frame = Time::frameCount();
+  const double game = Time::timeAsDouble();
+  const double real = Time::realtimeAsDouble();
+  constexpr double kSlack = 1e-6;  // float frame times summing to a wait's length
+  const size_t count = s.entries.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& e = s.entries[i];
+    if (e.dead || e.running) continue;
+    const WaitState& w = e.handle.promise().wait;
+    if (w.stamp > passStamp || w.frame >= frame) continue;
+    bool ready = false;
+    switch (w.kind) {
+      case WaitState::Kind::NextFrame: ready = true; break;
+      case WaitState::Kind::GameSeconds: ready = game + kSlack >= w.until; break;
+      case WaitState::Kind::RealSeconds: ready = real + kSlack >= w.until; break;
+      case WaitState::Kind::Operation: ready = w.operation.isDone(); break;
+      case WaitState::Kind::Sequence: ready = !IsRunning(Coroutine{w.sequence}); break;
+      case WaitState::Kind::EndOfFrame:
+      case WaitState::Kind::None: break;
+    }
+    if (ready) {
+      try {
+        Resume(i);
+      } catch (...) {
+        --s.passDepth;
+        CompactIfIdle();
+        throw;
+      }
+    }
+  }
+  --s.passDepth;
+  CompactIfIdle();
+}
+
+void Scheduler::ResumeEndOfFrameWaits() {
+  auto& s = S();
+  ++s.passDepth;
+  const uint64_t passStamp = s.stamps;
+  const size_t count = s.entries.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& e = s.entries[i];
+    if (e.dead || e.running) continue;
+    const WaitState& w = e.handle.promise().wait;
+    if (w.kind != WaitState::Kind::EndOfFrame || w.stamp > passStamp) continue;
+    try {
+      Resume(i);
+    } catch (...) {
+      --s.passDepth;
+      CompactIfIdle();
+      throw;
+    }
+  }
+  --s.passDepth;
+  CompactIfIdle();
+}
+
+}  // namespace engine

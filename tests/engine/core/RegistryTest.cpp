@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "Probe.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/io/Log.h"
+#include "engine/time/Engine.h"
+
+namespace enginetest {
+namespace {
+using namespace engine;
+using Lines = std::vector<std::string>;
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(TypeRegistry, CreatesByNameAndCallsMethodsWithConvertedArguments) {
+  GameObject* go = GameObject::Create("Bridge");
+  Component* c = go->AddComponent("Probe");
+  ASSERT_NE(dynamic_cast<Probe*>(c), nullptr);
+  EXPECT_EQ(TypeRegistry::NameOf(*c), "Probe");
+  EXPECT_TRUE(TypeRegistry::Call(*c, "Ping"));
+  EXPECT_TRUE(TypeRegistry::Call(*c, "Say", std::string("hi")));
+  EXPECT_TRUE(TypeRegistry::Call(*c, "Count", std::string("42")));
+  EXPECT_TRUE(TypeRegistry::Call(*c, "Count", 7.9f));
+  EXPECT_TRUE(TypeRegistry::Call(*c, "Count", std::string("not a number")));
+  EXPECT_FALSE(TypeRegistry::Call(*c, "Unknown"));
+  EXPECT_EQ(Journal(), (Lines{"Bridge.Awake", "Bridge.OnEnable", "Bridge.Ping", "Bridge.Say:hi", "Bridge.Count:42",
+                              "Bridge.Count:7", "Bridge.Count:0"}));
+}
+
+TEST(TypeRegistry, UnknownComponentNameIsLoggedAndGivesNothing) {
+  LogCapture log;
+  GameObject* go = GameObject::Create("A");
+  EXPECT_EQ(go->AddComponent("NoSuchThing"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'NoSuchThing'"));
+  EXPECT_EQ(go->components().size(), 1u);
+}
+
+TEST(TypeRegistry, SendMessageReachesEveryComponentWithTheMethodAndIgnoresTextForNoArgMethods) {
+  GameObject* go = GameObject::Create("Mgr");
+  go->AddComponent<Probe>();
+  go->AddComponent<Probe>();
+  Journal().clear();
+  EXPECT_TRUE(go->SendMessage("Ping", std::string("ignored")));
+  EXPECT_FALSE(go->SendMessage("Nothing"));
+  EXPECT_EQ(Journal(), (Lines{"Mgr.Ping", "Mgr.Ping"}));
+}
+
+TEST(MessageQueue, MessageFromAnotherThreadRunsOnTheMainThreadBetweenFrames) {
+  struct Receiver : Component {
+    std::thread::id ranOn;
+    std::string text;
+    void OnRewardClose(std::string t) {
+      ranOn = std::this_thread::get_id();
+      text = std::move(t);
+    }
+  };
+  // Registered on first use so the test owns its whole setup.
+  static const bool registered = TypeRegistry::Define<Receiver>(
+      "Receiver", [](TypeBuilder<Receiver>& b) { b.Method("OnRewardClose", &Receiver::OnRewardClose); });
+  ASSERT_TRUE(registered);
+  auto* r = GameObject::Create("CSJRewardADMgr")->AddComponent<Receiver>();
+  std::thread poster([] { MessageQueue::Post("CSJRewardADMgr", "OnRewardClose", "reward:1"); });
+  poster.join();
+  EXPECT_TRUE(r->text.empty());  // nothing runs on the posting thread
+  Engine::Step(kFrame);
+  EXPECT_EQ(r->text, "reward:1");
+  EXPECT_EQ(r->ranOn, std::this_thread::get_id());
+
+  LogCapture log;
+  MessageQueue::Post("Nobody", "OnRewardClose", "x");
+  MessageQueue::Post("CSJRewardADMgr", "NoSuchCallback", "x");
+  Engine::Step(kFrame);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no active object named 'Nobody'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'NoSuchCallback'"));
+  EXPECT_EQ(MessageQueue::pendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace enginetest
