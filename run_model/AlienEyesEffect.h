@@ -6,4 +6,6 @@
 class AlienEyesEffect : public ProjectileEffect {
  public:
   static constexpr int ALIEN_EYES_CD = 3;  // seconds between volleys
+
+  std::vector<std::string> GetArgs() override;
 };

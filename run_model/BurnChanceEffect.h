@@ -7,4 +7,9 @@
 class BurnChanceEffect : public Effect {
  public:
   ::BurningData BurningData;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

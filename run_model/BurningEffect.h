@@ -7,4 +7,7 @@
 class BurningEffect : public NullEffect {
  public:
   ::BurningData BurningData;
+
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
 };

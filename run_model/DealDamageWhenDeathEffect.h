@@ -9,4 +9,9 @@ class DealDamageWhenDeathEffect : public Effect {
  public:
   int Chance = 3;  // percent
   std::string Stat;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

@@ -9,4 +9,7 @@ class ExplodingEffect : public NullEffect {
   float Scale = 1.0f;
   int BaseSmokeAmount = 40;
   float SoundDBMod = 0.1f;
+
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
 };

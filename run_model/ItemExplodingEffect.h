@@ -8,4 +8,9 @@ class ItemExplodingEffect : public ExplodingEffect {
  public:
   // Base stats of the explosion's damage.
   ::WeaponStats* WeaponStats = nullptr;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

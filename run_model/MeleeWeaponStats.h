@@ -8,4 +8,7 @@ class MeleeWeaponStats : public WeaponStats {
   bool DealDmgOnReturen = false;  // the attack also hurts on the way back
   bool AlternateAttackType = false;
   ::MeleeShootingData MeleeShootingData;
+
+  std::string GetDamageText(const WeaponStats& stats) override;
+  std::string GetCooldwonText(const WeaponStats& stats) override;
 };

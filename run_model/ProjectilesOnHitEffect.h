@@ -8,4 +8,7 @@ class ProjectilesOnHitEffect : public NullEffect {
  public:
   RangedWeaponStats* weaponStats = nullptr;
   bool AutoTargetEnemy = false;
+
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
 };

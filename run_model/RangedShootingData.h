@@ -2,5 +2,10 @@
 
 #include "run_model/ShootingData.h"
 
-// Attack timing of a ranged weapon.
-class RangedShootingData : public ShootingData {};
+// Attack timing of a ranged weapon: the recoil out and back.
+class RangedShootingData : public ShootingData {
+ public:
+  void Init(const WeaponStats& from_stats, bool use_global_stats) override;
+  float GetAttackDuration(const WeaponStats& stats) const;
+  float GetShootingTotalDuration() const;
+};

@@ -15,6 +15,17 @@ class RangedWeaponStats : public WeaponStats {
   float BounceDmgReduction = 0.5f;
   int ProjectileSpeed = 3000;
   bool InCreaseProjectileSpeedWithRange = false;
-  std::string ProjectileScene;  // resource path of the projectile template
+  // SEAM: the projectile template to fire, as a resource path; the projectile
+  // delivery makes it a template handle.
+  std::string ProjectileScene;
   ::RangedShootingData RangedShootingData;
+
+  std::string GetDamageText(const WeaponStats& stats) override;
+  std::string GetCooldwonText(const WeaponStats& stats) override;
+  std::string GetBouncingText(const WeaponStats& stats) override;
+  std::string GetPiercingText(const WeaponStats& stats) override;
+
+ private:
+  std::string ReductionText(std::string_view label, int count, int base_count, float reduction,
+                            float base_reduction) const;
 };

@@ -3,4 +3,8 @@
 #include "run_model/NullEffect.h"
 
 // A weapon that slows enemies in its zone.
-class SlowInZoneEffect : public NullEffect {};
+class SlowInZoneEffect : public NullEffect {
+ public:
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
+};

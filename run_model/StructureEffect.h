@@ -10,10 +10,16 @@
 class StructureEffect : public Effect {
  public:
   int SpawnCooldown = -1;
-  // Resource path of the structure template.
+  // SEAM: the structure template the spawner places, as a resource path; the
+  // structures make it a template handle.
   std::string StructureTemplate;
   RangedWeaponStats* Stats = nullptr;
   std::vector<Effect*> Effects;
   int SpawnAroundPlayer = -1;
   bool CanBeGrouped = true;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
 };

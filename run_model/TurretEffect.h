@@ -3,4 +3,8 @@
 #include "run_model/StructureEffect.h"
 
 // A structure that shoots.
-class TurretEffect : public StructureEffect {};
+class TurretEffect : public StructureEffect {
+ public:
+  std::string GetID() const override;
+  std::vector<std::string> GetArgs() override;
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_model/BurningData.h"
@@ -39,4 +40,35 @@ class WeaponStats : public DataAsset {
   std::string col_neg = "<color=red>{0}</color>";
   std::string init = "<color=#555555>{0}</color>";
   std::string m_Builder;
+
+  // A numeric property as effects name it ("Damage", "LifeSteal", ...): exactly
+  // one of the two points at the record's field, or neither for a name that is
+  // no numeric property.
+  struct NumericProperty {
+    int* intValue = nullptr;
+    float* floatValue = nullptr;
+    explicit operator bool() const { return intValue != nullptr || floatValue != nullptr; }
+  };
+  NumericProperty FindNumericProperty(std::string_view name);
+
+  // The tooltip of these effective stats compared with the base `stats`.
+  virtual std::string GetText(const WeaponStats& stats);
+  virtual std::string GetDamageText(const WeaponStats& stats);
+  virtual std::string GetCritDamageText(const WeaponStats& stats);
+  virtual std::string GetCritChanceText(const WeaponStats& stats);
+  virtual std::string GetCooldwonText(const WeaponStats& stats);
+  virtual std::string GetKnockbackText(const WeaponStats& stats);
+  virtual std::string GetRangeText(const WeaponStats& stats);
+  virtual std::string GetBouncingText(const WeaponStats& stats);
+  virtual std::string GetPiercingText(const WeaponStats& stats);
+  virtual std::string GetLifestealText(const WeaponStats& stats);
+
+  // The format a number takes against its base: better, worse or equal.
+  // Callers negate both where smaller is better.
+  std::string GetColor(float value, float base_value) const;
+  std::string GetDamageTextWithScalingStats(const WeaponStats& stats, int nb_projectiles);
+
+ protected:
+  // `col` filled with the translation of `term`.
+  std::string Label(std::string_view term) const;
 };
