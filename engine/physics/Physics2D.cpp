@@ -27,10 +27,10 @@ class TriggerDispatch : public ContactListener {
     Collider2D* ca = Lookup(a);
     Collider2D* cb = Lookup(b);
     if (silent || !ca || !cb) return;
-    delivering_.push_back({a, b, 0, 0});
+    delivering_.push_back({a, b, 0, 0, false});
     std::size_t mine = delivering_.size() - 1;
     Deliver(*ca, *cb, true, mine);
-    if ((cb = Lookup(b)) && (ca = Lookup(a)) && world_.AreTouching(a, b)) {
+    if (!delivering_[mine].ended && (cb = Lookup(b)) && (ca = Lookup(a))) {
       delivering_[mine].side = 1;
       delivering_[mine].heard = 0;
       Deliver(*cb, *ca, true, mine);
@@ -45,10 +45,11 @@ class TriggerDispatch : public ContactListener {
     // Ended by a handler while its enter is still going out: only the
     // components that heard the enter hear the exit.
     std::size_t limitA = SIZE_MAX, limitB = SIZE_MAX;
-    for (const Delivering& d : delivering_)
+    for (Delivering& d : delivering_)
       if (d.a == a && d.b == b) {
         limitA = d.side == 0 ? d.heard : SIZE_MAX;
         limitB = d.side == 0 ? 0 : d.heard;
+        d.ended = true;
       }
     Deliver(*ca, *cb, false, SIZE_MAX, limitA);
     if ((cb = Lookup(b)) && (ca = Lookup(a))) Deliver(*cb, *ca, false, SIZE_MAX, limitB);
@@ -59,6 +60,7 @@ class TriggerDispatch : public ContactListener {
     PhysicsHandle a, b;
     int side;           // 0: the first collider's object hears, 1: the second's
     std::size_t heard;  // components of that side that heard the enter so far
+    bool ended;         // a handler ended the contact meanwhile
   };
 
   Collider2D* Lookup(PhysicsHandle h) const { return static_cast<Collider2D*>(world_.UserData(h)); }
@@ -73,8 +75,7 @@ class TriggerDispatch : public ContactListener {
       Component* c = go->components()[i].get();
       if (enter) {
         // A handler that ended the contact spares the rest an enter that is over.
-        const Delivering& d = delivering_[entering];
-        if (!world_.AreTouching(d.a, d.b)) return;
+        if (delivering_[entering].ended) return;
         delivering_[entering].heard = i + 1;
       }
       if (!c || c->destroyed()) continue;
