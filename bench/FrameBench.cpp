@@ -1,31 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/task/Scheduler.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
-// Counts heap allocations so a benchmark can show that a steady-state frame
-// makes none.
+// Heap allocations so far, from the one replacement operator new of the
+// benchmark program (bench/support), to show a steady-state frame makes none.
 namespace {
-std::atomic<long> g_allocations{0};
-}
-// The replacement new and delete below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wunknown-warning-option"
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+long Allocations() { return static_cast<long>(bench::AllocationCount()); }
+}  // namespace
 
 namespace {
 using namespace engine;
@@ -43,7 +29,7 @@ struct Idle : Component {};
 
 void ReportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
 }
 
 // One frame with 2,000 active components: half with Update, a quarter with
@@ -60,7 +46,7 @@ void BM_FrameWith2000Components(benchmark::State& state) {
       go->AddComponent<Idle>();
   }
   for (int i = 0; i < 3; ++i) Engine::Step(kFrame);  // Starts done
-  long before = g_allocations.load();
+  long before = Allocations();
   for (auto _ : state) Engine::Step(kFrame);
   ReportAllocations(state, before);
   ResetForTests();
@@ -85,7 +71,7 @@ void BM_FrameWith1000WaitingSequences(benchmark::State& state) {
     w->StartCoroutine(w->Loop(0.5f + static_cast<float>(i % 50) * 0.03f));
   }
   for (int i = 0; i < 3; ++i) Engine::Step(kFrame);
-  long before = g_allocations.load();
+  long before = Allocations();
   for (auto _ : state) Engine::Step(kFrame);
   ReportAllocations(state, before);
   state.counters["sequences"] = Scheduler::runningCount();

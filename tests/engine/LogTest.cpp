@@ -31,3 +31,26 @@ TEST(FrameHooks, RunInRegistrationOrderPerPhase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameHooks, HookMayAddAndRemoveHooksWhileRunning) {
+  std::vector<int> calls;
+  int added = 0;
+  int self = 0;
+  self = engine::AddFrameHook(engine::FramePhase::Animation, [&](const engine::FrameTimes&) {
+    calls.push_back(1);
+    // Enough new hooks to force the list to grow under the running one.
+    for (int i = 0; i < 64; ++i)
+      added = engine::AddFrameHook(engine::FramePhase::Animation, [&](const engine::FrameTimes&) { calls.push_back(2); });
+    engine::RemoveFrameHook(self);
+  });
+  engine::RunFrameHooks(engine::FramePhase::Animation, {0.1f, 0.1f});
+  EXPECT_EQ(calls, (std::vector<int>{1}));  // new hooks wait for the next pass
+  calls.clear();
+  engine::RunFrameHooks(engine::FramePhase::Animation, {0.1f, 0.1f});
+  EXPECT_EQ(calls.size(), 64u);  // the removed hook is gone, the added ones run
+  for (int token = self; token <= added; ++token) engine::RemoveFrameHook(token);
+}
+
+}  // namespace

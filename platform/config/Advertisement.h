@@ -1,0 +1,14 @@
+#pragma once
+
+// The forced-ad gate. Its flag lives here, beside the configuration record,
+// because the event hub sets it after every completed rewarded video.
+//
+// SEAM: the gate itself (`PlayAD`, an engine component with a shared
+// end-of-frame wait) is added to this class by the ad-gate work.
+class Advertisement {
+ public:
+  // True while today's count of completed rewarded videos has reached
+  // `ClientStaticConfig::Instance.PauseADNumber`: forced ads are dropped.
+  // False when the process starts.
+  static bool NOAD;
+};

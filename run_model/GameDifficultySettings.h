@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Settings of one difficulty level.
+struct GameDifficultySettings {
+  std::string DifficultyName;
+  // Length of each wave in seconds, by wave index; its length is the number of waves.
+  std::vector<int> LevelTime;
+  int MaxEnemies = 100;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run_model/AppearanceData.h"
+#include "run_model/CardBase.h"
+
+// An item card.
+class PropCard : public CardBase {
+ public:
+  int PropLevel = 0;  // tier, 1 to 4
+  int BasePropPrice = 0;
+  bool PropDefaultLock = false;
+  std::string AppearanceContent;  // authoring information
+  std::vector<AppearanceData*> AppearanceDatas;
+  int NumberLimit = 0;  // copies that may be held, for Astrict items
+  std::vector<std::string> Tags;  // matched against a character's wanted tags
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "run_model/ShootingData.h"
+
+// Attack timing of a ranged weapon.
+class RangedShootingData : public ShootingData {};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/CardBase.h"
+#include "run_model/WeaponStats.h"
+
+class WeaponCard : public CardBase {
+ public:
+  ::AttackType AttackType = ::AttackType::SHOOT;
+  std::string InGameSprite;  // resource path of the sprite shown on the player
+  int BaseWeaponPrice = 0;
+  int WeaponLevel = 0;  // tier, 1 to 4
+  bool WeaponDefaultLock = false;
+  // A MeleeWeaponStats or RangedWeaponStats.
+  WeaponStats* Stats = nullptr;
+  // The same weapon one tier up, made by combining two copies.
+  WeaponCard* HigherLevelCard = nullptr;
+};

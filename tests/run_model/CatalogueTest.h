@@ -1,0 +1,13 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/Resources.h"
+
+// Tests that start runs read the small fixture catalogue, never the shipped data.
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/run_model/catalogue"); }
+};

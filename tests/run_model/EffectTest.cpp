@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/io/Log.h"
+#include "engine/text/Localization.h"
+#include "run_model/CardBase.h"
+#include "run_model/Effect.h"
+#include "run_model/ExtensionsStatic.h"
+#include "run_model/GameData.h"
+#include "run_model/NullEffect.h"
+#include "run_model/RunData.h"
+
+namespace {
+
+using engine::Localization;
+
+int IntAt(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
+
+class EffectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
+    RunData::InitEffect();
+  }
+};
+
+TEST_F(EffectTest, BaseAddsToAnIntegerEntryAndTakesItBack) {
+  Effect armor;
+  armor.Key = "stat_armor";
+  armor.value = 3;
+  armor.Apply();
+  EXPECT_EQ(IntAt("stat_armor"), 3);
+  armor.Apply();
+  EXPECT_EQ(IntAt("stat_armor"), 6);
+  armor.UnApply();
+  EXPECT_EQ(IntAt("stat_armor"), 3);
+  EXPECT_EQ(armor.GetID(), "Effect");
+  EXPECT_EQ(armor.GetArgs(), (std::vector<std::string>{"3"}));
+}
+
+TEST_F(EffectTest, BaseOnAMissingKeyLogsOnceAndCreatesIt) {
+  Effect effect;
+  effect.Key = "brand_new_rule";
+  effect.value = 4;
+  engine::LogCapture log;
+  effect.Apply();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "brand_new_rule:不存在");
+  EXPECT_EQ(IntAt("brand_new_rule"), 4);
+  effect.UnApply();
+  EXPECT_EQ(IntAt("brand_new_rule"), 0);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(EffectTest, DescriptionColoursBySignResolvedFromTheValue) {
+  struct Case {
+    int value;
+    Sign sign;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3, Sign::FROM_VALUE, "<color=#28D121>+3</color> Armor"},
+      {5, Sign::FROM_VALUE, "<color=#28D121>+5</color> Armor"},
+      {-2, Sign::FROM_VALUE, "<color=red>-2</color> Armor"},
+      {0, Sign::FROM_VALUE, "+0 Armor"},                   // neutral: no colour
+      {5, Sign::NEGATIVE, "<color=red>+5</color> Armor"},  // an authored sign wins
+      {-2, Sign::POSITIVE, "<color=#28D121>-2</color> Armor"},
+      {4, Sign::NEUTRAL, "+4 Armor"},
+  };
+  for (const auto& c : cases) {
+    Effect effect;
+    effect.Key = "stat_armor";
+    effect.value = c.value;
+    effect.EffectSign = c.sign;
+    EXPECT_EQ(effect.GetText(true), c.expected) << c.value;
+  }
+  Effect plain;
+  plain.Key = "stat_armor";
+  plain.value = -2;
+  EXPECT_EQ(plain.GetText(false), "-2 Armor");
+}
+
+TEST_F(EffectTest, TextKeyWhenGivenElseKey) {
+  Effect effect;
+  effect.Key = "stat_armor";
+  effect.TextKey = "stat_luck";
+  effect.value = 2;
+  EXPECT_EQ(effect.GetText(false), "+2 Luck");
+  effect.TextKey.clear();
+  EXPECT_EQ(effect.GetText(false), "+2 Armor");
+}
+
+TEST_F(EffectTest, SetOwnerDropsEmptyEntriesAndAppendsOnce) {
+  Effect a, b, c;
+  CardBase card;
+  card.Effects = {&a, nullptr, &b, nullptr};
+  a.SetOwner(&card);
+  EXPECT_EQ(card.Effects, (std::vector<Effect*>{&a, &b}));
+  c.SetOwner(&card);
+  EXPECT_EQ(card.Effects, (std::vector<Effect*>{&a, &b, &c}));
+  c.SetOwner(&card);
+  EXPECT_EQ(card.Effects, (std::vector<Effect*>{&a, &b, &c}));
+  c.SetOwner(nullptr);  // no card: nothing to do
+}
+
+TEST_F(EffectTest, NullEffectChangesNoEntry) {
+  NullEffect effect;
+  effect.Key = "stat_armor";
+  effect.value = 7;
+  const auto keys = RunData::Effects.Keys();
+  std::vector<int> before;
+  for (const auto& key : keys)
+    if (const int* number = std::get_if<int>(RunData::Effects.Find(key))) before.push_back(*number);
+  effect.Apply();
+  effect.Apply();
+  effect.UnApply();
+  std::vector<int> after;
+  for (const auto& key : RunData::Effects.Keys())
+    if (const int* number = std::get_if<int>(RunData::Effects.Find(key))) after.push_back(*number);
+  EXPECT_EQ(RunData::Effects.Keys(), keys);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(effect.GetID(), "weapon_null");
+  EXPECT_EQ(effect.GetText(true), "<color=#28D121>+7</color> Armor");
+}
+
+TEST(EffectValidation, ListsEffectsUnderTheirOwnerKindOnly) {
+  GameData data;
+  Effect character, weapon, item, none, moved;
+  character.EffectOwnerType = EffectOwnerType::CHARACTER;
+  weapon.EffectOwnerType = EffectOwnerType::WEAPON;
+  item.EffectOwnerType = EffectOwnerType::PROP;
+  moved.EffectOwnerType = EffectOwnerType::WEAPON;
+  data.CharacterEffects = {nullptr, &moved};
+  data.PropEffects = {&item};
+
+  character.OnValidate(data);
+  weapon.OnValidate(data);
+  item.OnValidate(data);
+  none.OnValidate(data);
+  EXPECT_EQ(data.CharacterEffects, (std::vector<Effect*>{&character}));
+  EXPECT_EQ(data.WeaponEffects, (std::vector<Effect*>{&weapon}));
+  EXPECT_EQ(data.PropEffects, (std::vector<Effect*>{&item}));
+}
+
+}  // namespace
