@@ -12,13 +12,13 @@ class Rigidbody2D;
 // The engine's physics settings and its step. The frame loop runs Simulate
 // once per fixed step (after FixedUpdate). A pair of colliders is reported
 // when at least one is a trigger, their layers meet and they do not belong to
-// one body (with or without bodies). Reports go out inside the step, exits
+// one body (colliders without any body pair too). Reports go out inside the step, exits
 // first, then enters, ordered by when the colliders were enabled; each goes
 // to the first collider's object, then the second's. Disabling a collider or
 // deactivating its object reports its exits at once; a destroyed object counts
 // as absent at once (its own components hear no more) and the others hear it
-// leave at the next step. A collider enabled during the reports is seen at the
-// next step.
+// leave by the next step at the latest. A collider enabled during the reports
+// is seen at the next step.
 class Physics2D {
  public:
   static constexpr int kLayerCount = PhysicsWorld::kLayers;
