@@ -13,6 +13,7 @@
 #include "run_model/CharacterCard.h"
 #include "run_model/ItemService.h"
 #include "run_model/LevelUpCard.h"
+#include "run_model/ProbabilityData.h"
 #include "run_model/PropCard.h"
 #include "run_model/WeaponCard.h"
 
@@ -331,6 +332,23 @@ TEST_F(ItemServiceTest, LevelSpritesClampAndSetsAreFoundByClass) {
   ASSERT_NE(items->GetSet(CardType::Gun), nullptr);
   EXPECT_EQ(items->GetSet(CardType::Gun)->name, "set_gun");
   EXPECT_EQ(items->GetSet(CardType::Medical), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemServiceTest, ProbabilityTableRowsReadByIndexAndRefuseOthers) {
+  auto* table = Card<ProbabilityData>("probabilities");
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->GetLevelProbability(0), nullptr);
+  EXPECT_EQ(table->GetLevelProbability(0)->Probability, (std::vector<float>{1.0f, 0.5f, 0.25f}));
+  // A broken entry of the list is left out.
+  EXPECT_EQ(table->GetLevelProbability(1)->Probability, (std::vector<float>{0.5f}));
+  LogCapture log;
+  EXPECT_EQ(table->GetLevelProbability(2), nullptr);
+  EXPECT_EQ(table->GetLevelProbability(-1), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no row 2 in a table of 2"));
 }
 
 }  // namespace
