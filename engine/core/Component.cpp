@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
@@ -36,7 +37,7 @@ void Component::SetEnabled(bool value) {
     if (gameObject_->activeInHierarchy()) World::DeliverEnable(this);
   } else if (enableDelivered_) {
     enableDelivered_ = false;
-    OnDisable();
+    detail::RunGuarded("OnDisable", name(), [this] { OnDisable(); });
   }
 }
 

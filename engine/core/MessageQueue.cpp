@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
@@ -20,7 +21,8 @@ struct Queue {
   std::vector<Message> delivering;
 };
 Queue& State() {
-  static Queue queue;
+  // Never destroyed: objects may still reach it while the process exits.
+  static Queue& queue = *new Queue();
   return queue;
 }
 const ResetRegistrar reset([] {
@@ -57,7 +59,10 @@ void MessageQueue::Deliver() {
       Log::Warning("Message '" + m.method + "' dropped: no active object named '" + m.object + "'");
       continue;
     }
-    if (!target->SendMessage(m.method, MethodArg{m.text}))
+    bool found = true;
+    detail::RunGuarded("message '" + m.method + "'", m.object,
+                       [&] { found = target->SendMessage(m.method, MethodArg{m.text}); });
+    if (!found)
       Log::Warning("Message '" + m.method + "' dropped: no component of '" + m.object + "' has that method");
   }
   q.delivering.clear();

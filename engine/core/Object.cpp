@@ -16,7 +16,8 @@ struct Table {
   std::vector<uint32_t> free;
 };
 Table& State() {
-  static Table table;
+  // Never destroyed: objects may still reach it while the process exits.
+  static Table& table = *new Table();
   return table;
 }
 // The copy plan of the template copy being made, if any.

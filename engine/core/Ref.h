@@ -45,6 +45,10 @@ class Ref {
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+  // Identity order, for sorted containers.
+  friend bool operator<(const Ref& a, const Ref& b) {
+    return a.id_.slot != b.id_.slot ? a.id_.slot < b.id_.slot : a.id_.generation < b.id_.generation;
+  }
 
  private:
   ObjectId id_;

@@ -3,8 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <map>
+
+#include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 namespace {
@@ -68,6 +72,24 @@ GameObject* Build(const json& node, Transform* parent, std::string_view source, 
   return go;
 }
 }  // namespace
+
+namespace {
+std::map<std::string, std::shared_ptr<Template>, std::less<>>& Loaded() {
+  static auto& loaded = *new std::map<std::string, std::shared_ptr<Template>, std::less<>>();
+  return loaded;
+}
+const ResetRegistrar reset([] { Loaded().clear(); });
+}  // namespace
+
+std::shared_ptr<Template> Template::Load(std::string_view resourcePath) {
+  auto& loaded = Loaded();
+  if (auto it = loaded.find(resourcePath); it != loaded.end() && it->second && it->second->root()) return it->second;
+  auto document = Resources::LoadJson(resourcePath);
+  if (!document) return nullptr;  // the store has logged it
+  auto made = FromJson(*document, resourcePath);
+  loaded[std::string(resourcePath)] = made;
+  return made;
+}
 
 std::shared_ptr<Template> Template::LoadFile(const std::string& path) {
   std::ifstream in(path);

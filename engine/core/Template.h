@@ -26,6 +26,9 @@ class Template {
   // Null (with a log line naming the file) when the file is missing or does
   // not parse. Unknown component types and fields are logged and skipped.
   static std::shared_ptr<Template> LoadFile(const std::string& path);
+  // From the resource store ("Templates/Enemy" is <data>/Templates/Enemy.json),
+  // built once and kept.
+  static std::shared_ptr<Template> Load(std::string_view resourcePath);
   static std::shared_ptr<Template> FromJson(const nlohmann::json& document, std::string_view source);
   // Wraps a template object built in code (GameObject::CreateTemplate).
   explicit Template(GameObject* root) : root_(root) {}

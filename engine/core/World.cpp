@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
@@ -33,7 +34,8 @@ struct Store {
   int freedBehaviours = 0;
 };
 Store& State() {
-  static Store store;
+  // Never destroyed: objects may still reach it while the process exits.
+  static Store& store = *new Store();
   return store;
 }
 
@@ -88,11 +90,11 @@ void World::MarkComponent(Component* c) {
 void World::RunDestroyHooks(Component* c) {
   if (c->enableDelivered_) {
     c->enableDelivered_ = false;
-    c->OnDisable();
+    detail::RunGuarded("OnDisable", c->name(), [c] { c->OnDisable(); });
   }
   if (c->awakened_) {
     c->awakened_ = false;
-    c->OnDestroy();
+    detail::RunGuarded("OnDestroy", c->name(), [c] { c->OnDestroy(); });
   }
 }
 
@@ -144,13 +146,13 @@ void World::DeliverEnable(Component* c) {
   if (c->destroyed()) return;
   if (!c->awakened_) {
     c->awakened_ = true;
-    c->Awake();
+    detail::RunGuarded("Awake", c->name(), [c] { c->Awake(); });
   }
   GameObject* go = c->gameObject_;
   if (c->destroyed() || !c->enabled_ || c->enableDelivered_ || !go->activeInHierarchy_) return;
   c->enableDelivered_ = true;
-  c->OnEnable();
-  if (!c->started_ && !c->startQueued_ && !c->destroyed()) {
+  detail::RunGuarded("OnEnable", c->name(), [c] { c->OnEnable(); });
+  if (!c->started_ && !c->startQueued_ && !c->destroyed() && c != go->transform_) {
     c->startQueued_ = true;
     State().pendingStarts.push_back(c->id());
   }
@@ -180,7 +182,7 @@ void World::RefreshActive(GameObject* root) {
       } else {
         if (c->enableDelivered_) {
           c->enableDelivered_ = false;
-          c->OnDisable();
+          detail::RunGuarded("OnDisable", c->name(), [c] { c->OnDisable(); });
         }
         Scheduler::StopAll(c);
         DelayedCalls::Cancel(c);
@@ -213,35 +215,38 @@ void World::RunPendingStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    c->Start();
+    detail::RunGuarded("Start", c->name(), [c] { c->Start(); });
   }
   s.pendingStarts.clear();
 }
 
 template <class F>
-void World::ForEachRunning(F call) {
+void World::ForEachRunning(const char* hook, F call) {
   auto& list = State().behaviours;
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c && c->started_ && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy()) call(c);
+    if (c && c->started_ && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy())
+      detail::RunGuarded(hook, c->name(), [&] { call(c); });
   }
 }
 
-void World::RunFixedUpdate() { ForEachRunning([](Component* c) { c->FixedUpdate(); }); }
-void World::RunUpdate() { ForEachRunning([](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { ForEachRunning([](Component* c) { c->LateUpdate(); }); }
-void World::RunOnGUI() { ForEachRunning([](Component* c) { c->OnGUI(); }); }
+void World::RunFixedUpdate() { ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
+void World::RunUpdate() { ForEachRunning("Update", [](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); }); }
+void World::RunOnGUI() { ForEachRunning("OnGUI", [](Component* c) { c->OnGUI(); }); }
 
 void World::BroadcastApplicationPause(bool paused) {
   auto& list = State().behaviours;
   for (size_t i = 0; i < list.size(); ++i)
-    if (Component* c = list[i]; c && c->awakened_ && !c->destroyed()) c->OnApplicationPause(paused);
+    if (Component* c = list[i]; c && c->awakened_ && !c->destroyed())
+      detail::RunGuarded("OnApplicationPause", c->name(), [&] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
   auto& list = State().behaviours;
   for (size_t i = 0; i < list.size(); ++i)
-    if (Component* c = list[i]; c && c->awakened_ && !c->destroyed()) c->OnApplicationQuit();
+    if (Component* c = list[i]; c && c->awakened_ && !c->destroyed())
+      detail::RunGuarded("OnApplicationQuit", c->name(), [&] { c->OnApplicationQuit(); });
 }
 
 void World::MarkForDestroy(Object* object) {

@@ -36,7 +36,8 @@ struct State {
   std::vector<PendingUnload> pendingUnloads;
 };
 State& S() {
-  static State state;
+  // Never destroyed: objects may still reach it while the process exits.
+  static State& state = *new State();
   return state;
 }
 void RebuildHandles() {
@@ -69,11 +70,13 @@ SceneData* AddScene(std::string name, int buildIndex) {
 void DestroyScene(int handle) {
   SceneData* d = DataOf(handle);
   if (!d) return;
-  while (!d->roots.empty()) {
-    GameObject* root = d->roots.back();
-    World::DestroyNow(root);
-    if (!d->roots.empty() && d->roots.back() == root) d->roots.pop_back();  // already gone
+  // All at once, so one pass frees them; hooks may add roots, hence the loop.
+  for (int guard = 0; !d->roots.empty() && guard < 100; ++guard) {
+    std::vector<GameObject*> roots = d->roots;
+    for (GameObject* root : roots) World::MarkForDestroy(root);
+    World::FlushDestroyed();
   }
+  d->roots.clear();
   auto& s = S();
   std::erase_if(s.loaded, [handle](const auto& p) { return p->handle == handle; });
   RebuildHandles();

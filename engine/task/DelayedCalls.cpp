@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Guard.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
@@ -23,7 +24,8 @@ struct State {
   bool running = false;
 };
 State& S() {
-  static State state;
+  // Never destroyed: objects may still reach it while the process exits.
+  static State& state = *new State();
   return state;
 }
 const ResetRegistrar reset([] { S() = State{}; });
@@ -67,6 +69,13 @@ void DelayedCalls::RunDue() {
   auto& s = S();
   if (s.running || s.calls.empty()) return;
   s.running = true;
+  struct Done {
+    ~Done() {
+      auto& st = S();
+      std::erase_if(st.calls, [](const Call& c) { return c.dead; });
+      st.running = false;
+    }
+  } done;
   const double now = Time::timeAsDouble();
   const uint64_t frame = Time::frameCount();
   const size_t count = s.calls.size();  // calls asked for by these wait a frame
@@ -77,10 +86,8 @@ void DelayedCalls::RunDue() {
     Component* owner = c.owner;
     std::string method = std::move(c.method);
     c.method.clear();
-    TypeRegistry::Call(*owner, method);
+    detail::RunGuarded("Invoke '" + method + "'", owner->name(), [&] { TypeRegistry::Call(*owner, method); });
   }
-  std::erase_if(s.calls, [](const Call& c) { return c.dead; });
-  s.running = false;
 }
 
 }  // namespace engine

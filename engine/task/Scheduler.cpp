@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/TestReset.h"
+#include "engine/io/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -23,7 +25,8 @@ struct State {
   int passDepth = 0;
 };
 State& S() {
-  static State state;
+  // Never destroyed: objects may still reach it while the process exits.
+  static State& state = *new State();
   return state;
 }
 void ResetScheduler() {
@@ -64,7 +67,17 @@ void Resume(size_t i) {
     h.destroy();
     e.handle = {};
   }
-  if (error) std::rethrow_exception(error);
+  if (error) {
+    // Like any engine callback: logged, and only this sequence ends.
+    std::string who = e.owner ? e.owner->name() : std::string("?");
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+      Log::Error("Exception in timed sequence of '" + who + "': " + ex.what());
+    } catch (...) {
+      Log::Error("Exception in timed sequence of '" + who + "'");
+    }
+  }
 }
 
 void CompactIfIdle() {
@@ -149,13 +162,7 @@ void Scheduler::ResumeFrameWaits() {
       case WaitState::Kind::None: break;
     }
     if (ready) {
-      try {
-        Resume(i);
-      } catch (...) {
-        --s.passDepth;
-        CompactIfIdle();
-        throw;
-      }
+      Resume(i);
     }
   }
   --s.passDepth;
@@ -172,13 +179,7 @@ void Scheduler::ResumeEndOfFrameWaits() {
     if (e.dead || e.running) continue;
     const WaitState& w = e.handle.promise().wait;
     if (w.kind != WaitState::Kind::EndOfFrame || w.stamp > passStamp) continue;
-    try {
-      Resume(i);
-    } catch (...) {
-      --s.passDepth;
-      CompactIfIdle();
-      throw;
-    }
+    Resume(i);
   }
   --s.passDepth;
   CompactIfIdle();

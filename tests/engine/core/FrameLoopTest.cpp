@@ -3,6 +3,9 @@
 #include "Probe.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
+
+#include <stdexcept>
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
@@ -84,6 +87,40 @@ TEST(FrameLoop, QuitRunsOnApplicationQuitAtTheEndOfTheFrame) {
   ManualClock clock;
   EXPECT_EQ(Engine::Run(clock, 10), 1);
   EXPECT_EQ(q->quits, 1);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+using namespace engine;
+
+struct Thrower : Component {
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    throw std::runtime_error("boom");
+  }
+  Task Fails() {
+    co_await NextFrame();
+    throw std::runtime_error("sequence boom");
+  }
+};
+
+TEST(FrameLoop, AnExceptionEndsOnlyTheCallbackThatThrewAndIsLogged) {
+  auto* t = GameObject::Create("Bad")->AddComponent<Thrower>();
+  auto* p = GameObject::Create("Good")->AddComponent<Probe>();
+  Coroutine c = t->StartCoroutine(t->Fails());
+  LogCapture log;
+  Engine::Step(kFrame);
+  Engine::Step(kFrame);
+  EXPECT_EQ(t->updates, 2);
+  EXPECT_EQ(p->updates, 2);
+  EXPECT_EQ(p->lateUpdates, 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in Update of 'Bad': boom"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in timed sequence of 'Bad': sequence boom"));
+  EXPECT_FALSE(t->IsCoroutineRunning(c));
 }
 
 }  // namespace

@@ -177,3 +177,27 @@ TEST(Lookups, PreOrderDepthFirstInAddOrderAndInactiveOnlyWhenAsked) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+using namespace engine;
+
+TEST(Lifecycle, ComponentDisabledBeforeItsFirstFrameGetsStartOnlyOnceEnabled) {
+  GameObject* go = GameObject::Create("A");
+  go->SetActive(false);
+  auto* p = go->AddComponent<Probe>();
+  p->SetEnabled(false);
+  go->SetActive(true);  // Awake runs even for a disabled component
+  Engine::Step(kFrame);
+  EXPECT_EQ(Journal(), (Lines{"A.Awake"}));
+  p->SetEnabled(true);
+  Engine::Step(kFrame);
+  p->SetEnabled(false);
+  p->SetEnabled(true);
+  Engine::Step(kFrame);
+  EXPECT_EQ(Journal(), (Lines{"A.Awake", "A.OnEnable", "A.Start", "A.OnDisable", "A.OnEnable"}));
+  EXPECT_EQ(p->updates, 2);
+}
+
+}  // namespace
+}  // namespace enginetest

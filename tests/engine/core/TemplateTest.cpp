@@ -131,3 +131,24 @@ TEST(Templates, UncopyableComponentIsLeftOutWithALogLine) {
 
 }  // namespace
 }  // namespace enginetest
+
+#include "engine/io/Resources.h"
+
+namespace enginetest {
+namespace {
+using namespace engine;
+
+TEST(Templates, LoadedFromTheResourceStoreOnceAndKept) {
+  Resources::SetRoot(ARENA_FIXTURE_DIR "/templates");
+  LogCapture log;
+  auto a = Template::Load("Turret");
+  auto b = Template::Load("Turret");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(Instantiate(a->root())->GetComponent<Gunner>(), nullptr);
+  EXPECT_EQ(Template::Load("Nothing"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Nothing"));
+}
+
+}  // namespace
+}  // namespace enginetest

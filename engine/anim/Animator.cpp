@@ -1,0 +1,111 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestReset.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+LiveComponents<Animator>& Live() {
+  static LiveComponents<Animator> live;
+  return live;
+}
+const ResetRegistrar kReset([] { Live().Clear(); });
+
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { Animator::StepAll(t.deltaTime); });
+}  // namespace
+
+ARENA_REGISTER_TYPE(Animator);
+
+// The callbacks capture `this`, so they are set once per object and never
+// replaced (a hook may be running when the controller changes).
+Animator::Animator() { Wire(); }
+
+Animator::Animator(const Animator& other) : Component(other) {
+  Wire();
+  machine_.SetSpeed(other.machine_.speed());
+  SetController(other.machine_.controller());
+}
+
+void Animator::Wire() {
+  machine_.SetCallbacks({[this](const AnimationClipEvent& e) { OnClipEvent(e); },
+                         [this](const AnimatorState& s) { RunHooks(s, true); },
+                         [this](const AnimatorState& s) { RunHooks(s, false); }});
+}
+
+void Animator::MakeHooks(const AnimatorController* controller) {
+  hooks_.clear();
+  if (!controller) return;
+  for (const auto& state : controller->states()) {
+    hooks_.emplace_back();
+    for (const auto& factory : state.hooks)
+      if (auto hook = factory ? factory() : nullptr) hooks_.back().push_back(std::move(hook));
+  }
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  // Hooks first: entering the default state already calls them.
+  MakeHooks(controller.get());
+  machine_.SetController(std::move(controller), gameObject() ? gameObject()->name() : std::string());
+}
+
+std::vector<AnimatorStateHook*> Animator::GetStateHooks(const std::string& state) const {
+  std::vector<AnimatorStateHook*> out;
+  const auto& controller = machine_.controller();
+  if (!controller) return out;
+  const auto& states = controller->states();
+  for (size_t i = 0; i < states.size() && i < hooks_.size(); ++i)
+    if (states[i].name == state)
+      for (const auto& hook : hooks_[i]) out.push_back(hook.get());
+  return out;
+}
+
+void Animator::RunHooks(const AnimatorState& state, bool enter) {
+  const auto& controller = machine_.controller();
+  if (!live_ || !controller) return;
+  size_t index = static_cast<size_t>(&state - controller->states().data());
+  if (index >= hooks_.size()) return;
+  // Hook lists do not change while the controller stays; index by position in
+  // case a hook swaps the controller under us.
+  for (size_t i = 0; i < hooks_[index].size(); ++i) {
+    AnimatorStateHook* hook = hooks_[index][i].get();
+    if (enter)
+      hook->OnStateEnter(*this, state.name);
+    else
+      hook->OnStateExit(*this, state.name);
+    if (machine_.controller() != controller || index >= hooks_.size()) return;
+  }
+}
+
+void Animator::OnClipEvent(const AnimationClipEvent& event) {
+  GameObject* go = gameObject();
+  if (!live_ || !go) return;
+  if (!go->SendMessage(event.functionName, event.argument))
+    Log::Warning("Animation event \"" + event.functionName + "\" on \"" + go->name() +
+                 "\" has no receiver: no component of the object has that method");
+}
+
+void Animator::OnEnable() {
+  machine_.SetOwnerName(gameObject()->name());
+  live_ = true;
+  machine_.Reset();  // every activation starts over, as pooled objects expect
+  Live().Add(this, slot_);
+}
+
+void Animator::OnDisable() {
+  live_ = false;
+  Live().Remove(this, slot_);
+}
+
+void Animator::StepAll(float deltaTime) {
+  Live().ForEach([deltaTime](Animator& a) {
+    if (!a.destroyed() && a.isActiveAndEnabled()) a.Step(deltaTime);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioClip;
+
+// Plays a clip at a volume and pitch, once or looping; positional when its
+// spatial blend is 1. Only the state is kept until the sound backend plays it:
+// a source plays from Play until Stop.
+class AudioSource : public Component {
+ public:
+  const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+  void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
+  float volume() const { return volume_; }
+  // Clamped to [0, 1].
+  void SetVolume(float volume) { volume_ = volume > 0.0f ? (volume < 1.0f ? volume : 1.0f) : 0.0f; }
+  float pitch() const { return pitch_; }
+  void SetPitch(float pitch) { pitch_ = pitch; }
+  bool loop() const { return loop_; }
+  void SetLoop(bool loop) { loop_ = loop; }
+  bool playOnAwake() const { return playOnAwake_; }
+  void SetPlayOnAwake(bool value) { playOnAwake_ = value; }
+  // 0: heard everywhere alike; 1: placed at the object.
+  float spatialBlend() const { return spatialBlend_; }
+  void SetSpatialBlend(float blend) { spatialBlend_ = blend > 0.0f ? (blend < 1.0f ? blend : 1.0f) : 0.0f; }
+
+  // Plays the clip from its start (cutting what this source played).
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  // Plays a clip once over whatever the source plays; counted for the mixer
+  // and tests.
+  void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+  int oneShotCount() const { return oneShots_; }
+  const std::shared_ptr<AudioClip>& lastOneShot() const { return lastOneShot_; }
+  // Times Play started the clip.
+  int playCount() const { return plays_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<AudioClip> clip_;
+  std::shared_ptr<AudioClip> lastOneShot_;
+  float volume_ = 1.0f;
+  float pitch_ = 1.0f;
+  float spatialBlend_ = 0.0f;
+  bool loop_ = false;
+  bool playOnAwake_ = true;
+  bool playing_ = false;
+  int plays_ = 0;
+  int oneShots_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/input/Joystick.h"
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/TestReset.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+struct State {
+  LiveComponents<Joystick> live;
+  Vector2 input{};
+};
+State& S() {
+  static State state;
+  return state;
+}
+const ResetRegistrar kReset([] {
+  S().live.Clear();
+  S().input = {};
+});
+
+// Registered once for the process, before any frame runs (a hook added
+// while the frame loop walks its hooks would be unsafe).
+[[maybe_unused]] const int kFrameHook =
+    AddFrameHook(FramePhase::InterfaceEvents, [](const FrameTimes&) { Joystick::ProcessAll(); });
+}  // namespace
+
+ARENA_REGISTER_TYPE(Joystick);
+
+Vector2 Joystick::InputVector() { return S().input; }
+
+void Joystick::ProcessInput() {
+  if (pointerId_ < 0) {
+    for (const Pointer& p : Input::pointers()) {
+      if (p.phase != PointerPhase::Began) continue;
+      if (area_.width > 0.0f && area_.height > 0.0f && !area_.Contains(p.position)) continue;
+      pointerId_ = p.id;
+      model_.Press(ToCanvas(p.position));
+      S().input = model_.input();
+      return;
+    }
+    return;
+  }
+  const Pointer* p = Input::FindPointer(pointerId_);
+  if (!p || p->phase == PointerPhase::Ended || p->phase == PointerPhase::Canceled) {
+    Release();
+    return;
+  }
+  if (p->phase == PointerPhase::Moved) model_.Drag(ToCanvas(p->position));
+  S().input = model_.input();
+}
+
+void Joystick::Release() {
+  bool held = pointerId_ >= 0;
+  pointerId_ = -1;
+  model_.Release();
+  if (held) S().input = {};
+}
+
+void Joystick::OnEnable() {
+  S().live.Add(this, slot_);
+}
+
+void Joystick::OnDisable() {
+  S().live.Remove(this, slot_);
+  Release();
+}
+
+void Joystick::ProcessAll() {
+  S().live.ForEach([](Joystick& j) {
+    if (!j.destroyed() && j.isActiveAndEnabled()) j.ProcessInput();
+  });
+}
+
+}  // namespace engine

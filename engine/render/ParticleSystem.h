@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/LiveComponents.h"
+#include "engine/render/ParticleSimulation.h"
+
+namespace engine {
+
+// A particle effect on an object, simulated with scaled game time in the
+// frame's animation phase. New particles start at the object's position;
+// in Local space they move with the object, in World space they stay where
+// they were emitted. With the stop action Callback, the end of the effect
+// calls "OnParticleSystemStopped" on the components of its object.
+class ParticleSystem : public Component {
+ public:
+  static constexpr const char* kStoppedMessage = "OnParticleSystemStopped";
+
+  ParticleSettings& settings() { return simulation_.settings(); }
+  const ParticleSettings& settings() const { return simulation_.settings(); }
+  ParticleMainSettings& main() { return simulation_.settings().main; }
+  ParticleEmissionSettings& emission() { return simulation_.settings().emission; }
+  ParticleShapeSettings& shape() { return simulation_.settings().shape; }
+  ParticleColorOverLifetime& colorOverLifetime() { return simulation_.settings().colorOverLifetime; }
+
+  // With children, every particle system below this object (active ones) too.
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
+  void Clear(bool withChildren = true);
+
+  bool isPlaying() const { return simulation_.isPlaying(); }
+  bool isEmitting() const { return simulation_.isEmitting(); }
+  bool isStopped() const { return simulation_.isStopped(); }
+  bool IsAlive() const { return simulation_.isAlive(); }
+  int particleCount() const { return simulation_.particleCount(); }
+  float time() const { return simulation_.time(); }
+  const std::vector<Particle>& particles() const { return simulation_.particles(); }
+  Vector3 WorldPosition(const Particle& particle) const;
+  Color ColorOf(const Particle& particle) const { return simulation_.ColorOf(particle); }
+
+  // Playing on enable when the main settings ask for it; disabling clears
+  // the effect silently.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Advances this effect alone (the frame loop uses StepAll).
+  void Step(float deltaTime);
+  static void StepAll(float deltaTime);
+
+ private:
+  std::vector<ParticleSystem*> Targets(bool withChildren);
+
+  ParticleSimulation simulation_;
+  LiveSlot slot_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Material;
+
+// Base of what draws on an object: its place in the drawing order (sorting
+// layer by name, then order within it) and its material. `material()` gives
+// this renderer's own instance, copied from the shared material the first
+// time it is asked for, so changing it never touches other renderers.
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  // A copy shares what the original draws with; it makes its own instance
+  // when first asked for one.
+  Renderer(const Renderer& other);
+
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // Replaces the material (and drops this renderer's instance).
+  void SetMaterial(std::shared_ptr<Material> material);
+  // This renderer's own instance (an empty material when none was set).
+  Material& material();
+  // What is drawn with: the instance once made, else the shared material.
+  const std::shared_ptr<Material>& sharedMaterial() const { return instance_ ? instance_ : shared_; }
+  bool hasMaterialInstance() const { return instance_ != nullptr; }
+
+ private:
+  std::string sortingLayerName_ = "Default";
+  int sortingOrder_ = 0;
+  std::shared_ptr<Material> shared_;
+  std::shared_ptr<Material> instance_;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ARENA_REGISTER_TYPE(Image);
+
+Image::~Image() = default;
+
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = amount > 0.0f ? (amount < 1.0f ? amount : 1.0f) : 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/time/Engine.h"
+
+namespace {
+using namespace engine;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Reads the stick in Update, as the player's movement does.
+class StickReader : public Component {
+ public:
+  void Update() override { seen = Joystick::InputVector(); }
+  Vector2 seen{-9, -9};
+};
+
+struct Rig {
+  std::shared_ptr<ScriptedInput> script = ScriptedInput::Install();
+  GameObject* go = GameObject::Create("Joystick");
+  Joystick* stick = go->AddComponent<Joystick>();
+  StickReader* reader = go->AddComponent<StickReader>();
+};
+
+TEST(Joystick, DragGivesOffsetOverBaseSizeTimesTwoAndAHalf) {
+  struct Case {
+    bool negateX, negateY;
+    Vector2 expected;
+  };
+  const Case cases[] = {{false, false, {1.0f, 0.5f}}, {true, false, {-1.0f, 0.5f}}, {true, true, {-1.0f, -0.5f}}};
+  for (const auto& c : cases) {
+    Rig r;
+    r.stick->settings().negateX = c.negateX;
+    r.stick->settings().negateY = c.negateY;
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+    r.script->PointerDown(7, {400, 300});
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.stick->model().basePosition(), (Vector2{400, 300}));
+    EXPECT_EQ(r.stick->model().baseAlpha(), 1.0f);
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+    r.script->PointerMove(7, {480, 340});  // (80, 40) / 200 x 2.5
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.reader->seen, c.expected);
+    EXPECT_EQ(r.stick->model().knobPosition(), Vector2::ClampMagnitude({1.0f, 0.5f}, 1.0f) * 50.0f);
+    r.script->PointerUp(7);
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));  // the same frame's Update already sees the release
+    EXPECT_EQ(r.stick->model().baseAlpha(), 0.0f);
+    EXPECT_EQ(r.stick->pointerId(), -1);
+    Destroy(r.go);
+    Engine::Step(kFrame);
+  }
+}
+
+TEST(Joystick, OnlyATouchInsideItsAreaTakesTheStick) {
+  Rig r;
+  r.stick->SetArea({0, 0, 640, 720});  // left half of a 1280 x 720 screen
+  r.script->PointerDown(1, {900, 300});
+  r.script->PointerMove(1, {1000, 300});
+  Engine::Step(kFrame);
+  r.script->PointerMove(1, {1100, 300});
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+  EXPECT_EQ(r.stick->pointerId(), -1);
+  r.script->PointerDown(2, {100, 100});  // a second finger inside
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.stick->pointerId(), 2);
+  r.script->PointerMove(2, {100, 60});
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, -0.5f}));
+  r.script->PointerUp(1);  // the other finger leaving changes nothing
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, -0.5f}));
+}
+
+TEST(Joystick, DisablingWhileHeldGivesZero) {
+  Rig r;
+  r.stick->settings().magnitude = 2.0f;
+  r.script->PointerDown(0, {0, 0});
+  Engine::Step(kFrame);
+  r.script->PointerMove(0, {20, 0});
+  Engine::Step(kFrame);
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0.5f, 0}));
+  r.stick->SetEnabled(false);
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0, 0}));
+}
+
+}  // namespace
