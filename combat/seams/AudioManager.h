@@ -8,13 +8,18 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 
-// SEAM: stand-in for the game scene's sound mixer, until the mixer lands.
-// It keeps the hit-sound clip sets and writes down each hit sound asked for
-// instead of queuing it on a source.
+// STAND-IN for the sound mixer: records the non-positional sounds queued and
+// the units' hit sounds asked for; it keeps the hit-sound clip sets.
 class AudioManager : public engine::Component {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
 
+  struct QueuedSound {
+    std::shared_ptr<engine::AudioClip> clip;
+    float volume_mod = 0;
+    float pitch_rand = 0;
+    bool always_play = false;
+  };
   struct HitSound {
     UnitHitSoundType soundType;
     engine::Vector2 pos;
@@ -25,12 +30,16 @@ class AudioManager : public engine::Component {
     bool is_player;
   };
 
-  std::vector<Clip> crit_sounds, hurt_sounds, player_hurt_sounds, burn_sounds, dodge_sounds;
-  std::vector<HitSound> PlayedHitSounds;
-
-  // The mixer of the loaded scenes, found on first use and kept while alive.
   static AudioManager* Instance();
+  static void ClearInstance();
 
+  // A sound without a clip is refused, as the mixer does.
+  void Play2D(std::shared_ptr<engine::AudioClip> clip, float volume_mod, float pitch_rand, bool always_play);
   void PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 pos, float volume_mod, float pitch_rand,
                         bool always_play, Clip clip, bool is_player);
+
+  std::vector<Clip> crit_sounds, hurt_sounds, player_hurt_sounds, burn_sounds, dodge_sounds;
+
+  std::vector<QueuedSound> played;
+  std::vector<HitSound> PlayedHitSounds;
 };
