@@ -25,11 +25,10 @@ void Listener::OnHitCollider(engine::Collider2D& collider) { heard.push_back("co
 void CombatTest::SetUp() {
   engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units");
   RunData::InitEffect();
-  engine::GameObject* scene = engine::GameObject::Create("Match");
-  audio = scene->AddComponent<AudioManager>();
-  pools = scene->AddComponent<EffectPoolManager>();
-  tips = scene->AddComponent<TipManager>();
-  stepper = scene->AddComponent<Stepper>();
+  audio = engine::GameObject::Create("Mixer")->AddComponent<AudioManager>();
+  pools = engine::GameObject::Create("EffectPools")->AddComponent<EffectPoolManager>();
+  tips = engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+  stepper = engine::GameObject::Create("Spawner")->AddComponent<Stepper>();
   stats->Health = 10;
   stats->HealthIncreaseEachWave = 0.0f;
   stats->Speed = 300;
