@@ -59,14 +59,19 @@ double ParseNumber(const std::string& text);
 // Invariant-culture text of a float ("1.5").
 std::string FloatText(float value);
 
-// A number in the range of A: values beyond it clamp to its ends and NaN
-// gives 0, where a plain cast would be undefined.
+// A number in the range of A: finite values beyond it clamp to its ends and
+// NaN gives a whole-number 0, where a plain cast would be undefined.
 template <class A, class N>
 A ClampedNumber(N value) {
-  if constexpr (std::is_floating_point_v<N> && !std::is_same_v<A, bool>) {
-    if (value != value) return A{};
+  if constexpr (std::is_floating_point_v<N> && (std::is_integral_v<A> || sizeof(A) < sizeof(N))) {
     constexpr N lo = static_cast<N>(std::numeric_limits<A>::lowest());
     constexpr N hi = static_cast<N>(std::numeric_limits<A>::max());
+    if constexpr (std::is_integral_v<A>) {
+      if (value != value) return A{};
+    } else if (value != value || value == std::numeric_limits<N>::infinity() ||
+               value == -std::numeric_limits<N>::infinity()) {
+      return static_cast<A>(value);
+    }
     if (value <= lo) return std::numeric_limits<A>::lowest();
     if (value >= hi) return std::numeric_limits<A>::max();
   }
