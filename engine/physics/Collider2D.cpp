@@ -1,0 +1,110 @@
+#include "engine/physics/Collider2D.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), offsetX_(other.offsetX_), offsetY_(other.offsetY_), isTrigger_(other.isTrigger_) {}
+
+Collider2D::~Collider2D() {
+  // Freed without its disable hook (a torn-down world): nobody is told.
+  if (handle_) {
+    Physics2D::Remove(this);
+    Physics2D::DestroySilently(handle_);
+    handle_ = {};
+  }
+}
+
+void Collider2D::OnEnable() {
+  if (handle_) return;
+  CheckSizes();
+  handle_ = Physics2D::world().CreateCollider(WorldShape{}, this);
+  chainLength_ = -1;
+  Physics2D::Add(this);
+  Sync();
+}
+
+void Collider2D::OnDisable() {
+  if (!handle_) return;
+  PhysicsHandle h = handle_;
+  handle_ = {};
+  Physics2D::Remove(this);
+  // Exits go out now, to both sides.
+  Physics2D::world().DestroyCollider(h);
+  body_ = nullptr;
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  if (handle_ && BodyCacheValid()) return body_;
+  for (const Transform* t = transform(); t; t = t->parent())
+    if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->handle_) return rb;
+  return nullptr;
+}
+
+WorldShape Collider2D::worldShape() const {
+  if (handle_) return Physics2D::world().GetShape(handle_);
+  WorldShape s;
+  if (transform()) BuildShape(transform()->localToWorldMatrix(), s);
+  return s;
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+  return handle_ && other.handle_ && Physics2D::world().AreTouching(handle_, other.handle_);
+}
+
+bool Collider2D::BodyCacheValid() const {
+  if (chainLength_ < 0 || bodyEpoch_ != Physics2D::bodyEpoch()) return false;
+  const Transform* p = transform()->parent();
+  for (int i = 0; i < chainLength_; ++i, p = p->parent())
+    if (p != chain_[i]) return false;
+  return p == nullptr;
+}
+
+void Collider2D::ResolveBody() {
+  body_ = nullptr;
+  for (const Transform* t = transform(); t && !body_; t = t->parent())
+    if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->handle_) body_ = rb;
+  // Remember the parents up to the root; deeper trees look the body up each step.
+  chainLength_ = 0;
+  for (const Transform* p = transform()->parent(); p; p = p->parent()) {
+    if (chainLength_ == kChain) {
+      chainLength_ = -1;
+      break;
+    }
+    chain_[chainLength_++] = p;
+  }
+  bodyEpoch_ = Physics2D::bodyEpoch();
+}
+
+void Collider2D::Sync() {
+  PhysicsWorld& w = Physics2D::world();
+  if (!BodyCacheValid()) ResolveBody();
+  w.SetColliderBody(handle_, body_ ? body_->handle_ : PhysicsHandle{});
+  // Without a body, colliders of one object still never touch each other.
+  if (!body_) w.SetGroup(handle_, reinterpret_cast<std::uintptr_t>(gameObject()));
+  w.SetTrigger(handle_, isTrigger_);
+  w.SetLayer(handle_, gameObject()->layer());
+  WorldShape s;
+  BuildShape(transform()->localToWorldMatrix(), s);
+  w.SetShape(handle_, s);
+}
+
+float Collider2D::CheckedSize(const char* className, const char* field, float value) const {
+  if (value >= 0) return value;  // false for NaN too
+  char number[32];
+  std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
+  std::string owner = gameObject() ? "\"" + gameObject()->name() + "\"" : std::string("(no object)");
+  Log::Warning(std::string(className) + " on " + owner + ": " + field + " " + number + " is not a usable size; 0 is used");
+  return 0;
+}
+
+}  // namespace engine

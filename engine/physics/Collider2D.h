@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+struct Affine2D;
+class Physics2D;
+class Rigidbody2D;
+
+// Base of the 2D colliders. While active and enabled the collider takes part
+// in every physics step: its shape follows its object's world transform (set
+// again before each step), it belongs to the nearest Rigidbody2D on its object
+// or above, and its object's layer picks whom it meets. A trigger reports the
+// start and the end of each overlap to the components of its own object
+// (OnTriggerEnter2D / OnTriggerExit2D); a solid collider stops dynamic bodies.
+class Collider2D : public Component {
+ public:
+  Collider2D() = default;
+  // Copies the settings, not the place in the physics world.
+  Collider2D(const Collider2D& other);
+  ~Collider2D() override;
+
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  // In the object's local space, before its scale.
+  Vector2 offset() const { return {offsetX_, offsetY_}; }
+  void SetOffset(Vector2 offset) {
+    offsetX_ = offset.x;
+    offsetY_ = offset.y;
+  }
+
+  // The body this collider belongs to now (the nearest one on its object or
+  // its parents), or null.
+  Rigidbody2D* attachedRigidbody() const;
+  // The shape as of the last physics step (or now, when not yet stepped).
+  WorldShape worldShape() const;
+  // True while this collider is in contact with `other` (reported and not ended).
+  bool IsTouching(const Collider2D& other) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // The world shape under `toWorld`.
+  virtual void BuildShape(const Affine2D& toWorld, WorldShape& out) const = 0;
+  // A size field's value, or 0 with a log line naming the collider when it is
+  // negative or not a number.
+  float CheckedSize(const char* className, const char* field, float value) const;
+  // Sizes set as template fields are checked when the collider first runs.
+  virtual void CheckSizes() {}
+
+  // Settings a template document may set by name.
+  template <class T>
+  static void DescribeFields(T& b) {
+    b.Field("isTrigger", &Collider2D::isTrigger_);
+    b.Field("offsetX", &Collider2D::offsetX_);
+    b.Field("offsetY", &Collider2D::offsetY_);
+  }
+ private:
+  friend class Physics2D;
+  // Body lookup cache: valid while the chain of parents and the set of
+  // bodies are as they were when it was filled.
+  static constexpr int kChain = 8;
+  bool BodyCacheValid() const;
+  void ResolveBody();
+  // Shape, layer, trigger flag and body, from the object; before each step.
+  void Sync();
+
+  float offsetX_ = 0, offsetY_ = 0;
+  bool isTrigger_ = false;
+
+  PhysicsHandle handle_{};
+  int listIndex_ = -1;
+  Rigidbody2D* body_ = nullptr;
+  std::array<const Transform*, kChain> chain_{};
+  int chainLength_ = -1;  // -1: no valid cache
+  unsigned bodyEpoch_ = 0;
+};
+
+}  // namespace engine

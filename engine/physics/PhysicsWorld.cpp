@@ -1,0 +1,557 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+constexpr std::uint32_t kNone = UINT32_MAX;
+constexpr std::uint64_t kBodyGroup = 1ull << 63;
+constexpr std::uint64_t kOwnGroup = 1ull << 62;
+constexpr int kPushPasses = 4;
+
+bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() { Clear(); }
+
+void PhysicsWorld::Clear() {
+  generationBase_ += 1u << 16;
+  bodies_.clear();
+  freeBodies_.clear();
+  colliders_.clear();
+  freeColliders_.clear();
+  colliderCount_ = 0;
+  nextSerial_ = 1;
+  for (int i = 0; i < kLayers; ++i) {
+    meet_[i] = UINT32_MAX;
+    push_[i] = 0;
+  }
+  pairs_.clear();
+  pairTable_.assign(64, 0);
+  enters_.clear();
+  events_.clear();
+  dispatching_ = false;
+  dispatchAt_ = 0;
+  endDepth_ = 0;
+  grid_.Clear();
+}
+
+// ---- bodies -----------------------------------------------------------------
+
+PhysicsWorld::Body* PhysicsWorld::GetBody(PhysicsHandle h) {
+  if (h.index >= bodies_.size()) return nullptr;
+  Body& b = bodies_[h.index];
+  return b.alive && b.generation == h.generation ? &b : nullptr;
+}
+
+const PhysicsWorld::Body* PhysicsWorld::GetBody(PhysicsHandle h) const {
+  return const_cast<PhysicsWorld*>(this)->GetBody(h);
+}
+
+PhysicsHandle PhysicsWorld::CreateBody(BodyType type, float x, float y) {
+  std::uint32_t index;
+  if (!freeBodies_.empty()) {
+    index = freeBodies_.back();
+    freeBodies_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.emplace_back();
+    bodies_.back().generation = generationBase_;
+  }
+  Body& b = bodies_[index];
+  b.alive = true;
+  b.type = type;
+  b.x = x;
+  b.y = y;
+  b.vx = b.vy = 0;
+  b.colliders.clear();
+  return {index, b.generation};
+}
+
+void PhysicsWorld::DestroyBody(PhysicsHandle body) {
+  Body* b = GetBody(body);
+  if (!b) return;
+  for (std::uint32_t c : b->colliders) colliders_[c].body = kNone;
+  b->colliders.clear();
+  b->alive = false;
+  ++b->generation;
+  freeBodies_.push_back(body.index);
+}
+
+bool PhysicsWorld::IsAlive(PhysicsHandle body) const { return GetBody(body) != nullptr; }
+
+void PhysicsWorld::SetBodyType(PhysicsHandle body, BodyType type) {
+  if (Body* b = GetBody(body)) b->type = type;
+}
+
+BodyType PhysicsWorld::GetBodyType(PhysicsHandle body) const {
+  const Body* b = GetBody(body);
+  return b ? b->type : BodyType::Static;
+}
+
+void PhysicsWorld::SetBodyPosition(PhysicsHandle body, float x, float y) {
+  if (Body* b = GetBody(body)) {
+    b->x = x;
+    b->y = y;
+  }
+}
+
+void PhysicsWorld::GetBodyPosition(PhysicsHandle body, float& x, float& y) const {
+  const Body* b = GetBody(body);
+  x = b ? b->x : 0;
+  y = b ? b->y : 0;
+}
+
+void PhysicsWorld::SetVelocity(PhysicsHandle body, float vx, float vy) {
+  if (Body* b = GetBody(body)) {
+    b->vx = vx;
+    b->vy = vy;
+  }
+}
+
+void PhysicsWorld::GetVelocity(PhysicsHandle body, float& vx, float& vy) const {
+  const Body* b = GetBody(body);
+  vx = b ? b->vx : 0;
+  vy = b ? b->vy : 0;
+}
+
+void PhysicsWorld::MoveBody(std::uint32_t body, float dx, float dy) {
+  Body& b = bodies_[body];
+  b.x += dx;
+  b.y += dy;
+  for (std::uint32_t c : b.colliders) colliders_[c].shape.Translate(dx, dy);
+}
+
+// ---- colliders --------------------------------------------------------------
+
+PhysicsWorld::Collider* PhysicsWorld::GetCollider(PhysicsHandle h) {
+  if (h.index >= colliders_.size()) return nullptr;
+  Collider& c = colliders_[h.index];
+  return c.alive && !c.doomed && c.generation == h.generation ? &c : nullptr;
+}
+
+const PhysicsWorld::Collider* PhysicsWorld::GetCollider(PhysicsHandle h) const {
+  return const_cast<PhysicsWorld*>(this)->GetCollider(h);
+}
+
+PhysicsHandle PhysicsWorld::CreateCollider(const WorldShape& shape, void* user) {
+  std::uint32_t index;
+  if (!freeColliders_.empty()) {
+    index = freeColliders_.back();
+    freeColliders_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(colliders_.size());
+    colliders_.emplace_back();
+    colliders_.back().generation = generationBase_;
+  }
+  Collider& c = colliders_[index];
+  std::uint32_t generation = c.generation;
+  c = Collider{};
+  c.generation = generation;
+  c.alive = true;
+  c.active = true;
+  c.serial = nextSerial_++;
+  c.user = user;
+  c.shape = shape;
+  ++colliderCount_;
+  return {index, generation};
+}
+
+void PhysicsWorld::DestroyCollider(PhysicsHandle collider) {
+  Collider* c = GetCollider(collider);
+  if (!c) return;
+  c->doomed = true;
+  if (c->active) {
+    // Frees it once its exits are out (EndContacts sees it doomed).
+    c->active = false;
+    EndContacts(collider.index);
+  } else if (c->ending == 0) {
+    Free(collider.index);
+  }
+  // Otherwise its exits are being delivered right now; that call frees it.
+}
+
+void PhysicsWorld::Free(std::uint32_t index) {
+  Collider& c = colliders_[index];
+  Detach(index);
+  c.alive = false;
+  c.doomed = false;
+  c.user = nullptr;
+  ++c.generation;
+  --colliderCount_;
+  freeColliders_.push_back(index);
+}
+
+bool PhysicsWorld::IsColliderAlive(PhysicsHandle collider) const { return GetCollider(collider) != nullptr; }
+
+void* PhysicsWorld::UserData(PhysicsHandle collider) const {
+  // Still readable while a destroyed collider's last exits are heard.
+  if (collider.index >= colliders_.size()) return nullptr;
+  const Collider& c = colliders_[collider.index];
+  return c.alive && c.generation == collider.generation ? c.user : nullptr;
+}
+
+void PhysicsWorld::SetShape(PhysicsHandle collider, const WorldShape& shape) {
+  if (Collider* c = GetCollider(collider)) c->shape = shape;
+}
+
+const WorldShape& PhysicsWorld::GetShape(PhysicsHandle collider) const {
+  static const WorldShape none;
+  const Collider* c = GetCollider(collider);
+  return c ? c->shape : none;
+}
+
+void PhysicsWorld::SetTrigger(PhysicsHandle collider, bool trigger) {
+  if (Collider* c = GetCollider(collider)) c->trigger = trigger;
+}
+
+void PhysicsWorld::SetLayer(PhysicsHandle collider, int layer) {
+  if (Collider* c = GetCollider(collider)) c->layer = static_cast<std::uint8_t>(layer & (kLayers - 1));
+}
+
+void PhysicsWorld::Detach(std::uint32_t collider) {
+  Collider& c = colliders_[collider];
+  if (c.body == kNone) return;
+  auto& list = bodies_[c.body].colliders;
+  list.erase(std::find(list.begin(), list.end(), collider));
+  c.body = kNone;
+}
+
+void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
+  Collider* c = GetCollider(collider);
+  if (!c) return;
+  Body* b = GetBody(body);
+  std::uint32_t target = b ? body.index : kNone;
+  if (c->body == target) return;
+  Detach(collider.index);
+  if (b) {
+    c->body = target;
+    b->colliders.push_back(collider.index);
+  }
+}
+
+PhysicsHandle PhysicsWorld::ColliderBody(PhysicsHandle collider) const {
+  const Collider* c = GetCollider(collider);
+  if (!c || c->body == kNone) return {};
+  return {c->body, bodies_[c->body].generation};
+}
+
+void PhysicsWorld::SetGroup(PhysicsHandle collider, std::uint64_t group) {
+  if (Collider* c = GetCollider(collider)) c->group = group & (kOwnGroup - 1);
+}
+
+void PhysicsWorld::SetColliderActive(PhysicsHandle collider, bool active) {
+  Collider* c = GetCollider(collider);
+  if (!c || c->active == active) return;
+  c->active = active;
+  if (!active) EndContacts(collider.index);
+}
+
+bool PhysicsWorld::IsColliderActive(PhysicsHandle collider) const {
+  const Collider* c = GetCollider(collider);
+  return c && c->active;
+}
+
+std::uint64_t PhysicsWorld::GroupOf(std::uint32_t collider) const {
+  const Collider& c = colliders_[collider];
+  if (c.body != kNone) return kBodyGroup | c.body;
+  if (c.group != 0) return c.group;
+  return kOwnGroup | collider;
+}
+
+// ---- layers -----------------------------------------------------------------
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+  a &= kLayers - 1;
+  b &= kLayers - 1;
+  if (meet) {
+    meet_[a] |= 1u << b;
+    meet_[b] |= 1u << a;
+  } else {
+    meet_[a] &= ~(1u << b);
+    meet_[b] &= ~(1u << a);
+  }
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const { return (meet_[a & (kLayers - 1)] >> (b & (kLayers - 1))) & 1u; }
+
+void PhysicsWorld::SetLayersPush(int a, int b, bool push) {
+  a &= kLayers - 1;
+  b &= kLayers - 1;
+  if (push) {
+    push_[a] |= 1u << b;
+    push_[b] |= 1u << a;
+  } else {
+    push_[a] &= ~(1u << b);
+    push_[b] &= ~(1u << a);
+  }
+}
+
+bool PhysicsWorld::LayersPush(int a, int b) const { return (push_[a & (kLayers - 1)] >> (b & (kLayers - 1))) & 1u; }
+
+// ---- the step ---------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+  Move(dt);
+  UpdateContacts();
+}
+
+void PhysicsWorld::Move(float dt) {
+  if (dispatching_) return;  // a listener cannot step the world it is hearing from
+  Integrate(dt);
+  PushOut();
+}
+
+void PhysicsWorld::UpdateContacts() {
+  if (dispatching_) return;
+  BuildPairs();
+  Dispatch();
+}
+
+void PhysicsWorld::Integrate(float dt) {
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+    const Body& b = bodies_[i];
+    if (!b.alive || b.type != BodyType::Dynamic || (b.vx == 0 && b.vy == 0)) continue;
+    MoveBody(i, b.vx * dt, b.vy * dt);
+  }
+}
+
+void PhysicsWorld::PushOut() {
+  solids_.clear();
+  bool anyDynamic = false;
+  for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+    const Collider& c = colliders_[i];
+    if (!c.alive || !Solid(c)) continue;
+    solids_.push_back(i);
+    anyDynamic = anyDynamic || DynamicBody(c.body);
+  }
+  if (!anyDynamic) return;
+
+  // Contacts are resolved one after another; a few passes settle a body
+  // wedged between two walls (an arena corner).
+  for (int pass = 0; pass < kPushPasses; ++pass) {
+    grid_.Clear();
+    for (std::uint32_t i : solids_) {
+      // Dynamic bodies get categories 32 … 63, so that two of them pair only
+      // where their layers push, and two others never pair.
+      const Collider& c = colliders_[i];
+      const WorldShape& s = c.shape;
+      std::uint64_t meet = meet_[c.layer];
+      if (DynamicBody(c.body))
+        grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, 32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32));
+      else
+        grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, c.layer, meet << 32);
+    }
+    bool moved = false;
+    grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
+      bool da = DynamicBody(colliders_[a].body), db = DynamicBody(colliders_[b].body);
+      if (!da && !db) return;
+      if (GroupOf(a) == GroupOf(b)) return;
+      const Collider& ca = colliders_[a];
+      const Collider& cb = colliders_[b];
+      if (!LayersMeet(ca.layer, cb.layer)) return;
+      if (da && db && !LayersPush(ca.layer, cb.layer)) return;
+      if (!da) {
+        std::swap(a, b);
+        std::swap(da, db);
+      }
+      Penetration p;
+      if (!ShapesPenetrate(colliders_[a].shape, colliders_[b].shape, p)) return;
+      float share = db ? 0.5f : 1.0f;
+      auto stop = [&](std::uint32_t body, float nx, float ny) {
+        // Keep the sliding part of the velocity, drop the part into the wall.
+        Body& bd = bodies_[body];
+        float into = bd.vx * nx + bd.vy * ny;
+        if (into < 0) {
+          bd.vx -= into * nx;
+          bd.vy -= into * ny;
+        }
+      };
+      std::uint32_t bodyA = colliders_[a].body;
+      MoveBody(bodyA, p.nx * p.depth * share, p.ny * p.depth * share);
+      stop(bodyA, p.nx, p.ny);
+      if (db) {
+        std::uint32_t bodyB = colliders_[b].body;
+        MoveBody(bodyB, -p.nx * p.depth * share, -p.ny * p.depth * share);
+        stop(bodyB, -p.nx, -p.ny);
+      }
+      moved = true;
+    });
+    if (!moved) break;
+  }
+}
+
+void PhysicsWorld::BuildPairs() {
+  grid_.Clear();
+  for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+    const Collider& c = colliders_[i];
+    if (!c.alive || !c.active) continue;
+    grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, c.layer, meet_[c.layer]);
+  }
+  // Pairs seen this step get this step's stamp; new ones are entered.
+  ++stamp_;
+  enters_.clear();
+  grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
+    const Collider& ca = colliders_[a];
+    const Collider& cb = colliders_[b];
+    if (!ca.trigger && !cb.trigger) return;
+    if (GroupOf(a) == GroupOf(b)) return;
+    if (!ShapesOverlap(ca.shape, cb.shape)) return;
+    Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
+                                   : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
+    if (std::uint32_t live = pairTable_[SlotOf(p.key)]) {
+      pairs_[live - 1].stamp = stamp_;
+      return;
+    }
+    InsertPair(p).stamp = stamp_;
+    enters_.push_back(p);
+  });
+  // Pairs not seen again have ended: exits first, then enters, each by key.
+  events_.clear();
+  for (const LivePair& live : pairs_)
+    if (live.stamp != stamp_) events_.push_back({live.pair, false, false});
+  for (const Event& ev : events_) ErasePair(ev.pair.key);
+  std::size_t exits = events_.size();
+  for (std::size_t i = 0; i < exits; ++i) events_[i].done = !events_[i].pair.reported;
+  std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; });
+  std::sort(enters_.begin(), enters_.end(), ByKey<Pair, Pair>);
+  for (const Pair& p : enters_) events_.push_back({p, true, false});
+}
+
+std::size_t PhysicsWorld::Home(std::uint64_t key) const {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (pairTable_.size() - 1);
+}
+
+std::size_t PhysicsWorld::SlotOf(std::uint64_t key) const {
+  std::size_t mask = pairTable_.size() - 1;
+  std::size_t i = Home(key);
+  while (pairTable_[i] && pairs_[pairTable_[i] - 1].pair.key != key) i = (i + 1) & mask;
+  return i;
+}
+
+PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair) {
+  if ((pairs_.size() + 1) * 2 > pairTable_.size()) {
+    // Grow and re-index; only while the number of contacts climbs to a new peak.
+    pairTable_.assign(pairTable_.size() * 2, 0);
+    for (std::size_t k = 0; k < pairs_.size(); ++k)
+      pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
+  }
+  std::size_t slot = SlotOf(pair.key);
+  pairs_.push_back({pair, 0});
+  pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
+  return pairs_.back();
+}
+
+void PhysicsWorld::ErasePair(std::uint64_t key) {
+  std::size_t mask = pairTable_.size() - 1;
+  std::size_t hole = SlotOf(key);
+  std::uint32_t index = pairTable_[hole];
+  if (!index) return;
+  pairTable_[hole] = 0;
+  // Shift later members of the probe run back so lookups never stop early.
+  for (std::size_t j = (hole + 1) & mask; pairTable_[j]; j = (j + 1) & mask) {
+    std::size_t home = Home(pairs_[pairTable_[j] - 1].pair.key);
+    bool between = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+    if (between) continue;
+    pairTable_[hole] = pairTable_[j];
+    pairTable_[j] = 0;
+    hole = j;
+  }
+  // Fill the gap in the dense array with its last pair.
+  if (index != pairs_.size()) {
+    pairs_[index - 1] = pairs_.back();
+    pairTable_[SlotOf(pairs_[index - 1].pair.key)] = index;
+  }
+  pairs_.pop_back();
+}
+
+bool PhysicsWorld::PairAlive(const Pair& p) const {
+  const Collider& a = colliders_[p.a];
+  const Collider& b = colliders_[p.b];
+  return a.alive && b.alive && a.serial == (p.key >> 32) && b.serial == (p.key & 0xffffffffu);
+}
+
+PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) {
+  std::uint32_t index = pairTable_[SlotOf(key)];
+  return index ? &pairs_[index - 1].pair : nullptr;
+}
+
+const PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) const {
+  return const_cast<PhysicsWorld*>(this)->FindPair(key);
+}
+
+void PhysicsWorld::Dispatch() {
+  dispatching_ = true;
+  // Whatever a listener lets out, the world stays usable.
+  struct Done {
+    PhysicsWorld& w;
+    ~Done() {
+      w.events_.clear();
+      w.dispatching_ = false;
+    }
+  } done{*this};
+  for (dispatchAt_ = 0; dispatchAt_ < events_.size(); ++dispatchAt_) {
+    Event& ev = events_[dispatchAt_];
+    if (ev.done) continue;
+    ev.done = true;
+    Pair pair = ev.pair;
+    if (!PairAlive(pair)) continue;
+    if (ev.enter) {
+      // Skipped when a listener ended the pair before its turn.
+      Pair* live = FindPair(pair.key);
+      if (!live || live->reported) continue;
+      live->reported = true;
+      if (listener_) listener_->OnContactEnter(HandleOf(pair.a), HandleOf(pair.b));
+    } else if (listener_) {
+      listener_->OnContactExit(HandleOf(pair.a), HandleOf(pair.b));
+    }
+  }
+}
+
+void PhysicsWorld::EndContacts(std::uint32_t collider) {
+  // Exits can reach listeners that end further contacts: one buffer per level.
+  int depth = endDepth_++;
+  ++colliders_[collider].ending;
+  struct Done {
+    PhysicsWorld& w;
+    std::uint32_t collider;
+    ~Done() {
+      --w.endDepth_;
+      Collider& c = w.colliders_[collider];
+      if (--c.ending == 0 && c.doomed) w.Free(collider);
+    }
+  } done{*this, collider};
+  if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
+  endScratch_[depth].clear();
+  for (const LivePair& live : pairs_)
+    if (live.pair.a == collider || live.pair.b == collider) endScratch_[depth].push_back(live.pair);
+  for (const Pair& p : endScratch_[depth]) ErasePair(p.key);
+  // Exits of this step not yet delivered are owed now, before the collider goes.
+  if (dispatching_) {
+    for (std::size_t i = dispatchAt_ + 1; i < events_.size(); ++i) {
+      Event& ev = events_[i];
+      if (ev.done || ev.enter || (ev.pair.a != collider && ev.pair.b != collider)) continue;
+      ev.done = true;
+      endScratch_[depth].push_back(ev.pair);
+    }
+  }
+  std::sort(endScratch_[depth].begin(), endScratch_[depth].end(),
+            [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  for (std::size_t i = 0; i < endScratch_[depth].size(); ++i) {
+    Pair p = endScratch_[depth][i];
+    if (!p.reported || !PairAlive(p)) continue;
+    if (listener_) listener_->OnContactExit(HandleOf(p.a), HandleOf(p.b));
+  }
+}
+
+bool PhysicsWorld::AreTouching(PhysicsHandle a, PhysicsHandle b) const {
+  const Collider* ca = GetCollider(a);
+  const Collider* cb = GetCollider(b);
+  if (!ca || !cb) return false;
+  std::uint32_t lo = std::min(ca->serial, cb->serial), hi = std::max(ca->serial, cb->serial);
+  const Pair* p = FindPair((std::uint64_t{lo} << 32) | hi);
+  return p && p->reported;
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Shape.h"
+#include "engine/physics/UniformGrid.h"
+
+namespace engine {
+
+enum class BodyType : std::uint8_t { Static, Kinematic, Dynamic };
+
+// Slot index plus generation: a handle to a removed body or collider reads as dead.
+struct PhysicsHandle {
+  std::uint32_t index = UINT32_MAX;
+  std::uint32_t generation = 0;
+  explicit operator bool() const { return index != UINT32_MAX; }
+  friend bool operator==(PhysicsHandle, PhysicsHandle) = default;
+};
+
+// Told of contact starts and ends. A pair is reported in a stable order: `a`
+// is the collider added to the world first.
+class ContactListener {
+ public:
+  virtual ~ContactListener() = default;
+  virtual void OnContactEnter(PhysicsHandle a, PhysicsHandle b) = 0;
+  virtual void OnContactExit(PhysicsHandle a, PhysicsHandle b) = 0;
+};
+
+// The arena's physics, free of the object model: shapes given in world space,
+// bodies moved by velocity, dynamic bodies pushed out of solid shapes, and
+// sets of overlapping pairs (where at least one side is a trigger) diffed at
+// each step into enter and exit reports.
+class PhysicsWorld {
+ public:
+  static constexpr int kLayers = 32;
+
+  PhysicsWorld();
+
+  PhysicsHandle CreateBody(BodyType type, float x, float y);
+  void DestroyBody(PhysicsHandle body);
+  bool IsAlive(PhysicsHandle body) const;
+  void SetBodyType(PhysicsHandle body, BodyType type);
+  BodyType GetBodyType(PhysicsHandle body) const;
+  // Moves the body without sweeping; its colliders are expected to be set again.
+  void SetBodyPosition(PhysicsHandle body, float x, float y);
+  void GetBodyPosition(PhysicsHandle body, float& x, float& y) const;
+  void SetVelocity(PhysicsHandle body, float vx, float vy);
+  void GetVelocity(PhysicsHandle body, float& vx, float& vy) const;
+
+  // A new collider is active at once and seen from the next step on.
+  PhysicsHandle CreateCollider(const WorldShape& shape, void* user = nullptr);
+  // Ends the collider's contacts (exits to the listener) and frees it.
+  void DestroyCollider(PhysicsHandle collider);
+  bool IsColliderAlive(PhysicsHandle collider) const;
+  void* UserData(PhysicsHandle collider) const;
+  void SetShape(PhysicsHandle collider, const WorldShape& shape);
+  const WorldShape& GetShape(PhysicsHandle collider) const;
+  void SetTrigger(PhysicsHandle collider, bool trigger);
+  void SetLayer(PhysicsHandle collider, int layer);
+  // Colliders under one body never touch; without a body, colliders with the
+  // same non-zero group never touch either.
+  void SetColliderBody(PhysicsHandle collider, PhysicsHandle body);
+  PhysicsHandle ColliderBody(PhysicsHandle collider) const;
+  void SetGroup(PhysicsHandle collider, std::uint64_t group);
+  // Inactive colliders take no part; deactivating ends contacts with exits,
+  // and activating again inside another reports a new enter at the next step.
+  void SetColliderActive(PhysicsHandle collider, bool active);
+  bool IsColliderActive(PhysicsHandle collider) const;
+
+  // Which layers meet (triggers and solid contacts); all pairs by default.
+  void SetLayersMeet(int a, int b, bool meet);
+  bool LayersMeet(int a, int b) const;
+  // Whether two dynamic bodies on these layers push each other; off by default.
+  void SetLayersPush(int a, int b, bool push);
+  bool LayersPush(int a, int b) const;
+
+  // Move, then UpdateContacts.
+  void Step(float dt);
+  // Integrate velocities and push dynamic bodies out of solid shapes.
+  void Move(float dt);
+  // Rebuild the overlap pairs and report exits then enters to the listener.
+  void UpdateContacts();
+
+  void SetListener(ContactListener* listener) { listener_ = listener; }
+  // True while the pair's enter has been reported and no exit since.
+  bool AreTouching(PhysicsHandle a, PhysicsHandle b) const;
+  std::size_t PairCount() const { return pairs_.size(); }
+  std::size_t ColliderCount() const { return colliderCount_; }
+
+  // Drops everything (bodies, colliders, pairs, layer settings) without reports.
+  void Clear();
+
+ private:
+  struct Body {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    BodyType type = BodyType::Static;
+    float x = 0, y = 0, vx = 0, vy = 0;
+    std::vector<std::uint32_t> colliders;
+  };
+  struct Collider {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    bool active = false;
+    bool trigger = false;
+    bool doomed = false;   // destroyed while its exits are being heard
+    int ending = 0;        // EndContacts calls in progress for it
+    std::uint8_t layer = 0;
+    std::uint32_t serial = 0;  // order of creation; orders the reports
+    std::uint32_t body = UINT32_MAX;
+    std::uint64_t group = 0;
+    void* user = nullptr;
+    WorldShape shape;
+  };
+  struct Pair {
+    std::uint64_t key;  // low serial << 32 | high serial
+    std::uint32_t a, b; // collider slots, a has the lower serial
+    bool reported;      // its enter has been delivered
+  };
+  struct Event {
+    Pair pair;
+    bool enter;
+    bool done;
+  };
+
+  Body* GetBody(PhysicsHandle h);
+  const Body* GetBody(PhysicsHandle h) const;
+  Collider* GetCollider(PhysicsHandle h);
+  const Collider* GetCollider(PhysicsHandle h) const;
+  std::uint64_t GroupOf(std::uint32_t collider) const;
+  bool Solid(const Collider& c) const { return c.active && !c.trigger; }
+  bool DynamicBody(std::uint32_t body) const {
+    return body != UINT32_MAX && bodies_[body].type == BodyType::Dynamic;
+  }
+  void MoveBody(std::uint32_t body, float dx, float dy);
+  void Detach(std::uint32_t collider);
+  void Integrate(float dt);
+  void PushOut();
+  void BuildPairs();
+  void Dispatch();
+  void EndContacts(std::uint32_t collider);
+  void Free(std::uint32_t collider);
+  bool PairAlive(const Pair& p) const;
+  // The live pairs: a dense array, found by key through an open-addressing
+  // table of indices into it (0: empty slot).
+  struct LivePair {
+    Pair pair;
+    std::uint32_t stamp;
+  };
+  Pair* FindPair(std::uint64_t key);
+  const Pair* FindPair(std::uint64_t key) const;
+  std::size_t SlotOf(std::uint64_t key) const;
+  std::size_t Home(std::uint64_t key) const;
+  LivePair& InsertPair(const Pair& pair);
+  void ErasePair(std::uint64_t key);
+  PhysicsHandle HandleOf(std::uint32_t collider) const { return {collider, colliders_[collider].generation}; }
+
+  std::vector<Body> bodies_;
+  std::vector<std::uint32_t> freeBodies_;
+  std::vector<Collider> colliders_;
+  std::vector<std::uint32_t> freeColliders_;
+  std::size_t colliderCount_ = 0;
+  std::uint32_t nextSerial_ = 1;
+  std::uint32_t generationBase_ = 0;  // stale handles from before a Clear stay dead
+  std::uint32_t meet_[kLayers];
+  std::uint32_t push_[kLayers];
+
+  UniformGrid grid_;
+  std::vector<LivePair> pairs_;
+  std::vector<std::uint32_t> pairTable_;  // size a power of two, at most half full
+  std::uint32_t stamp_ = 0;
+  std::vector<Pair> enters_;
+  std::vector<std::uint32_t> solids_;
+  std::vector<Event> events_;
+  std::size_t dispatchAt_ = 0;
+  bool dispatching_ = false;
+  std::vector<std::vector<Pair>> endScratch_;  // one per nesting level of EndContacts
+  int endDepth_ = 0;
+  ContactListener* listener_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+bool CircleCircle(const WorldShape& a, const WorldShape& b, Penetration* out) {
+  float dx = a.cx - b.cx, dy = a.cy - b.cy;
+  float reach = a.radius + b.radius;
+  float d2 = dx * dx + dy * dy;
+  if (!(d2 < reach * reach)) return false;
+  if (out) {
+    float d = std::sqrt(d2);
+    if (d > 1e-6f) {
+      out->nx = dx / d;
+      out->ny = dy / d;
+    } else {
+      // Same centre: any way out is as short; pick up so the result is stable.
+      out->nx = 0;
+      out->ny = 1;
+    }
+    out->depth = reach - d;
+  }
+  return true;
+}
+
+// Circle `c` against box `b`; the direction moves the circle out of the box.
+bool CircleBox(const WorldShape& c, const WorldShape& b, Penetration* out) {
+  float dx = c.cx - b.cx, dy = c.cy - b.cy;
+  float lx = dx * b.ax + dy * b.ay;    // along the box x axis
+  float ly = -dx * b.ay + dy * b.ax;   // along the box y axis
+  float qx = std::clamp(lx, -b.hx, b.hx);
+  float qy = std::clamp(ly, -b.hy, b.hy);
+  float ox = lx - qx, oy = ly - qy;
+  float d2 = ox * ox + oy * oy;
+  bool inside = d2 == 0;
+  if (!inside && !(d2 < c.radius * c.radius)) return false;
+  if (!inside && !out) return true;
+  float nlx, nly, depth;
+  if (!inside) {
+    float d = std::sqrt(d2);
+    nlx = ox / d;
+    nly = oy / d;
+    depth = c.radius - d;
+  } else {
+    // Centre inside the box: leave through the nearest face.
+    float px = b.hx - std::fabs(lx), py = b.hy - std::fabs(ly);
+    if (px <= py) {
+      nlx = lx < 0 ? -1.0f : 1.0f;
+      nly = 0;
+      depth = px + c.radius;
+    } else {
+      nlx = 0;
+      nly = ly < 0 ? -1.0f : 1.0f;
+      depth = py + c.radius;
+    }
+    if (!(depth > 0)) return false;
+  }
+  if (out) {
+    out->nx = nlx * b.ax - nly * b.ay;
+    out->ny = nlx * b.ay + nly * b.ax;
+    out->depth = depth;
+  }
+  return true;
+}
+
+float ProjectedRadius(const WorldShape& b, float lx, float ly) {
+  return b.hx * std::fabs(b.ax * lx + b.ay * ly) + b.hy * std::fabs(-b.ay * lx + b.ax * ly);
+}
+
+// Separating axes of two oriented boxes; the direction moves `a` out of `b`.
+bool BoxBox(const WorldShape& a, const WorldShape& b, Penetration* out) {
+  const float axes[4][2] = {{a.ax, a.ay}, {-a.ay, a.ax}, {b.ax, b.ay}, {-b.ay, b.ax}};
+  float dx = a.cx - b.cx, dy = a.cy - b.cy;
+  float best = 0, bx = 0, by = 0;
+  bool first = true;
+  for (const auto& axis : axes) {
+    float lx = axis[0], ly = axis[1];
+    float dist = dx * lx + dy * ly;
+    float overlap = ProjectedRadius(a, lx, ly) + ProjectedRadius(b, lx, ly) - std::fabs(dist);
+    if (!(overlap > 0)) return false;
+    if (first || overlap < best) {
+      first = false;
+      best = overlap;
+      float s = dist < 0 ? -1.0f : 1.0f;
+      bx = lx * s;
+      by = ly * s;
+    }
+  }
+  if (out) {
+    out->nx = bx;
+    out->ny = by;
+    out->depth = best;
+  }
+  return true;
+}
+
+bool Test(const WorldShape& a, const WorldShape& b, Penetration* out) {
+  if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) return CircleCircle(a, b, out);
+  if (a.kind == ShapeKind::Circle) return CircleBox(a, b, out);
+  if (b.kind == ShapeKind::Circle) {
+    if (!CircleBox(b, a, out)) return false;
+    if (out) {
+      out->nx = -out->nx;
+      out->ny = -out->ny;
+    }
+    return true;
+  }
+  return BoxBox(a, b, out);
+}
+
+}  // namespace
+
+WorldShape WorldShape::Circle(float cx, float cy, float radius) {
+  WorldShape s;
+  s.kind = ShapeKind::Circle;
+  s.cx = cx;
+  s.cy = cy;
+  s.radius = radius;
+  s.UpdateBounds();
+  return s;
+}
+
+WorldShape WorldShape::Box(float cx, float cy, float halfWidth, float halfHeight, float angleDegrees) {
+  WorldShape s;
+  s.kind = ShapeKind::Box;
+  s.cx = cx;
+  s.cy = cy;
+  s.hx = halfWidth;
+  s.hy = halfHeight;
+  float rad = angleDegrees * kDegToRad;
+  s.ax = std::cos(rad);
+  s.ay = std::sin(rad);
+  s.UpdateBounds();
+  return s;
+}
+
+void WorldShape::UpdateBounds() {
+  float ex, ey;
+  if (kind == ShapeKind::Circle) {
+    ex = ey = radius;
+  } else {
+    ex = hx * std::fabs(ax) + hy * std::fabs(ay);
+    ey = hx * std::fabs(ay) + hy * std::fabs(ax);
+  }
+  minX = cx - ex;
+  maxX = cx + ex;
+  minY = cy - ey;
+  maxY = cy + ey;
+}
+
+void WorldShape::Translate(float dx, float dy) {
+  cx += dx;
+  cy += dy;
+  minX += dx;
+  maxX += dx;
+  minY += dy;
+  maxY += dy;
+}
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+  return Test(a, b, nullptr);
+}
+
+bool ShapesPenetrate(const WorldShape& a, const WorldShape& b, Penetration& out) {
+  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+  return Test(a, b, &out);
+}
+
+}  // namespace engine

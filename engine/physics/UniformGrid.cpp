@@ -1,0 +1,90 @@
+#include "engine/physics/UniformGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+UniformGrid::UniformGrid(float cellSize)
+    : cellSize_(cellSize > 0 ? cellSize : 128.0f),
+      inverse_(1.0f / cellSize_),
+      starts_(kBuckets + 1, 0),
+      categoryStarts_(kCategories + 1, 0),
+      smallStarts_(kCategories + 1, 0) {}
+
+void UniformGrid::Clear() {
+  items_.clear();
+  large_.clear();
+  entries_.clear();
+}
+
+std::int32_t UniformGrid::Cell(float v) const {
+  // Clamped so that far-away items cannot overflow the cell arithmetic.
+  float c = v * inverse_;
+  if (c < -1.0e6f) c = -1.0e6f;
+  if (c > 1.0e6f) c = 1.0e6f;
+  auto i = static_cast<std::int32_t>(c);
+  return static_cast<float>(i) > c ? i - 1 : i;  // floor
+}
+
+void UniformGrid::Insert(std::uint32_t id, float minX, float minY, float maxX, float maxY, int category,
+                         std::uint64_t meets) {
+  if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return;
+  auto index = static_cast<std::uint32_t>(items_.size());
+  auto cat = static_cast<std::uint8_t>(category & (kCategories - 1));
+  items_.push_back({minX, minY, maxX, maxY, meets, id, cat});
+  std::int32_t x0 = Cell(minX), x1 = Cell(maxX), y0 = Cell(minY), y1 = Cell(maxY);
+  long long cells = (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
+  if (cells > kMaxCells) {
+    large_.push_back(index);
+    return;
+  }
+  for (std::int32_t y = y0; y <= y1; ++y)
+    for (std::int32_t x = x0; x <= x1; ++x) {
+      std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+      entries_.push_back({index, x, y, static_cast<std::uint16_t>(h & (kBuckets - 1)), cat});
+    }
+}
+
+void UniformGrid::Sort() {
+  // Two stable counting sorts: by category, then by bucket, so each bucket
+  // holds its entries grouped by category. No allocation once grown.
+  std::fill(categoryStarts_.begin(), categoryStarts_.end(), 0u);
+  for (const Entry& e : entries_) ++categoryStarts_[e.category + 1];
+  for (int c = 0; c < kCategories; ++c) categoryStarts_[c + 1] += categoryStarts_[c];
+  byCategory_.resize(entries_.size());
+  for (const Entry& e : entries_) byCategory_[categoryStarts_[e.category]++] = e;
+
+  std::fill(starts_.begin(), starts_.end(), 0u);
+  for (const Entry& e : byCategory_) ++starts_[e.bucket + 1];
+  for (std::uint32_t b = 0; b < kBuckets; ++b) starts_[b + 1] += starts_[b];
+  sorted_.resize(byCategory_.size());
+  // starts_[b] is the next free slot of bucket b while placing; shift back after.
+  for (const Entry& e : byCategory_) sorted_[starts_[e.bucket]++] = e;
+  for (std::uint32_t b = kBuckets; b > 0; --b) starts_[b] = starts_[b - 1];
+  starts_[0] = 0;
+
+  // Small items by category, for the large items to go through.
+  std::fill(smallStarts_.begin(), smallStarts_.end(), 0u);
+  small_.clear();
+  if (large_.empty()) return;
+  std::uint32_t last = UINT32_MAX, count = 0;
+  for (const Entry& e : entries_)
+    if (e.item != last) {  // an item's entries are contiguous
+      last = e.item;
+      ++smallStarts_[items_[e.item].category + 1];
+      ++count;
+    }
+  for (int c = 0; c < kCategories; ++c) smallStarts_[c + 1] += smallStarts_[c];
+  small_.resize(count);
+  last = UINT32_MAX;
+  for (const Entry& e : entries_)
+    if (e.item != last) {
+      last = e.item;
+      small_[smallStarts_[items_[e.item].category]++] = e.item;
+    }
+  for (int c = kCategories; c > 0; --c) smallStarts_[c] = smallStarts_[c - 1];
+  smallStarts_[0] = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Broadphase: items are binned into square cells by their bounds; items that
+// share a cell become candidate pairs. Items spanning many cells (weapon range
+// circles, arena walls) skip the cells and are tested against the items of
+// the categories they meet. Each item has one category (0 … 63) and a mask of
+// the categories it meets; items of one category share one mask and the
+// caller keeps the masks symmetric. Within a cell, items are grouped by
+// category so that crowds that never meet (a volley of projectiles) cost
+// nothing. Buffers are kept between builds so that a steady scene allocates
+// nothing.
+class UniformGrid {
+ public:
+  explicit UniformGrid(float cellSize = 128.0f);
+
+  void Clear();
+  // `id` is the caller's; items with non-finite bounds are ignored.
+  void Insert(std::uint32_t id, float minX, float minY, float maxX, float maxY, int category, std::uint64_t meets);
+  // Each pair of items whose bounds overlap and whose categories meet is
+  // reported once, in an order fixed by the inserts.
+  template <class F>
+  void ForEachPair(F&& visit);
+
+  float cellSize() const { return cellSize_; }
+  std::size_t largeCount() const { return large_.size(); }
+
+ private:
+  struct Item {
+    float minX, minY, maxX, maxY;
+    std::uint64_t meets;
+    std::uint32_t id;
+    std::uint8_t category;
+  };
+  struct Entry {
+    std::uint32_t item;  // index into items_
+    std::int32_t cx, cy;
+    std::uint16_t bucket;
+    std::uint8_t category;
+  };
+  static constexpr std::uint32_t kBuckets = 1024;
+  static constexpr int kMaxCells = 16;  // more than this: a large item
+  static constexpr int kCategories = 64;
+
+  void Sort();
+  std::int32_t Cell(float v) const;
+  static bool Touch(const Item& a, const Item& b) {
+    return !(a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY);
+  }
+  static bool Meet(const Item& a, const Item& b) { return (a.meets >> b.category) & 1u; }
+
+  float cellSize_;
+  float inverse_;
+  std::vector<Item> items_;
+  std::vector<std::uint32_t> large_;  // indices into items_
+  std::vector<Entry> entries_;
+  std::vector<Entry> byCategory_;
+  std::vector<Entry> sorted_;
+  std::vector<std::uint32_t> starts_;      // kBuckets + 1
+  std::vector<std::uint32_t> categoryStarts_;  // kCategories + 1
+  std::vector<std::uint32_t> small_;       // small items grouped by category
+  std::vector<std::uint32_t> smallStarts_; // kCategories + 1
+};
+
+template <class F>
+void UniformGrid::ForEachPair(F&& visit) {
+  Sort();
+  auto pairUp = [&](const Entry& e, const Entry& f) {
+    // Another cell that hashed to this bucket (or the same item twice).
+    if (f.cx != e.cx || f.cy != e.cy || f.item == e.item) return;
+    const Item& a = items_[e.item];
+    const Item& b = items_[f.item];
+    if (!Touch(a, b)) return;
+    // Report the pair only in the cell holding the low corner of the
+    // bounds' intersection, so items sharing several cells pair once.
+    float lowX = a.minX > b.minX ? a.minX : b.minX;
+    float lowY = a.minY > b.minY ? a.minY : b.minY;
+    if (Cell(lowX) != e.cx || Cell(lowY) != e.cy) return;
+    visit(a.id, b.id);
+  };
+  for (std::uint32_t bucket = 0; bucket < kBuckets; ++bucket) {
+    const std::uint32_t end = starts_[bucket + 1];
+    // Runs of one category; a run meets a later run (or itself) by mask.
+    for (std::uint32_t run = starts_[bucket], runEnd; run < end; run = runEnd) {
+      const std::uint8_t category = sorted_[run].category;
+      for (runEnd = run + 1; runEnd < end && sorted_[runEnd].category == category; ++runEnd) {
+      }
+      const std::uint64_t meets = items_[sorted_[run].item].meets;
+      if ((meets >> category) & 1u)
+        for (std::uint32_t i = run; i + 1 < runEnd; ++i)
+          for (std::uint32_t j = i + 1; j < runEnd; ++j) pairUp(sorted_[i], sorted_[j]);
+      for (std::uint32_t other = runEnd, otherEnd; other < end; other = otherEnd) {
+        const std::uint8_t c = sorted_[other].category;
+        for (otherEnd = other + 1; otherEnd < end && sorted_[otherEnd].category == c; ++otherEnd) {
+        }
+        if (!((meets >> c) & 1u)) continue;
+        for (std::uint32_t i = run; i < runEnd; ++i)
+          for (std::uint32_t j = other; j < otherEnd; ++j) pairUp(sorted_[i], sorted_[j]);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < large_.size(); ++i) {
+    const Item& a = items_[large_[i]];
+    for (std::size_t j = i + 1; j < large_.size(); ++j) {
+      const Item& b = items_[large_[j]];
+      if (Meet(a, b) && Touch(a, b)) visit(a.id, b.id);
+    }
+    // Only the categories this large item meets.
+    for (std::uint64_t m = a.meets; m; m &= m - 1) {
+      int c = std::countr_zero(m);
+      for (std::uint32_t k = smallStarts_[c]; k < smallStarts_[c + 1]; ++k) {
+        const Item& b = items_[small_[k]];
+        if (Touch(a, b)) visit(a.id, b.id);
+      }
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+using engine::BodyType;
+using engine::PhysicsHandle;
+using engine::PhysicsWorld;
+using engine::WorldShape;
+
+constexpr float kStep = 0.02f;
+
+// Writes "+a:b" / "-a:b" lines with the colliders' names (their user data).
+struct Recorder : engine::ContactListener {
+  PhysicsWorld* world = nullptr;
+  std::vector<std::string> log;
+  std::function<void(PhysicsHandle, PhysicsHandle, bool)> then;
+
+  std::string Name(PhysicsHandle h) { return static_cast<const char*>(world->UserData(h)); }
+  void OnContactEnter(PhysicsHandle a, PhysicsHandle b) override {
+    log.push_back("+" + Name(a) + ":" + Name(b));
+    if (then) then(a, b, true);
+  }
+  void OnContactExit(PhysicsHandle a, PhysicsHandle b) override {
+    log.push_back("-" + Name(a) + ":" + Name(b));
+    if (then) then(a, b, false);
+  }
+  std::vector<std::string> Take() { return std::exchange(log, {}); }
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rec.world = &world;
+    world.SetListener(&rec);
+  }
+  PhysicsHandle Trigger(const WorldShape& s, const char* name) {
+    PhysicsHandle h = world.CreateCollider(s, const_cast<char*>(name));
+    world.SetTrigger(h, true);
+    return h;
+  }
+  PhysicsWorld world;
+  Recorder rec;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(PhysicsWorldTest, CirclesPassingThroughEachOtherEnterAndExitOnce) {
+  PhysicsHandle a = Trigger(WorldShape::Circle(-100, 0, 10), "a");
+  PhysicsHandle bodyA = world.CreateBody(BodyType::Dynamic, -100, 0);
+  world.SetColliderBody(a, bodyA);
+  world.SetVelocity(bodyA, 500, 0);  // 10 units a step
+  Trigger(WorldShape::Circle(0, 0, 10), "b");
+  Log all;
+  for (int i = 0; i < 30; ++i) {
+    world.Step(kStep);
+    for (auto& line : rec.Take()) all.push_back(line + "@" + std::to_string(i));
+  }
+  // Overlap while the centres are closer than 20: from x = -10 (step 8) until x = 20 (step 11).
+  EXPECT_EQ(all, (Log{"+a:b@8", "-a:b@11"}));
+  float x, y;
+  world.GetBodyPosition(bodyA, x, y);
+  EXPECT_NEAR(x, 200, 1e-3);
+}
+
+TEST_F(PhysicsWorldTest, SolidPairsReportNothingAndTriggerMeetsSolid) {
+  world.CreateCollider(WorldShape::Circle(0, 0, 10), const_cast<char*>("wall"));
+  world.CreateCollider(WorldShape::Circle(5, 0, 10), const_cast<char*>("rock"));
+  world.Step(kStep);
+  EXPECT_TRUE(rec.Take().empty());
+  Trigger(WorldShape::Circle(0, 5, 3), "hurt");
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+wall:hurt", "+rock:hurt"}));
+}
+
+TEST_F(PhysicsWorldTest, ReportsComeExitsFirstThenInCreationOrder) {
+  PhysicsHandle mover = Trigger(WorldShape::Circle(0, 0, 5), "m");
+  Trigger(WorldShape::Circle(0, 0, 5), "p");
+  PhysicsHandle q = Trigger(WorldShape::Circle(100, 0, 5), "q");
+  PhysicsHandle r = Trigger(WorldShape::Circle(100, 0, 5), "r");
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+m:p", "+q:r"}));
+  world.SetShape(mover, WorldShape::Circle(100, 0, 5));
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"-m:p", "+m:q", "+m:r"}));
+  (void)q;
+  (void)r;
+}
+
+TEST_F(PhysicsWorldTest, DeactivatingEndsContactsAndReactivatingInsideEntersAgain) {
+  PhysicsHandle a = Trigger(WorldShape::Circle(0, 0, 10), "a");
+  Trigger(WorldShape::Circle(5, 0, 10), "b");
+  Trigger(WorldShape::Circle(-5, 0, 10), "c");
+  world.Step(kStep);
+  rec.Take();
+  world.SetColliderActive(a, false);
+  EXPECT_EQ(rec.Take(), (Log{"-a:b", "-a:c"}));
+  world.Step(kStep);
+  EXPECT_TRUE(rec.Take().empty());
+  world.SetColliderActive(a, true);
+  EXPECT_TRUE(rec.Take().empty());
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+a:b", "+a:c"}));
+  world.DestroyCollider(a);
+  EXPECT_EQ(rec.Take(), (Log{"-a:b", "-a:c"}));
+  world.Step(kStep);
+  EXPECT_TRUE(rec.Take().empty());
+  // Freed slots are handed out once each.
+  PhysicsHandle lone = Trigger(WorldShape::Circle(900, 0, 1), "lone");
+  world.DestroyCollider(lone);
+  PhysicsHandle d = Trigger(WorldShape::Circle(0, 0, 1), "d");
+  PhysicsHandle e = Trigger(WorldShape::Circle(0, 0, 1), "e");
+  EXPECT_NE(d.index, e.index);
+  EXPECT_EQ(world.ColliderCount(), 4u);
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+b:d", "+b:e", "+c:d", "+c:e", "+d:e"}));
+}
+
+TEST_F(PhysicsWorldTest, CollidersOfOneBodyNeverTouch) {
+  PhysicsHandle body = world.CreateBody(BodyType::Dynamic, 0, 0);
+  PhysicsHandle hurt = Trigger(WorldShape::Circle(0, 0, 10), "hurt");
+  PhysicsHandle hit = Trigger(WorldShape::Box(0, 0, 10, 10, 0), "hit");
+  PhysicsHandle solid = world.CreateCollider(WorldShape::Circle(0, 0, 8), const_cast<char*>("solid"));
+  for (auto h : {hurt, hit, solid}) world.SetColliderBody(h, body);
+  // Body-less colliders sharing a group behave alike.
+  PhysicsHandle g1 = Trigger(WorldShape::Circle(50, 0, 10), "g1");
+  PhysicsHandle g2 = Trigger(WorldShape::Circle(50, 0, 10), "g2");
+  world.SetGroup(g1, 7);
+  world.SetGroup(g2, 7);
+  world.Step(kStep);
+  EXPECT_TRUE(rec.Take().empty());
+  EXPECT_EQ(world.PairCount(), 0u);
+  // Once the body is gone they are separate colliders and meet.
+  world.DestroyBody(body);
+  world.SetGroup(g2, 8);
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+hurt:hit", "+hurt:solid", "+hit:solid", "+g1:g2"}));
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixFiltersPairs) {
+  PhysicsHandle a = Trigger(WorldShape::Circle(0, 0, 10), "a");
+  PhysicsHandle b = Trigger(WorldShape::Circle(0, 0, 10), "b");
+  world.SetLayer(a, 8);
+  world.SetLayer(b, 9);
+  world.SetLayersMeet(9, 8, false);
+  EXPECT_FALSE(world.LayersMeet(8, 9));
+  EXPECT_TRUE(world.LayersMeet(8, 8));
+  world.Step(kStep);
+  EXPECT_TRUE(rec.Take().empty());
+  world.SetLayersMeet(8, 9, true);
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+a:b"}));
+  // Turning the pair off while touching ends it at the next step.
+  world.SetLayersMeet(8, 9, false);
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"-a:b"}));
+}
+
+TEST_F(PhysicsWorldTest, ListenerEndingContactsDuringDispatchKeepsReportsPaired) {
+  PhysicsHandle a = Trigger(WorldShape::Circle(0, 0, 10), "a");
+  PhysicsHandle b = Trigger(WorldShape::Circle(1, 0, 10), "b");
+  PhysicsHandle c = Trigger(WorldShape::Circle(2, 0, 10), "c");
+  // On a's first enter, b switches itself off: b's pending enter with c is
+  // dropped, its reported contact with a ends with an exit.
+  bool once = true;
+  rec.then = [&](PhysicsHandle, PhysicsHandle, bool enter) {
+    if (enter && once) {
+      once = false;
+      world.SetColliderActive(b, false);
+    }
+  };
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+a:b", "-a:b", "+a:c"}));
+  // Switched back on inside the dispatch: seen at the next step only.
+  rec.then = [&](PhysicsHandle, PhysicsHandle, bool) { world.SetColliderActive(b, true); };
+  world.SetShape(a, WorldShape::Circle(500, 0, 10));
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"-a:c"}));
+  rec.then = nullptr;
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+b:c"}));
+  // A collider destroyed mid-dispatch still gets its owed exits, once.
+  world.SetShape(a, WorldShape::Circle(0, 0, 10));
+  world.Step(kStep);
+  rec.Take();
+  world.SetShape(a, WorldShape::Circle(500, 0, 10));
+  world.SetShape(c, WorldShape::Circle(900, 0, 10));
+  rec.then = [&](PhysicsHandle, PhysicsHandle, bool enter) {
+    if (!enter && world.IsColliderAlive(c)) world.DestroyCollider(c);
+  };
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"-a:b", "-a:c", "-b:c"}));
+  EXPECT_FALSE(world.IsColliderAlive(c));
+}
+
+TEST_F(PhysicsWorldTest, DynamicBodyStopsAtWallAndSlidesAlongIt) {
+  // Wall: a box from x = 100 to 140, tall.
+  world.CreateCollider(WorldShape::Box(120, 0, 20, 500, 0), const_cast<char*>("wall"));
+  PhysicsHandle body = world.CreateBody(BodyType::Dynamic, 0, 0);
+  PhysicsHandle solid = world.CreateCollider(WorldShape::Circle(0, 0, 10), const_cast<char*>("player"));
+  world.SetColliderBody(solid, body);
+  world.SetVelocity(body, 600, 300);
+  for (int i = 0; i < 50; ++i) world.Step(kStep);
+  float x, y, vx, vy;
+  world.GetBodyPosition(body, x, y);
+  world.GetVelocity(body, vx, vy);
+  EXPECT_NEAR(x, 90, 1e-3);  // touching the wall's face
+  EXPECT_GT(y, 250);         // the sideways part went on
+  EXPECT_FLOAT_EQ(vx, 0);
+  EXPECT_FLOAT_EQ(vy, 300);
+  EXPECT_NEAR(world.GetShape(solid).cx, x, 1e-4);
+}
+
+TEST_F(PhysicsWorldTest, BodyInArenaCornerStaysInside) {
+  // Four walls around a 200 x 200 room, like the arena's edges.
+  world.CreateCollider(WorldShape::Box(0, 150, 200, 50, 0));
+  world.CreateCollider(WorldShape::Box(0, -150, 200, 50, 0));
+  world.CreateCollider(WorldShape::Box(150, 0, 50, 200, 0));
+  world.CreateCollider(WorldShape::Box(-150, 0, 50, 200, 0));
+  PhysicsHandle body = world.CreateBody(BodyType::Dynamic, 0, 0);
+  PhysicsHandle box = world.CreateCollider(WorldShape::Box(0, 0, 10, 10, 0));
+  world.SetColliderBody(box, body);
+  world.SetVelocity(body, 400, 400);
+  for (int i = 0; i < 40; ++i) world.Step(kStep);
+  float x, y;
+  world.GetBodyPosition(body, x, y);
+  EXPECT_NEAR(x, 90, 1e-3);
+  EXPECT_NEAR(y, 90, 1e-3);
+}
+
+TEST_F(PhysicsWorldTest, DynamicBodiesPushEachOtherOnlyWhenTheirLayersAsk) {
+  PhysicsHandle shapeA;
+  auto make = [&](float x, int layer) {
+    PhysicsHandle body = world.CreateBody(BodyType::Dynamic, x, 0);
+    PhysicsHandle c = world.CreateCollider(WorldShape::Circle(x, 0, 10));
+    world.SetColliderBody(c, body);
+    world.SetLayer(c, layer);
+    if (!shapeA) shapeA = c;
+    return body;
+  };
+  PhysicsHandle a = make(0, 3), b = make(10, 3);
+  world.Step(kStep);
+  float ax, ay, bx, by;
+  world.GetBodyPosition(a, ax, ay);
+  world.GetBodyPosition(b, bx, by);
+  EXPECT_FLOAT_EQ(ax, 0);
+  EXPECT_FLOAT_EQ(bx, 10);
+  world.SetLayersPush(3, 3, true);
+  world.Step(kStep);
+  world.GetBodyPosition(a, ax, ay);
+  world.GetBodyPosition(b, bx, by);
+  EXPECT_NEAR(ax, -5, 1e-4);  // each gives way by half
+  EXPECT_NEAR(bx, 15, 1e-4);
+  // A kinematic body is a wall to a dynamic one and does not move.
+  world.SetBodyType(a, BodyType::Kinematic);
+  world.SetBodyPosition(a, 10, 0);
+  world.SetShape(shapeA, WorldShape::Circle(10, 0, 10));
+  world.Step(kStep);
+  world.GetBodyPosition(a, ax, ay);
+  world.GetBodyPosition(b, bx, by);
+  EXPECT_FLOAT_EQ(ax, 10);
+  EXPECT_NEAR(bx, 30, 1e-4);
+}
+
+TEST_F(PhysicsWorldTest, FastBodyTunnelsThroughThinTriggerAtTheFixedStep) {
+  // 6,000 units a second is 120 units a step: a 20-unit trigger lying
+  // between two step positions is never seen (no sweeping).
+  PhysicsHandle body = world.CreateBody(BodyType::Dynamic, 0, 0);
+  PhysicsHandle bullet = Trigger(WorldShape::Circle(0, 0, 2), "bullet");
+  world.SetColliderBody(bullet, body);
+  world.SetVelocity(body, 6000, 0);
+  Trigger(WorldShape::Box(180, 0, 10, 100, 0), "gap");   // between x = 120 and 240
+  Trigger(WorldShape::Box(240, 0, 10, 100, 0), "land");  // under the step at 240
+  for (int i = 0; i < 4; ++i) world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+bullet:land", "-bullet:land"}));
+}
+
+TEST_F(PhysicsWorldTest, LargeShapesMeetSmallOnesAcrossTheGrid) {
+  // Weapon range circles of radius 800 span many cells.
+  PhysicsHandle range = Trigger(WorldShape::Circle(0, 0, 800), "range");
+  (void)range;
+  Trigger(WorldShape::Circle(790, 0, 5), "near");
+  Trigger(WorldShape::Circle(560, 560, 5), "diag");   // |(560,560)| ≈ 792
+  Trigger(WorldShape::Circle(580, 580, 5), "out");    // ≈ 820, inside the bounds only
+  Trigger(WorldShape::Circle(-1500, 0, 800), "other");
+  world.Step(kStep);
+  EXPECT_EQ(rec.Take(), (Log{"+range:near", "+range:diag", "+range:other"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Many shapes of all sizes moving about: after every step the world's pairs
+// are exactly the overlapping pairs a brute-force check finds, and every pair
+// has had one more enter than exits.
+TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
+  PhysicsWorld world;
+  struct Counter : engine::ContactListener {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> open;
+    void OnContactEnter(PhysicsHandle a, PhysicsHandle b) override { ++open[{a.index, b.index}]; }
+    void OnContactExit(PhysicsHandle a, PhysicsHandle b) override { --open[{a.index, b.index}]; }
+  } counter;
+  world.SetListener(&counter);
+  std::uint32_t seed = 12345;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  struct Item {
+    PhysicsHandle h;
+    float x, y, vx, vy, size;
+    bool box, trigger;
+    int layer;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < 160; ++i) {
+    Item it{{}, rnd(-600, 600), rnd(-400, 400), rnd(-300, 300), rnd(-300, 300),
+            i % 40 == 0 ? rnd(300, 700) : rnd(2, 40), i % 3 == 0, i % 4 != 0, static_cast<int>(rnd(0, 4))};
+    WorldShape s = it.box ? WorldShape::Box(it.x, it.y, it.size, it.size * 0.5f, rnd(0, 360))
+                          : WorldShape::Circle(it.x, it.y, it.size);
+    it.h = world.CreateCollider(s);
+    world.SetTrigger(it.h, it.trigger);
+    world.SetLayer(it.h, it.layer);
+    items.push_back(it);
+  }
+  world.SetLayersMeet(1, 2, false);
+  world.SetLayersMeet(3, 3, false);
+  for (int step = 0; step < 120; ++step) {
+    for (Item& it : items) {
+      it.x += it.vx * kStep;
+      it.y += it.vy * kStep;
+      if (it.x < -700 || it.x > 700) it.vx = -it.vx;
+      if (it.y < -500 || it.y > 500) it.vy = -it.vy;
+      world.SetShape(it.h, it.box ? WorldShape::Box(it.x, it.y, it.size, it.size * 0.5f, step * 3.0f)
+                                  : WorldShape::Circle(it.x, it.y, it.size));
+    }
+    // Now and then a collider drops out and comes back.
+    Item& blink = items[step % items.size()];
+    world.SetColliderActive(blink.h, step % 2 == 0);
+    world.Step(kStep);
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (std::size_t j = i + 1; j < items.size(); ++j) {
+        const Item& a = items[i];
+        const Item& b = items[j];
+        bool want = (a.trigger || b.trigger) && world.LayersMeet(a.layer, b.layer) &&
+                    world.IsColliderActive(a.h) && world.IsColliderActive(b.h) &&
+                    engine::ShapesOverlap(world.GetShape(a.h), world.GetShape(b.h));
+        expected += want;
+        ASSERT_EQ(world.AreTouching(a.h, b.h), want) << "step " << step << " pair " << i << "," << j;
+      }
+    ASSERT_EQ(world.PairCount(), expected) << "step " << step;
+  }
+  for (auto& [pair, open] : counter.open) ASSERT_TRUE(open == 0 || open == 1);
+  EXPECT_GT(counter.open.size(), 400u);  // the motion made and ended many contacts
+}
+
+}  // namespace
