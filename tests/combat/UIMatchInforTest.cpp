@@ -158,4 +158,42 @@ TEST_F(UIMatchInforTest, TheMatchProgressCountsNineteenWaves) {
   }
 }
 
+// An elite or horde entry's groups are handed to the spawner on their own
+// seconds like the wave's groups: the elite copy (spawn timing 4) with its
+// elite unit, the horde of wave 1 (spawn timing 3).
+TEST_F(UIMatchInforTest, EliteAndHordeGroupsReachTheSpawnerOnTheirSeconds) {
+  const std::vector<std::pair<EliteType, std::pair<std::string, int>>> cases = {
+      {EliteType::ELITE, {"elite", 4}}, {EliteType::HORDE, {"horde 1", 3}}};
+  for (const auto& [type, expected] : cases) {
+    SCOPED_TRACE(expected.first);
+    engine::ResetForTests();
+    SetUp();
+    SetUpRun(0);
+    UnitStats* eliteB = data().AllMonsters.at(2)->Settings;
+    RunData::ElitesSpawn.clear();
+    RunData::ElitesSpawn.emplace_back(0, type, type == EliteType::ELITE ? eliteB : nullptr);
+    LoadGameLevel();
+    StepUntil([] { return GameManager::matchState() == MatchState::Playing; });
+    StepToSecond(6);
+
+    std::vector<std::pair<std::string, int>> handed;
+    const WaveGroupData* group = nullptr;
+    for (const auto& h : spawner().handedGroups)
+      if (h.group->WaveUnitsContents == expected.first) {
+        handed.emplace_back(h.group->WaveUnitsContents, clock().gameDuration() - h.timeLeft);
+        group = h.group;
+      }
+    EXPECT_EQ(handed, (Schedule{expected}));
+    ASSERT_NE(group, nullptr);
+    if (type == EliteType::ELITE) {
+      ASSERT_EQ(group->wave_units_data.size(), 2u);
+      EXPECT_EQ(group->wave_units_data[1]->UnitType, EntityType::BOSS);
+      EXPECT_EQ(group->wave_units_data[1]->UnitData, data().AllMonsters.at(2));
+    } else {
+      EXPECT_EQ(group, &data().HordeGroups.at(0));
+    }
+    TearDown();
+  }
+}
+
 }  // namespace
