@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "combat/seams/BurningParticles.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -296,6 +297,29 @@ TEST_F(UnitTest, DeathRunsUnitDeadActionsAtOnceAndDeadActionsAtTheEndOfTheAnimat
   EXPECT_EQ(first->heard, (std::vector<std::string>{"dead:Imp"}));
   EXPECT_FALSE(enemy->gameObject()->activeSelf());
   EXPECT_EQ(order.size(), 2u);
+}
+
+// A burning unit's visual stops at its death, and its death animation's
+// event (called by name) stops the emitter and the spread again.
+TEST_F(UnitTest, DeathAndTheBurnSpreadEventStopTheBurnVisual) {
+  TestEnemy* enemy = SpawnEnemy();
+  BurningParticles* visual = enemy->GetBurningParticles();
+  ASSERT_NE(visual, nullptr);
+  ASSERT_TRUE(visual->Particle);
+  enemy->ApplyBurning(BurningData(1.0f, 1.0f, 10, 1, BurningType::ELEMENTAL));
+  ASSERT_TRUE(visual->Particle->isEmitting());
+  ASSERT_TRUE(visual->SpreadActive());
+  enemy->TakeDamage(100, nullptr, false, false, nullptr, 1, false);
+  EXPECT_FALSE(visual->Particle->isEmitting());
+  EXPECT_FALSE(visual->SpreadActive());
+
+  TestEnemy* other = SpawnEnemy();
+  other->ApplyBurning(BurningData(1.0f, 1.0f, 10, 1, BurningType::ELEMENTAL));
+  ASSERT_TRUE(other->GetBurningParticles()->SpreadActive());
+  EXPECT_TRUE(engine::TypeRegistry::Call(*other, "DeactivateBurningSpread"));
+  EXPECT_FALSE(other->GetBurningParticles()->Particle->isEmitting());
+  EXPECT_FALSE(other->GetBurningParticles()->SpreadActive());
+  EXPECT_FALSE(other->IsDead);
 }
 
 TEST_F(UnitTest, DeadActionsAreRemovedByTheirLastSubscription) {
