@@ -52,6 +52,18 @@ TEST_F(UIMatchInforTest, AWaveHandsItsGroupsToTheSpawnerOnTheirSeconds) {
   EXPECT_TRUE(clock().groupsToRepeat().empty());
 }
 
+// The room's clean-up (a wave's end, the player's death) empties the repeat
+// schedule: "repeat" no longer comes at 15 and 18 s, nor the boss at 35 s.
+TEST_F(UIMatchInforTest, TheRoomsCleanUpDropsTheRepeatsStillScheduled) {
+  StartMatch(0);
+  StepToSecond(11);
+  ASSERT_EQ(clock().groupsToRepeat().size(), 2u);
+  clock().CleaupRoom();
+  EXPECT_TRUE(clock().groupsToRepeat().empty());
+  StepToSecond(36);
+  EXPECT_EQ(Handed(), (Schedule{{"boss", 1}, {"every wave", 2}, {"repeat", 10}, {"tree", 20}}));
+}
+
 TEST_F(UIMatchInforTest, NeutralGroupsComeInTheFirstSecondWithTreesFromTheStart) {
   SetUpRun(0);
   RunData::AddState("trees_start_wave", 1);
