@@ -94,6 +94,18 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(AdMgrHelper::RequestedKinds(), (std::vector<int>{4}));
 }
 
+// The start delay is game time: with the clock stopped the match keeps waiting.
+TEST_F(GameManagerTest, TheStartDelayDoesNotPassWhileTheTimeScaleIsZero) {
+  SetUpRun(1);
+  engine::Time::SetTimeScale(0.0f);
+  LoadGameLevel();
+  Step(60);
+  EXPECT_EQ(GameManager::matchState(), MatchState::Wait);
+  EXPECT_TRUE(spawner().enteredWaves.empty());
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }, 10));
+}
+
 TEST_F(GameManagerTest, TheForcedAdGateDropsTheWaveStartAdWhenAdsAreOffForTheDay) {
   ClientStaticConfig::Instance.EnableStartWaveAD = 4;
   Advertisement::NOAD = true;
@@ -235,6 +247,27 @@ TEST_F(GameManagerTest, OnlyAWinSavesProgress) {
     EXPECT_EQ(Reporter::SentEvents().back(), c.event);
     TearDown();
   }
+}
+
+engine::Task CountFrames(int& frames) {
+  for (;;) {
+    co_await engine::NextFrame();
+    ++frames;
+  }
+}
+
+TEST_F(GameManagerTest, TheEndOfTheRunStopsTheTimedSequencesOnThePlayersRoot) {
+  StartMatch(1);
+  PlayerReferences* player = match().LocalPlayerReferences();
+  ASSERT_NE(player, nullptr);
+  int frames = 0;
+  player->StartCoroutine(CountFrames(frames));
+  Step(3);
+  ASSERT_GT(frames, 0);
+  const int before = frames;
+  match().GameFinish(false);
+  Step(3);
+  EXPECT_EQ(frames, before);
 }
 
 TEST_F(GameManagerTest, ALostRunShowsTheEndPageAndEntersNoFurtherWave) {

@@ -52,6 +52,18 @@ TEST_F(UIMatchInforTest, AWaveHandsItsGroupsToTheSpawnerOnTheirSeconds) {
   EXPECT_TRUE(clock().groupsToRepeat().empty());
 }
 
+// The room's clean-up (a wave's end, the player's death) empties the repeat
+// schedule: "repeat" no longer comes at 15 and 18 s, nor the boss at 35 s.
+TEST_F(UIMatchInforTest, TheRoomsCleanUpDropsTheRepeatsStillScheduled) {
+  StartMatch(0);
+  StepToSecond(11);
+  ASSERT_EQ(clock().groupsToRepeat().size(), 2u);
+  clock().CleaupRoom();
+  EXPECT_TRUE(clock().groupsToRepeat().empty());
+  StepToSecond(36);
+  EXPECT_EQ(Handed(), (Schedule{{"boss", 1}, {"every wave", 2}, {"repeat", 10}, {"tree", 20}}));
+}
+
 TEST_F(UIMatchInforTest, NeutralGroupsComeInTheFirstSecondWithTreesFromTheStart) {
   SetUpRun(0);
   RunData::AddState("trees_start_wave", 1);
@@ -155,6 +167,44 @@ TEST_F(UIMatchInforTest, TheMatchProgressCountsNineteenWaves) {
   for (const auto& [wave, text] : cases) {
     RunData::GameWave = wave;
     EXPECT_EQ(clock().GetMatchProcess(), text) << wave;
+  }
+}
+
+// An elite or horde entry's groups are handed to the spawner on their own
+// seconds like the wave's groups: the elite copy (spawn timing 4) with its
+// elite unit, the horde of wave 1 (spawn timing 3).
+TEST_F(UIMatchInforTest, EliteAndHordeGroupsReachTheSpawnerOnTheirSeconds) {
+  const std::vector<std::pair<EliteType, std::pair<std::string, int>>> cases = {
+      {EliteType::ELITE, {"elite", 4}}, {EliteType::HORDE, {"horde 1", 3}}};
+  for (const auto& [type, expected] : cases) {
+    SCOPED_TRACE(expected.first);
+    engine::ResetForTests();
+    SetUp();
+    SetUpRun(0);
+    UnitStats* eliteB = data().AllMonsters.at(2)->Settings;
+    RunData::ElitesSpawn.clear();
+    RunData::ElitesSpawn.emplace_back(0, type, type == EliteType::ELITE ? eliteB : nullptr);
+    LoadGameLevel();
+    StepUntil([] { return GameManager::matchState() == MatchState::Playing; });
+    StepToSecond(6);
+
+    std::vector<std::pair<std::string, int>> handed;
+    const WaveGroupData* group = nullptr;
+    for (const auto& h : spawner().handedGroups)
+      if (h.group->WaveUnitsContents == expected.first) {
+        handed.emplace_back(h.group->WaveUnitsContents, clock().gameDuration() - h.timeLeft);
+        group = h.group;
+      }
+    EXPECT_EQ(handed, (Schedule{expected}));
+    ASSERT_NE(group, nullptr);
+    if (type == EliteType::ELITE) {
+      ASSERT_EQ(group->wave_units_data.size(), 2u);
+      EXPECT_EQ(group->wave_units_data[1]->UnitType, EntityType::BOSS);
+      EXPECT_EQ(group->wave_units_data[1]->UnitData, data().AllMonsters.at(2));
+    } else {
+      EXPECT_EQ(group, &data().HordeGroups.at(0));
+    }
+    TearDown();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "combat/seams/BurningParticles.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -298,6 +299,29 @@ TEST_F(UnitTest, DeathRunsUnitDeadActionsAtOnceAndDeadActionsAtTheEndOfTheAnimat
   EXPECT_EQ(order.size(), 2u);
 }
 
+// A burning unit's visual stops at its death, and its death animation's
+// event (called by name) stops the emitter and the spread again.
+TEST_F(UnitTest, DeathAndTheBurnSpreadEventStopTheBurnVisual) {
+  TestEnemy* enemy = SpawnEnemy();
+  BurningParticles* visual = enemy->GetBurningParticles();
+  ASSERT_NE(visual, nullptr);
+  ASSERT_TRUE(visual->Particle);
+  enemy->ApplyBurning(BurningData(1.0f, 1.0f, 10, 1, BurningType::ELEMENTAL));
+  ASSERT_TRUE(visual->Particle->isEmitting());
+  ASSERT_TRUE(visual->SpreadActive());
+  enemy->TakeDamage(100, nullptr, false, false, nullptr, 1, false);
+  EXPECT_FALSE(visual->Particle->isEmitting());
+  EXPECT_FALSE(visual->SpreadActive());
+
+  TestEnemy* other = SpawnEnemy();
+  other->ApplyBurning(BurningData(1.0f, 1.0f, 10, 1, BurningType::ELEMENTAL));
+  ASSERT_TRUE(other->GetBurningParticles()->SpreadActive());
+  EXPECT_TRUE(engine::TypeRegistry::Call(*other, "DeactivateBurningSpread"));
+  EXPECT_FALSE(other->GetBurningParticles()->Particle->isEmitting());
+  EXPECT_FALSE(other->GetBurningParticles()->SpreadActive());
+  EXPECT_FALSE(other->IsDead);
+}
+
 TEST_F(UnitTest, DeadActionsAreRemovedByTheirLastSubscription) {
   TestEnemy* enemy = SpawnEnemy();
   auto* listener = engine::GameObject::Create("L")->AddComponent<Listener>();
@@ -309,8 +333,37 @@ TEST_F(UnitTest, DeadActionsAreRemovedByTheirLastSubscription) {
   EXPECT_FALSE(enemy->gameObject()->activeSelf());
 }
 
+// The unit-dead list takes out the first equal entry, the dead actions the
+// last equal subscription: with one listener between two equal entries the
+// order in which the survivors are called tells which one went.
+TEST_F(UnitTest, EachDeathListTakesOutItsOwnEqualEntry) {
+  struct Recorder {
+    std::vector<std::string>* journal;
+    std::string label;
+    void OnUnitDead(Unit*) { journal->push_back("unitdead:" + label); }
+    void OnDead(Entity*) { journal->push_back("dead:" + label); }
+  };
+  std::vector<std::string> journal;
+  Recorder a{&journal, "a"}, x{&journal, "x"};
+  TestEnemy* enemy = SpawnEnemy();
+  enemy->AddUnitDead(&a, &Recorder::OnUnitDead);
+  enemy->AddUnitDead(&x, &Recorder::OnUnitDead);
+  enemy->AddUnitDead(&a, &Recorder::OnUnitDead);
+  enemy->RemoveUnitDead(&a, &Recorder::OnUnitDead);  // leaves x, a
+  enemy->AddDeadAction(&a, &Recorder::OnDead);
+  enemy->AddDeadAction(&x, &Recorder::OnDead);
+  enemy->AddDeadAction(&a, &Recorder::OnDead);
+  enemy->RemoveDeadAction(&a, &Recorder::OnDead);  // leaves a, x
+
+  enemy->TakeDamage(100, nullptr, false, false, nullptr, 1, false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"unitdead:a", "unitdead:x"}));  // from the last entry
+  Run(0.55f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"unitdead:a", "unitdead:x", "dead:a", "dead:x"}));
+}
+
 TEST_F(UnitTest, APooledUnitTakenAgainKeepsNothingOfItsLastLife) {
   TestEnemy* enemy = SpawnEnemy();  // 15 health
+  enemy->CanDropLoot = false;  // a clean-up's kill drops nothing
   enemy->ApplyBurning(BurningData(1.0f, 2.0f, 10, 0, BurningType::ELEMENTAL));
   ASSERT_TRUE(enemy->BurningData.has_value());
   enemy->MoveLocked = true;
@@ -337,6 +390,7 @@ TEST_F(UnitTest, APooledUnitTakenAgainKeepsNothingOfItsLastLife) {
   EXPECT_TRUE(enemy->BodyCollider()->enabled());
   EXPECT_FALSE(enemy->GetHurtBox()->ColliderIsDisable());
   EXPECT_TRUE(enemy->CanMove);
+  EXPECT_TRUE(enemy->CanDropLoot);
 
   // The reused enemy burns again: its new fire ticks.
   enemy->ApplyBurning(BurningData(1.0f, 2.0f, 10, 0, BurningType::ELEMENTAL));
