@@ -1,0 +1,75 @@
+#include "combat/MapMananger.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/io/Format.h"
+#include "engine/io/Log.h"
+#include "engine/io/Random.h"
+#include "engine/core/TestReset.h"
+#include "run_model/ExtensionsProviders.h"
+
+ARENA_REGISTER_TYPE(MapMananger, ARENA_METHOD(RandomSpawnMap));
+
+namespace {
+engine::Ref<MapMananger> s_instance;
+const MapMananger* s_providerOwner = nullptr;  // the arena the position helpers read
+engine::ResetRegistrar resetInstance([] {
+  s_instance = nullptr;
+  s_providerOwner = nullptr;
+});
+}  // namespace
+
+MapMananger* MapMananger::Instance() {
+  if (!s_instance) s_instance = engine::FindObjectOfType<MapMananger>();
+  return s_instance.get();
+}
+
+void MapMananger::ClearInstance() { s_instance = nullptr; }
+
+void MapMananger::Awake() {
+  // The shared random-position helpers read the arena through this provider.
+  engine::Ref<MapMananger> self(this);
+  s_providerOwner = this;
+  ExtensionsProviders::CurMapSize = [self]() {
+    return self ? self->CurMapSize() : engine::Vector2::zero();
+  };
+}
+
+void MapMananger::Start() { RandomSpawnMap(); }
+
+void MapMananger::OnDestroy() {
+  if (s_instance.get() == this) s_instance = nullptr;
+  if (s_providerOwner == this) {
+    s_providerOwner = nullptr;
+    ExtensionsProviders::CurMapSize = nullptr;
+  }
+}
+
+engine::Vector2 MapMananger::SetMapSize(float size) {
+  if (!(size >= MIN_MAP_SCALE)) {
+    engine::Log::Warning(engine::Format("MapMananger: arena size factor {0} is too small; using {1}",
+                                        engine::FormatFloat(size), engine::FormatFloat(MIN_MAP_SCALE)));
+    size = MIN_MAP_SCALE;
+  }
+  transform()->SetLocalScale({size, size, 1.0f});
+  if (CameraBounds) {
+    const engine::Vector3 s = transform()->localScale();
+    CameraBounds->transform()->SetLocalScale({std::max(1.0f, s.x), std::max(1.0f, s.y), 1.0f});
+  }
+  m_CurMapSize = MapSize * size;
+  m_Sized = true;
+  return m_CurMapSize;
+}
+
+void MapMananger::RandomSpawnMap() {
+  if (mapInfors.empty()) {
+    engine::Log::Warning("MapMananger: no colour themes; the arena keeps white");
+    m_MapColor = engine::Color::white();
+    return;
+  }
+  const int i = engine::Random::Range(0, static_cast<int>(mapInfors.size()));
+  m_MapColor = mapInfors[static_cast<size_t>(i)].Color;
+}
