@@ -2,9 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "run_model/BurningData.h"
 #include "run_model/CardType.h"
 #include "run_model/MeleeWeaponStats.h"
@@ -13,6 +16,10 @@
 #include "run_model/WeaponStats.h"
 
 class Effect;
+class EntitySpawnerManager;
+class ExplodingEffect;
+class Projectile;
+class Unit;
 
 // Builds a weapon's effective stats for the current wave from its authored base
 // stats and the run: weapon-class bonuses, stacking, burning, attack speed,
@@ -49,4 +56,17 @@ class WeaponService {
   static std::string GetScalingStatsIcons(const std::vector<ScalingStat>& stats);
   // One scaling as text (left out when it is 1) and the stat's icon.
   static std::string GetScalingStatsText(const std::string& stat, float scaling);
+
+  // Delivery in the arena. These belong to the match's side and are defined
+  // in the combat layer; only combat code calls them.
+  //
+  // An extra projectile fired from `entity_from` (Unit hurt handling, on-death
+  // effects); `p_direction` in radians, 0 for a random direction.
+  static Projectile* ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
+                                                  bool auto_target_enemy, EntitySpawnerManager* entitySpawner,
+                                                  float p_direction);
+  // An explosion of `effect`'s size at `pos`; `ignoredObject` may be null.
+  static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
+                      float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
+                      bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject);
 };

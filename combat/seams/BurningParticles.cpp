@@ -1,0 +1,35 @@
+#include "combat/seams/BurningParticles.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "run_model/ExtensionsStatic.h"
+#include "run_model/RunData.h"
+
+ARENA_REGISTER_TYPE(BurningParticles);
+
+void BurningParticles::Awake() {
+  if (!Particle) Particle = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
+  if (!SpreadCollider) SpreadCollider = gameObject()->GetComponent<engine::Collider2D>();
+}
+
+void BurningParticles::InitData() {
+  if (ExtensionsStatic::GetEffect<int>(RunData::Effects, "burning_spread") <= 0) DeactivateSpread();
+}
+
+void BurningParticles::ActivateSpread() {
+  if (SpreadCollider) SpreadCollider->SetEnabled(true);
+}
+
+void BurningParticles::DeactivateSpread() {
+  if (SpreadCollider) SpreadCollider->SetEnabled(false);
+}
+
+void BurningParticles::StartEmitting() {
+  if (Particle) Particle->Play();
+}
+
+void BurningParticles::StopEmitting() {
+  if (Particle) Particle->Stop();
+}
+
+bool BurningParticles::SpreadActive() const { return SpreadCollider && SpreadCollider->enabled(); }

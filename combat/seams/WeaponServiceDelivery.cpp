@@ -1,0 +1,36 @@
+// SEAM: stand-ins of the weapon service's delivery operations, until the
+// projectile pool and explosions land. See WeaponServiceStandIn.h.
+#include "combat/Unit.h"
+#include "combat/seams/Projectile.h"
+#include "combat/seams/WeaponServiceStandIn.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestReset.h"
+#include "run_model/WeaponService.h"
+
+std::vector<WeaponServiceStandIn::Explosion> WeaponServiceStandIn::Explosions;
+std::vector<WeaponServiceStandIn::SpecialProjectile> WeaponServiceStandIn::SpecialProjectiles;
+
+namespace {
+engine::ResetRegistrar resetWeaponServiceStandIn([] {
+  WeaponServiceStandIn::Explosions.clear();
+  WeaponServiceStandIn::SpecialProjectiles.clear();
+});
+}  // namespace
+
+Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
+                                                        bool auto_target_enemy, EntitySpawnerManager* entitySpawner,
+                                                        float p_direction) {
+  auto* go = engine::GameObject::Create("Projectile");
+  if (entity_from) go->transform()->SetPosition(entity_from->transform()->position());
+  auto* projectile = go->AddComponent<Projectile>();
+  WeaponServiceStandIn::SpecialProjectiles.push_back(
+      {entity_from, p_weapon_stats, auto_target_enemy, entitySpawner, p_direction, projectile});
+  return projectile;
+}
+
+void WeaponService::Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
+                            float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
+                            bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
+  WeaponServiceStandIn::Explosions.push_back({&effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData,
+                                              is_healing, ignoredObject != nullptr});
+}
