@@ -21,3 +21,8 @@ void AudioManager::PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 
                                     float pitch_rand, bool always_play, Clip clip, bool is_player) {
   PlayedHitSounds.push_back({soundType, pos, volume_mod, pitch_rand, always_play, std::move(clip), is_player});
 }
+
+void AudioManager::Play(Clip clip, engine::Vector2 pos, float volume_mod, float pitch_rand, bool always_play) {
+  if (PlayedSounds.size() >= 4096) PlayedSounds.erase(PlayedSounds.begin(), PlayedSounds.begin() + 2048);
+  PlayedSounds.push_back({std::move(clip), pos, volume_mod, pitch_rand, always_play});
+}
