@@ -64,6 +64,10 @@ void PushFree(std::deque<engine::Ref<T>>& pool, T* item) {
 
 // ---- life of the spawner -------------------------------------------------
 
+const std::string& EntitySpawnerManager::TemplateOf(const UnitStats& stats) {
+  return stats.UnitTemplate.empty() ? stats.UnitTemplatePath : stats.UnitTemplate;
+}
+
 EntitySpawnerManager* EntitySpawnerManager::OfMatch() {
   if (GameManager* match = GameManager::Instance())
     if (EntitySpawnerManager* spawner = match->EntitySpawnerManager.get()) return spawner;
@@ -81,7 +85,8 @@ void EntitySpawnerManager::OnDestroy() {
   EventHelper::onWantedToSpawnAnEnemy.Remove(this, &EntitySpawnerManager::OnEnemyWatedToSpawnAnEnemy);
 }
 
-void EntitySpawnerManager::EnterWave(const WaveData&) {
+void EntitySpawnerManager::EnterWave(const WaveData& waveData) {
+  if (enteredWaves.size() < 1000) enteredWaves.push_back(&waveData);
   if (GameManager* match = GameManager::Instance()) {
     m_BirthesScene = match->CreateCacheScene("BirthesScene");
     m_EntitiesScene = match->CreateCacheScene("EntitiesScene");
@@ -148,6 +153,7 @@ Vector2 EntitySpawnerManager::KeepOutPosition(Vector2 centre, const WaveGroupDat
 }
 
 void EntitySpawnerManager::OnGroupSpawnTimingReached(const WaveGroupData& data) {
+  if (handedGroups.size() < 100000) handedGroups.push_back({&data, UIMatchInfor::GameTimeLeft, RunData::GameWave});
   // Enemy cap: the surplus dies without loot before the group comes.
   std::vector<Entity*> alive;
   for (const auto& enemy : m_Enemies)
@@ -381,15 +387,15 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
   Entity* entity = nullptr;
   switch (data->UnitType) {
     case EntityType::ENEMY:
-      entity = GetPoolDate(GetPool(m_EnemiesPool, stats->UnitTemplate), stats->UnitTemplate, EntityType::ENEMY);
+      entity = GetPoolDate(GetPool(m_EnemiesPool, TemplateOf(*stats)), TemplateOf(*stats), EntityType::ENEMY);
       if (entity) m_Enemies.push_back(entity);
       break;
     case EntityType::NEUTRAL:
-      entity = GetPoolDate(m_NeutralsPool, stats->UnitTemplate, EntityType::NEUTRAL);
+      entity = GetPoolDate(m_NeutralsPool, TemplateOf(*stats), EntityType::NEUTRAL);
       if (entity) m_NeutralsList.push_back(entity);
       break;
     case EntityType::BOSS:
-      entity = GetPoolDate(GetPool(m_BossesPool, stats->UnitTemplate), stats->UnitTemplate, EntityType::BOSS);
+      entity = GetPoolDate(GetPool(m_BossesPool, TemplateOf(*stats)), TemplateOf(*stats), EntityType::BOSS);
       if (entity) m_Bosses.push_back(entity);
       break;
     default:
@@ -410,12 +416,12 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
 
 void EntitySpawnerManager::OnEnemyDied(Entity* entity) {
   RemoveFrom(m_Enemies, entity);
-  if (entity->Stats) PushFree(GetPool(m_EnemiesPool, entity->Stats->UnitTemplate), entity);
+  if (entity->Stats) PushFree(GetPool(m_EnemiesPool, TemplateOf(*entity->Stats)), entity);
 }
 
 void EntitySpawnerManager::OnBossDied(Entity* entity) {
   RemoveFrom(m_Bosses, entity);
-  if (entity->Stats) PushFree(GetPool(m_BossesPool, entity->Stats->UnitTemplate), entity);
+  if (entity->Stats) PushFree(GetPool(m_BossesPool, TemplateOf(*entity->Stats)), entity);
 }
 
 void EntitySpawnerManager::OnNeutralDied(Entity* entity) {
@@ -544,6 +550,7 @@ int EntitySpawnerManager::freeEnemyCount(const std::string& unitTemplate) const 
 }
 
 void EntitySpawnerManager::ClearCache() {
+  ++clearCacheCalls;
   m_EnemiesPool.clear();
   m_StructuresPool.clear();
   m_BossesPool.clear();
@@ -552,6 +559,7 @@ void EntitySpawnerManager::ClearCache() {
 }
 
 void EntitySpawnerManager::CleanUpRoom() {
+  ++cleanUpRoomCalls;
   m_CleaningUp = true;
   for (SpawnData* request : m_QueueToSpawn) RecycleSpawnData(request);
   m_QueueToSpawn.clear();

@@ -111,8 +111,10 @@ class EntitySpawnerManager : public TickableBase {
   int freeEnemyCount(const std::string& unitTemplate) const;
   int freeNeutralCount() const { return static_cast<int>(m_NeutralsPool.size()); }
   int freeMarkerCount() const { return static_cast<int>(m_EntityBirthPool.size()); }
-  engine::Scene birthesScene() const { return m_BirthesScene; }
-  engine::Scene entitiesScene() const { return m_EntitiesScene; }
+  engine::Scene BirthesScene() const { return m_BirthesScene; }
+  engine::Scene EntitiesScene() const { return m_EntitiesScene; }
+  // The template a unit record is placed from: its template, else its template path.
+  static const std::string& TemplateOf(const UnitStats& stats);
   // Wave totals: markers shown, units and structures placed, most enemies alive.
   struct WaveCounts {
     int markers = 0;
@@ -121,6 +123,19 @@ class EntitySpawnerManager : public TickableBase {
     int peakEnemies = 0;
   };
   const WaveCounts& waveCounts() const { return m_Counts; }
+  // What the match handed over, for the headless run and the tests: each
+  // group with the seconds left on the wave clock and the wave index then,
+  // the waves entered, and the between-wave calls.
+  struct HandedGroup {
+    const WaveGroupData* group = nullptr;
+    int timeLeft = 0;
+    int wave = 0;
+  };
+  std::vector<HandedGroup> handedGroups;
+  std::vector<const WaveData*> enteredWaves;
+  int clearCacheCalls = 0;
+  int cleanUpRoomCalls = 0;
+
   // The point the keep-out distance is measured from.
   void SetLocalPlayer(engine::GameObject* player) { m_LocalPlayer = player; }
 

@@ -1,5 +1,7 @@
 #include "combat/MapMananger.h"
 
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
 #include <algorithm>
 
 #include "engine/core/Transform.h"
@@ -11,23 +13,16 @@
 #include "engine/core/TestReset.h"
 #include "run_model/ExtensionsProviders.h"
 
-ARENA_REGISTER_TYPE(MapMananger, ARENA_METHOD(RandomSpawnMap));
+ARENA_REGISTER_TYPE(MapMananger, ARENA_FIELD(CameraBounds), ARENA_FIELD(MapSize), ARENA_METHOD(RandomSpawnMap));
 
 namespace {
-engine::Ref<MapMananger> s_instance;
 const MapMananger* s_providerOwner = nullptr;  // the arena the position helpers read
-engine::ResetRegistrar resetInstance([] {
-  s_instance = nullptr;
-  s_providerOwner = nullptr;
-});
+engine::ResetRegistrar resetProvider([] { s_providerOwner = nullptr; });
+const bool cacheListed = GameManager::RegisterSceneCache("MapMananger", &MapMananger::ClearInstance);
 }  // namespace
 
-MapMananger* MapMananger::Instance() {
-  if (!s_instance) s_instance = engine::FindObjectOfType<MapMananger>();
-  return s_instance.get();
-}
-
-void MapMananger::ClearInstance() { s_instance = nullptr; }
+MapMananger* MapMananger::Instance() { return SceneSingleton<MapMananger>::Get(); }
+void MapMananger::ClearInstance() { SceneSingleton<MapMananger>::Clear(); }
 
 void MapMananger::Awake() {
   // The shared random-position helpers read the arena through this provider.
@@ -41,7 +36,7 @@ void MapMananger::Awake() {
 void MapMananger::Start() { RandomSpawnMap(); }
 
 void MapMananger::OnDestroy() {
-  if (s_instance.get() == this) s_instance = nullptr;
+  if (SceneSingleton<MapMananger>::Cached() == this) ClearInstance();
   if (s_providerOwner == this) {
     s_providerOwner = nullptr;
     ExtensionsProviders::CurMapSize = nullptr;

@@ -1,102 +1,145 @@
-// Headless demo: steps a small arena scene and prints what happened, one JSON
-// object per line.
+// The game. Until there is a window, it plays one run of the shipped
+// catalogue on its own and prints what happened, one JSON object per line:
+// a line when each wave starts and ends, and a summary line last. With
+// --headless the frames (1/60 s each) run as fast as they can; without, they
+// are paced in real time.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 
-#include "engine/core/MessageQueue.h"
-#include "engine/core/Ref.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "combat/GameLevelScene.h"
+#include "combat/GameManager.h"
+#include "combat/UIMatchInfor.h"
+#include "combat/EntitySpawnerManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
+#include "run_model/CharacterCard.h"
+#include "run_model/DifficultyCard.h"
+#include "run_model/EventHelper.h"
+#include "run_model/GameData.h"
+#include "run_model/RunData.h"
+#include "run_model/WeaponCard.h"
 
-namespace demo {
-using namespace engine;
+namespace {
 
-void Print(nlohmann::json line) {
-  line["frame"] = Time::frameCount();
-  line["time"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
+// An hour of game time: far beyond any run.
+constexpr int kMaxFrames = 60 * 60 * 60;
+
+void Print(nlohmann::ordered_json line) {
+  line["frame"] = engine::Time::frameCount();
+  line["time"] = std::round(engine::Time::timeAsDouble() * 1000.0) / 1000.0;
   std::printf("%s\n", line.dump().c_str());
+  std::fflush(stdout);
 }
 
-// Walks towards the arena's centre and leaves when it arrives.
-class Walker : public Component {
- public:
-  float speed = 2.0f;
-  void Start() override { Print({{"event", "spawned"}, {"name", name()}, {"x", transform()->position().x}}); }
-  void FixedUpdate() override {
-    Vector3 p = transform()->position();
-    float step = speed * Time::deltaTime();
-    if (p.x <= step) {
-      Print({{"event", "arrived"}, {"name", name()}});
-      Destroy(gameObject());
-      return;
-    }
-    transform()->SetPosition({p.x - step, p.y, p.z});
-  }
-  void OnDestroy() override { Print({{"event", "destroyed"}, {"name", name()}}); }
-};
-ARENA_REGISTER_TYPE(Walker, ARENA_FIELD(speed));
-
-// Spawns walkers from a template on a timed sequence; answers messages.
-class Spawner : public Component {
- public:
-  void Awake() override {
-    walker_ = GameObject::CreateTemplate("Walker");
-    walker_->AddComponent<Walker>();
-    StartCoroutine("SpawnWave");
-  }
-  Task SpawnWave() {
-    for (int i = 0; i < 3; ++i) {
-      GameObject* w = Instantiate(walker_, Vector3{1.0f + static_cast<float>(i), 0, 0}, 0.0f);
-      w->SetName("Walker" + std::to_string(i));
-      co_await WaitForSeconds(0.5f);
-    }
-    Print({{"event", "wave spawned"}});
-    Invoke("Pause", 0.25f);
-  }
-  void Pause() {
-    Print({{"event", "paused"}});
-    Time::SetTimeScale(0);
-    StartCoroutine(ResumeLater());
-  }
-  Task ResumeLater() {
-    co_await WaitForSecondsRealtime(0.5f);
-    Time::SetTimeScale(1);
-    Print({{"event", "resumed"}});
-  }
-  void OnBridgeMessage(std::string text) { Print({{"event", "message"}, {"text", text}}); }
-
- private:
-  GameObject* walker_ = nullptr;
-};
-ARENA_REGISTER_TYPE(Spawner, ARENA_METHOD(SpawnWave), ARENA_METHOD(Pause), ARENA_METHOD(OnBridgeMessage));
-
-int Run(bool headless) {
-  SceneManager::SetBuildList({{"Arena", [] { GameObject::Create("Spawner")->AddComponent<Spawner>(); }}});
-  SceneManager::LoadScene("Arena");
-  std::thread bridge([] { MessageQueue::Post("Spawner", "OnBridgeMessage", "hello from another thread"); });
-  bridge.join();
-  Print({{"event", "start"}, {"headless", headless}});
-  ManualClock manual;
-  RealClock real;
-  FrameClock& clock = headless ? static_cast<FrameClock&>(manual) : real;
-  Engine::Run(clock, 240);
-  Print({{"event", "end"}, {"objects", World::objectCount()}});
-  return 0;
+std::string CharacterName() {
+  return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string();
 }
 
-}  // namespace demo
+// What the set-up page does: a fresh run with the first character, its first
+// starting weapon and the chosen difficulty.
+bool SetUpRun(int difficulty) {
+  GameData* data = GameData::Instance();
+  if (!data || data->AllCharacter.empty() || data->AllDifficulty.empty()) return false;
+  if (difficulty < 0 || difficulty >= static_cast<int>(data->AllDifficulty.size())) return false;
+  GameManager::GameDifficulty = difficulty;
+  GameManager::GameIsRetry = false;
+  GameManager::InstallRunHooks();
+  RunData::Reset(false);
+  CharacterCard* character = data->AllCharacter.front();
+  RunData::AddCharacter(character);
+  WeaponCard* weapon = nullptr;
+  if (character && !character->FirstWeapons.empty())
+    weapon = character->FirstWeapons.front();
+  else if (!data->AllWeapon.empty())
+    weapon = data->AllWeapon.front();
+  RunData::AddWeapon(weapon, true);
+  RunData::SetDifficulty(data->AllDifficulty[static_cast<std::size_t>(difficulty)]);
+  RunData::AddStartingItem();
+  RunData::InitElitesSpawn();
+  return true;
+}
+
+int GroupsHandedInWave(int wave) {
+  GameManager* match = GameManager::Instance();
+  if (!match || !match->EntitySpawnerManager) return 0;
+  int count = 0;
+  for (const auto& handed : match->EntitySpawnerManager->handedGroups)
+    if (handed.wave == wave) ++count;
+  return count;
+}
+
+int Run(bool headless, int difficulty) {
+  if (!SetUpRun(difficulty)) {
+    Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
+    return 1;
+  }
+
+  int wavesCleared = 0;
+  bool finished = false;
+  bool won = false;
+  EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
+    const int wave = RunData::GameWave;
+    if (state == MatchState::Wait) {
+      // Between waves the level-up page and the shop choose by themselves.
+      if (GameManager* match = GameManager::Instance()) match->IsDebug = true;
+    } else if (state == MatchState::Playing && !is_continue) {
+      const auto& lengths = GameManager::GameDifficultySettings().LevelTime;
+      const int length = wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
+      Print({{"event", "wave_start"}, {"wave", wave + 1}, {"length", length}});
+    } else if (state == MatchState::Shoping || state == MatchState::Finish) {
+      const bool win = state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
+      if (win) ++wavesCleared;
+      Print({{"event", "wave_end"},
+             {"wave", wave + 1},
+             {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
+             {"groups", GroupsHandedInWave(wave)},
+             {"seconds_left", UIMatchInfor::GameTimeLeft}});
+      if (state == MatchState::Finish) {
+        finished = true;
+        won = win;
+      }
+    }
+  });
+  // The end-of-run page opens after the last banner: the run is over.
+  EventHelper::onEndWaveTimeout.Add([&] {
+    if (finished) engine::Engine::Quit();
+  });
+
+  engine::SceneManager::SetBuildList({GameLevelScene::Definition()});
+  engine::SceneManager::LoadScene(GameLevelScene::Name);
+
+  engine::ManualClock manual;
+  engine::RealClock real;
+  engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
+  engine::Engine::Run(clock, kMaxFrames);
+
+  Print({{"event", "summary"},
+         {"result", finished ? (won ? "win" : "lose") : "unfinished"},
+         {"waves_cleared", wavesCleared},
+         {"difficulty", difficulty},
+         {"character", CharacterName()}});
+  return finished ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   bool headless = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--headless") == 0) headless = true;
-  return demo::Run(headless);
+  int difficulty = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) {
+      headless = true;
+    } else if (std::strncmp(argv[i], "--difficulty=", 13) == 0) {
+      difficulty = std::atoi(argv[i] + 13);
+    } else {
+      std::fprintf(stderr, "usage: game [--headless] [--difficulty=N]\n");
+      return 2;
+    }
+  }
+  return Run(headless, difficulty);
 }

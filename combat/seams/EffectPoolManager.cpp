@@ -1,21 +1,26 @@
+// STAND-IN: deleted by the visual-effect pools' own work.
 #include "combat/seams/EffectPoolManager.h"
 
-#include "engine/core/Ref.h"
-#include "engine/core/TestReset.h"
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
 
 ARENA_REGISTER_TYPE(EffectPoolManager);
 
 namespace {
-engine::Ref<EffectPoolManager> s_instance;
-engine::ResetRegistrar resetEffectPoolManager([] { s_instance = nullptr; });
+const bool cacheListed = GameManager::RegisterSceneCache("EffectPoolManager", &EffectPoolManager::ClearInstance);
 }  // namespace
 
-EffectPoolManager* EffectPoolManager::Instance() {
-  if (!s_instance) s_instance = engine::FindObjectOfType<EffectPoolManager>();
-  return s_instance.get();
+EffectPoolManager* EffectPoolManager::Instance() { return SceneSingleton<EffectPoolManager>::Get(); }
+void EffectPoolManager::ClearInstance() { SceneSingleton<EffectPoolManager>::Clear(); }
+
+void EffectPoolManager::SetCleanUpState(bool state) {
+  m_CleaningUp = state;
+  if (state) return;
+  if (GameManager* match = GameManager::Instance()) m_EffectScene = match->CreateCacheScene("EffectScene");
 }
+
+void EffectPoolManager::ClearCache() { ++clearCacheCalls; }
 
 void EffectPoolManager::OnUnitTookDamage(Unit*, int value, engine::Vector3, float, bool, float, HitType) {
   ++TookDamageHeard;

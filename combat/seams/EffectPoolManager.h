@@ -3,19 +3,26 @@
 #include "combat/HitType.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Scene.h"
 
 class Unit;
 
-// SEAM: stand-in for the visual-effect pools, until they land. It counts the
-// damage events it hears instead of playing hit particles.
+// STAND-IN for the visual-effect pools: the clean-up flag and the cache
+// scene; it counts the damage events it hears instead of playing hit particles.
 class EffectPoolManager : public engine::Component {
  public:
-  int TookDamageHeard = 0;
-  int LastValue = 0;
-
-  // The pools of the loaded scenes, found on first use and kept while alive.
   static EffectPoolManager* Instance();
+  static void ClearInstance();
 
+  // false when a wave starts (a new "EffectScene"), true when its clock ran out.
+  void SetCleanUpState(bool state);
+  void ClearCache();
   void OnUnitTookDamage(Unit* unit, int value, engine::Vector3 knockback_direction, float knockback_amount,
                         bool is_crit, float effect_scale, HitType hitType);
+
+  bool m_CleaningUp = false;
+  engine::Scene m_EffectScene;
+  int clearCacheCalls = 0;
+  int TookDamageHeard = 0;
+  int LastValue = 0;
 };

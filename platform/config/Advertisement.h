@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/task/Task.h"
+
 // The forced-ad gate. Its flag lives here, beside the configuration record,
 // because the event hub sets it after every completed rewarded video.
 //
@@ -11,4 +15,10 @@ class Advertisement {
   // `ClientStaticConfig::Instance.PauseADNumber`: forced ads are dropped.
   // False when the process starts.
   static bool NOAD;
+
+  // A timed sequence for the caller to start on one of its components: at the
+  // end of the frame, calls `callback` unless forced ads are off for the day.
+  // (Its stand-in body lives in combat/seams/AdvertisementPlayAD.cpp until
+  // the ad gate's own work replaces it.)
+  static engine::Task PlayAD(std::function<void()> callback);
 };

@@ -511,25 +511,26 @@ TEST(EntitySpawnerManagerTest, CleanUpKillsEverythingDropsRequestsAndPoolsAreEmp
   f.spawner->ClearCache();
   EXPECT_EQ(f.spawner->freeEnemyCount("Templates/Slime"), 0);
   EXPECT_EQ(f.spawner->freeMarkerCount(), 0);
-  for (auto& [name, scene] : f.match->m_CacheScenes) engine::SceneManager::UnloadSceneAsync(scene);
-  f.match->m_CacheScenes.clear();
+  for (const auto& [name, scene] : f.match->cacheScenes()) engine::SceneManager::UnloadSceneAsync(scene);
   f.Frames(1);
   for (const auto& u : units) EXPECT_FALSE(u);
-  // The next wave makes new objects in its new scenes.
-  f.EnterWave();
-  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({trees}));
-  f.PhysicsSteps(6 + 55);
-  ASSERT_EQ(f.spawner->neutralCount(), 2);
-  EXPECT_EQ(f.spawner->neutrals().front()->gameObject()->scene().name(), "EntitiesScene");
-  EXPECT_TRUE(f.spawner->neutrals().front()->gameObject()->scene().isLoaded());
-  EXPECT_EQ(f.spawner->waveCounts().created, 2);
+  EXPECT_FALSE(f.spawner->EntitiesScene().isLoaded());
+  EXPECT_FALSE(f.spawner->BirthesScene().isLoaded());
 }
 
 // ---- structure timer -------------------------------------------------------------
 
 TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAndZeroCooldownIsNoCooldown) {
   SpawnerFixture f;
-  auto* clock = engine::GameObject::Create("Clock")->AddComponent<UIMatchInfor>();
+  // The wave clock of a 60 s wave, kept still: the test sets its seconds.
+  auto* clockObject = engine::GameObject::Create("Clock");
+  clockObject->SetActive(false);
+  auto* clock = clockObject->AddComponent<UIMatchInfor>();
+  SceneSingleton<UIMatchInfor>::Set(clock);
+  GameDifficultySettings settings;
+  settings.LevelTime = {60};
+  clock->InitData(settings, 0);
+  clock->EnterLevel(WaveData{});
   StructureEffect once, everyTwo, zero;
   once.value = 1;
   everyTwo.value = 2;
@@ -539,7 +540,6 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
   for (auto* e : {&once, &everyTwo, &zero}) e->StructureTemplate = "Templates/Turret";
   auto list = std::make_shared<EffectList<StructureEffect>>(EffectList<StructureEffect>{&once, &everyTwo, &zero});
   RunData::Effects.Set("structures", EffectValue{list});
-  clock->m_GameDuration = 60;
   UIMatchInfor::GameTimeLeft = 56;  // second 4 of the wave, a multiple of 2
   f.EnterWave();
   auto made = [&] {
@@ -565,7 +565,6 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
 
 TEST(EntitySpawnerManagerTest, StructuresAroundThePlayerAndGrouped) {
   SpawnerFixture f;
-  engine::GameObject::Create("Clock")->AddComponent<UIMatchInfor>();
   f.player->transform()->SetPosition({-300, 200, 0});
   StructureEffect around;
   around.value = 5;

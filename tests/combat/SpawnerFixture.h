@@ -8,8 +8,8 @@
 #include "combat/EntitySpawnerManager.h"
 #include "combat/GameManager.h"
 #include "combat/MapMananger.h"
+#include "combat/SceneSingleton.h"
 #include "combat/Unit.h"
-#include "combat/seams/PlayerReferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -68,13 +68,17 @@ class SpawnerFixture {
     auto* body = player->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
-    auto* refs = player->AddComponent<PlayerReferences>();
     auto* spawnerObject = engine::GameObject::Create("EntitySpawnerManager");
     spawner = spawnerObject->AddComponent<EntitySpawnerManager>();
     spawner->EntityBirthTemplate = MarkerTemplate();
-    match = systems->AddComponent<GameManager>();
+    spawner->SetLocalPlayer(player);
+    // The match controller only for its cache-scene registry: kept inactive,
+    // so it starts no run of its own.
+    auto* matchObject = engine::GameObject::Create("GameManager");
+    matchObject->SetActive(false);
+    match = matchObject->AddComponent<GameManager>();
     match->EntitySpawnerManager = spawner;
-    match->m_LocalPlayerReferences = refs;
+    SceneSingleton<GameManager>::Set(match);
     spawner->SetMapSize(arena->SetMapSize(1.0f));
     engine::Engine::Step(kFrame);  // the spawner starts: it finds the player
   }

@@ -1,0 +1,16 @@
+// STAND-IN: deleted by the ad show policy's own work.
+#include "combat/seams/AdMgrHelper.h"
+
+#include "engine/core/TestReset.h"
+
+namespace {
+std::vector<int> requested;
+engine::ResetRegistrar resetRequested([] { requested.clear(); });
+}  // namespace
+
+void AdMgrHelper::ShowAD(int adKind, std::function<void()> success) {
+  requested.push_back(adKind);
+  (void)success;  // no ad is ever shown, so it never succeeds
+}
+
+const std::vector<int>& AdMgrHelper::RequestedKinds() { return requested; }

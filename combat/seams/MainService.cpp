@@ -1,0 +1,80 @@
+// STAND-IN: deleted by the in-wave services' own work.
+#include "combat/seams/MainService.h"
+
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
+#include "combat/UIMatchInfor.h"
+#include "combat/EntitySpawnerManager.h"
+#include "combat/MapMananger.h"
+#include "combat/seams/FirstPlayerController.h"
+#include "engine/core/TypeRegistry.h"
+#include "run_model/EventHelper.h"
+#include "run_model/ExtensionsStatic.h"
+#include "run_model/RunData.h"
+
+ARENA_REGISTER_TYPE(MainService, ARENA_FIELD(Player));
+
+namespace {
+const bool cacheListed = GameManager::RegisterSceneCache("MainService", &MainService::ClearInstance);
+}  // namespace
+
+MainService* MainService::Instance() { return SceneSingleton<MainService>::Get(); }
+void MainService::ClearInstance() { SceneSingleton<MainService>::Clear(); }
+
+void MainService::Awake() { m_EndWaveToken = EventHelper::onEndWaveTimeout.Add([this] { OnEndWaveTimerTimeout(); }); }
+
+void MainService::OnDestroy() { EventHelper::onEndWaveTimeout.Remove(m_EndWaveToken); }
+
+bool MainService::IsLastWave() {
+  return RunData::GameWave + 1 == static_cast<int>(GameManager::GameDifficultySettings().LevelTime.size());
+}
+
+void MainService::OnWaveEnter() {
+  ++waveEnterCalls;
+  GameManager* match = GameManager::Instance();
+  if (match) {
+    itemesScene = match->CreateCacheScene("ItemesScene");
+    consumablesScene = match->CreateCacheScene("ConsumablesScene");
+  }
+  // The arena takes the wave's size before anything of the wave is placed.
+  MapMananger* map = MapMananger::Instance();
+  if (map && match && match->EntitySpawnerManager) {
+    const int percent = ExtensionsStatic::GetEffect<int>(RunData::Effects, "map_size");
+    match->EntitySpawnerManager->SetMapSize(map->SetMapSize(1.0f + static_cast<float>(percent) * 0.01f));
+  }
+}
+
+void MainService::OnWaveTimerTimeout() {
+  ++waveTimeoutCalls;
+  CleanUpRoom(IsLastWave(), false);
+}
+
+void MainService::CleanUpRoom(bool is_last_wave, bool is_run_lost) {
+  GameManager* match = GameManager::Instance();
+  if (match) {
+    if (is_run_lost)
+      match->GameFinish(false);
+    else if (is_last_wave)
+      match->GameFinish(true);
+  }
+  if (UIMatchInfor* clock = UIMatchInfor::Instance()) clock->CleaupRoom();
+  if (match && match->EntitySpawnerManager) match->EntitySpawnerManager->CleanUpRoom();
+  if (Player) Player->CleanUp();
+}
+
+void MainService::OnEndWaveTimerTimeout() {
+  ++endWaveTimeoutCalls;
+  if (m_IsRunLost || IsLastWave()) return;
+  GameManager* match = GameManager::Instance();
+  if (!match || !match->IsDebug) return;
+  // Straight through the level-up page and the shop.
+  RunData::GameWave += 1;
+  match->StartCoroutine(match->UnloadAllCacheScene());
+}
+
+void MainService::OnPlayerDied() {
+  m_IsRunLost = true;
+  CleanUpRoom(false, true);
+}
+
+void MainService::ClearCache() { ++clearCacheCalls; }

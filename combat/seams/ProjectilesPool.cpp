@@ -1,0 +1,21 @@
+// STAND-IN: deleted by the projectile pool's own work.
+#include "combat/seams/ProjectilesPool.h"
+
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
+#include "engine/core/TypeRegistry.h"
+
+ARENA_REGISTER_TYPE(ProjectilesPool);
+
+namespace {
+const bool cacheListed = GameManager::RegisterSceneCache("ProjectilesPool", &ProjectilesPool::ClearInstance);
+}  // namespace
+
+ProjectilesPool* ProjectilesPool::Instance() { return SceneSingleton<ProjectilesPool>::Get(); }
+void ProjectilesPool::ClearInstance() { SceneSingleton<ProjectilesPool>::Clear(); }
+
+void ProjectilesPool::CreateCache() {
+  if (GameManager* match = GameManager::Instance()) m_ProjectilesScene = match->CreateCacheScene("ProjectilesScene");
+}
+
+void ProjectilesPool::ClearCache() { ++clearCacheCalls; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/scene/Scene.h"
+
+// STAND-IN for the projectile and explosion pool: only its cache scene.
+class ProjectilesPool : public engine::Component {
+ public:
+  static ProjectilesPool* Instance();
+  static void ClearInstance();
+
+  void CreateCache();
+  void ClearCache();
+
+  engine::Scene m_ProjectilesScene;
+  int clearCacheCalls = 0;
+};

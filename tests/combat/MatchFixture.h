@@ -1,0 +1,118 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/GameLevelScene.h"
+#include "combat/GameManager.h"
+#include "combat/UIMatchInfor.h"
+#include "combat/EntitySpawnerManager.h"
+#include "combat/seams/MainService.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/Localization.h"
+#include "engine/time/Engine.h"
+#include "engine/time/Time.h"
+#include "run_model/CharacterCard.h"
+#include "run_model/DifficultyCard.h"
+#include "run_model/EventHelper.h"
+#include "run_model/GameData.h"
+#include "run_model/RunData.h"
+#include "run_model/WaveGroupData.h"
+#include "run_model/WeaponCard.h"
+
+// A headless game scene built from the fixture catalogue under
+// tests/fixtures/combat: difficulty 0 has waves of 60, 5 and 3 s, difficulty 1
+// three waves of 3 s, difficulty 2 two waves of 3 s.
+class MatchFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat");
+    engine::Localization::LoadText(
+        "Key\ten\n"
+        "Txt_GameUI_Wave\tWave {0}\n"
+        "Txt_GameUI_WaveCompleted\tWave completed\n"
+        "Txt_GameUI_Tip_RunWon\tRun won\n"
+        "Txt_GameUI_RunLost\tRun lost\n",
+        "match test texts");
+    stateToken = EventHelper::onMatchStateChange.Add(
+        [this](MatchState state, bool is_continue) { states.emplace_back(state, is_continue); });
+  }
+
+  void TearDown() override { EventHelper::onMatchStateChange.Remove(stateToken); }
+
+  GameData& data() { return *GameData::Instance(); }
+
+  // What the set-up page does before it loads the game scene.
+  void SetUpRun(int difficulty) {
+    ASSERT_NE(GameData::Instance(), nullptr);
+    GameManager::GameDifficulty = difficulty;
+    GameManager::InstallRunHooks();
+    RunData::Reset(false);
+    RunData::AddCharacter(data().AllCharacter.at(0));
+    RunData::AddWeapon(data().AllWeapon.at(0), true);
+    RunData::SetDifficulty(data().AllDifficulty.at(static_cast<std::size_t>(difficulty)));
+    RunData::InitElitesSpawn();
+  }
+
+  // Loads "GameLevel"; the scene's objects exist once this returns.
+  void LoadGameLevel() {
+    engine::SceneManager::SetBuildList({GameLevelScene::Definition()});
+    engine::SceneManager::LoadScene(GameLevelScene::Name);
+    Step();
+  }
+
+  void StartMatch(int difficulty) {
+    SetUpRun(difficulty);
+    LoadGameLevel();
+    StepUntil([] { return GameManager::matchState() == MatchState::Playing; });
+  }
+
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Step(kFrame);
+  }
+  static void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  // Steps until `done` holds, at most `limit` frames; false when it never did.
+  template <class F>
+  static bool StepUntil(F done, int limit = 60 * 120) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+  // Steps until the wave clock has taken `seconds` whole seconds off this wave.
+  static void StepToSecond(int seconds) {
+    UIMatchInfor* clock = UIMatchInfor::Instance();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return clock->GetCurrentTime() >= seconds; }));
+  }
+
+  static GameManager& match() { return *GameManager::Instance(); }
+  static UIMatchInfor& clock() { return *UIMatchInfor::Instance(); }
+  static EntitySpawnerManager& spawner() { return *match().EntitySpawnerManager; }
+  static MainService& services() { return *match().MainService; }
+
+  // The groups handed to the spawner as (label, second of the wave).
+  static std::vector<std::pair<std::string, int>> Handed(int wave = 0) {
+    std::vector<std::pair<std::string, int>> out;
+    const int duration = clock().gameDuration();
+    for (const auto& h : spawner().handedGroups)
+      if (h.wave == wave) out.emplace_back(h.group->WaveUnitsContents, duration - h.timeLeft);
+    return out;
+  }
+
+  // Leaves the shop as the shop page does.
+  static void LeaveShop() {
+    RunData::GameWave += 1;
+    match().StartCoroutine(match().UnloadAllCacheScene());
+  }
+
+  std::vector<std::pair<MatchState, bool>> states;
+  GameEvent<MatchState, bool>::Token stateToken;
+};
