@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CombatTestSupport.h"
+#include "combat/ProjectilesOnHit.h"
+#include "combat/EntitySpawnerManager.h"
+#include "combat/seams/Projectile.h"
+#include "combat/seams/WeaponServiceStandIn.h"
+#include "engine/io/Random.h"
+#include "engine/time/Engine.h"
+#include "run_model/ExplodingEffect.h"
+#include "run_model/ExtensionsStatic.h"
+#include "run_model/ItemExplodingEffect.h"
+#include "run_model/RunData.h"
+#include "run_model/StatEffect.h"
+
+namespace combat_test {
+namespace {
+
+using engine::Random;
+using engine::Vector2;
+using engine::Vector3;
+
+class DamageChainTest : public CombatTest {
+ protected:
+  void SetUp() override {
+    CombatTest::SetUp();
+    enemy = SpawnEnemy();
+    enemy->gameObject()->SetName("Imp");
+    hit = MakeHitBox({500, 500, 0}, 3);
+    listener = engine::GameObject::Create("Listener")->AddComponent<Listener>();
+    enemy->OnTookDamage.Add(listener, &Listener::OnTookDamage);
+  }
+  TestEnemy* enemy = nullptr;
+  HitBox* hit = nullptr;
+  Listener* listener = nullptr;
+};
+
+struct DamageCase {
+  const char* name;
+  int armor, health;
+  float dodge;
+  int value;
+  bool dodgeable, armorApplied, withHitBox;
+  float critChance, critDamage;
+  std::initializer_list<double> draws;
+  int expectResult, expectHealth, expectEvent;
+  bool expectCrit;
+  UnitHitSoundType expectSound;
+  bool expectFlash;
+};
+
+TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
+  const DamageCase cases[] = {
+      {"armour 5, hit 3", 5, 15, 0, 3, true, true, true, 0, 0, {}, 1, 14, 1, false, UnitHitSoundType::HURT, true},
+      {"armour 0, hit 3", 0, 15, 0, 3, true, true, true, 0, 0, {}, 3, 12, 3, false, UnitHitSoundType::HURT, true},
+      {"burn tick of 4 on armour 10", 10, 15, 0, 4, false, false, false, 0, 0, {}, 4, 11, 4, false,
+       UnitHitSoundType::HURT, true},
+      {"critical 10 x 2 on armour 3", 3, 30, 0, 10, true, true, true, 1, 2, {0.5, 0.0}, 17, 13, 17, true,
+       UnitHitSoundType::CRIT, true},
+      // 12.5 goes to the even 12.
+      {"critical 10 x 1.25 on armour 3", 3, 30, 0, 10, true, true, true, 1, 1.25f, {0.5, 0.0}, 9, 21, 9, true,
+       UnitHitSoundType::CRIT, true},
+      {"critical roll missed", 3, 30, 0, 10, true, true, true, 0.5f, 2, {0.5, 0.5}, 7, 23, 7, false,
+       UnitHitSoundType::HURT, true},
+      {"10 on 4 health", 0, 4, 0, 10, true, true, true, 0, 0, {}, 4, 0, 10, false, UnitHitSoundType::HURT, true},
+      // min(0.9, "dodge_cap" 60 %) = 0.6
+      {"dodged under the cap", 0, 15, 0.9f, 5, true, true, true, 1, 2, {0.59}, 0, 15, 0, false,
+       UnitHitSoundType::DODGE, false},
+      {"over the cap", 0, 15, 0.9f, 5, true, true, true, 0, 0, {0.61, 0.9}, 5, 10, 5, false, UnitHitSoundType::HURT,
+       true},
+      {"never dodged when not dodgeable", 0, 15, 1.0f, 5, false, false, true, 0, 0, {}, 5, 10, 5, false,
+       UnitHitSoundType::HURT, true},
+      {"zero damage plays the dodge sound", 0, 15, 0, 0, false, false, true, 1, 2, {}, 0, 15, 0, false,
+       UnitHitSoundType::DODGE, true},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->Init();
+    enemy->CurrentStats.armor = c.armor;
+    enemy->CurrentStats.health = c.health;
+    enemy->CurrentStats.dodge = c.dodge;
+    hit->Crit_chance = c.critChance;
+    hit->Crit_damage = c.critDamage;
+    listener->damage.clear();
+    audio->PlayedHitSounds.clear();
+    Random::ClearScript();
+    Random::Script(c.draws);
+
+    int result = enemy->TakeDamage(c.value, c.withHitBox ? hit : nullptr, c.dodgeable, c.armorApplied, nullptr, 1,
+                                   false);
+    EXPECT_EQ(result, c.expectResult);
+    EXPECT_EQ(enemy->CurrentStats.health, c.expectHealth);
+    ASSERT_EQ(listener->damage.size(), 1u);
+    EXPECT_EQ(listener->damage[0].value, c.expectEvent);
+    EXPECT_EQ(listener->damage[0].crit, c.expectCrit);
+    ASSERT_EQ(audio->PlayedHitSounds.size(), 1u);
+    EXPECT_EQ(audio->PlayedHitSounds[0].soundType, c.expectSound);
+    EXPECT_EQ(enemy->FlashTime(), c.expectFlash ? Unit::FLASHTIME : 0.0f);
+    EXPECT_EQ(enemy->IsDead, c.expectHealth == 0);
+    EXPECT_EQ(Random::scriptedLeft(), 0);
+  }
+}
+
+TEST_F(DamageChainTest, HitSoundCarriesTheUnitsFlagsAndACustomClipMakesItCustom) {
+  enemy->transform()->SetPosition({7, 8, 0});
+  auto clip = engine::AudioClip::Create("sizzle", 0.2f);
+  enemy->TakeDamage(2, nullptr, false, false, clip, 0.1f, false);
+  ASSERT_EQ(audio->PlayedHitSounds.size(), 1u);
+  const AudioManager::HitSound& sound = audio->PlayedHitSounds[0];
+  EXPECT_EQ(sound.soundType, UnitHitSoundType::CUSTOM);
+  EXPECT_EQ(sound.clip, clip);
+  EXPECT_EQ(sound.pos, (Vector2{7, 8}));
+  EXPECT_FLOAT_EQ(sound.volume_mod, 0.0f);
+  EXPECT_FLOAT_EQ(sound.pitch_rand, 0.2f);
+  EXPECT_TRUE(sound.always_play);  // from the template
+  EXPECT_FALSE(sound.is_player);
+  ASSERT_EQ(listener->damage.size(), 1u);
+  EXPECT_FLOAT_EQ(listener->damage[0].scale, 0.1f);
+}
+
+TEST_F(DamageChainTest, KnockbackReplacesTheLastOneAndAKillThrowsAtLeast15) {
+  hit->SetKnockBack({0, -1}, 4);
+  enemy->TakeDamage(1, hit, false, false, nullptr, 1, false);
+  EXPECT_EQ(enemy->KnockbackVector(), (Vector2{0, -4}));
+  ASSERT_EQ(listener->damage.size(), 1u);
+  EXPECT_EQ(listener->damage[0].direction, (Vector3{0, -1, 0}));
+  EXPECT_FLOAT_EQ(listener->damage[0].amount, 4);
+  enemy->TakeDamage(1, nullptr, false, false, nullptr, 1, false);  // no hit box clears it
+  EXPECT_EQ(enemy->KnockbackVector(), Vector2::zero());
+
+  for (float amount : {5.0f, 40.0f}) {
+    enemy->Init();
+    enemy->CurrentStats.health = 1;
+    hit->SetKnockBack({1, 0}, amount);
+    enemy->TakeDamage(3, hit, false, false, nullptr, 1, false);
+    ASSERT_TRUE(enemy->IsDead);
+    EXPECT_EQ(enemy->KnockbackVector(), (Vector2{std::max(amount, 15.0f), 0})) << amount;
+  }
+}
+
+TEST_F(DamageChainTest, NotificationsComeInOrderAndADeadUnitRefusesWithoutTrace) {
+  hit->OnCriticallyHitThins.Add(listener, &Listener::OnCrit);
+  hit->OnKilledThins.Add(listener, &Listener::OnKilled);
+  hit->OnHitSomeThins.Add(listener, &Listener::OnHit);
+  enemy->OnHealthUpdate.Add(listener, &Listener::OnHealth);
+  enemy->AddUnitDead(listener, &Listener::OnUnitDead);
+  enemy->CurrentStats.health = 5;
+  hit->Crit_chance = 1;
+  hit->Crit_damage = 2;
+  Random::Script({0.0, 0.0});  // dodge, critical
+  enemy->OnHurtBoxAreaEntered(hit);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"crit:Imp", "health:0/15", "killed:Imp", "unitdead:Imp",
+                                                        "damage:6", "hit:Imp"}));
+  EXPECT_EQ(pools->TookDamageHeard, 1);
+  EXPECT_EQ(tips->TookDamageHeard, 1);
+
+  listener->heard.clear();
+  audio->PlayedHitSounds.clear();
+  EXPECT_EQ(enemy->TakeDamage(5, hit, true, true, nullptr, 1, false), 0);
+  EXPECT_TRUE(listener->heard.empty());
+  EXPECT_TRUE(audio->PlayedHitSounds.empty());
+}
+
+TEST_F(DamageChainTest, CriticalKillsPayMaterialsFromTheRunAndTheHitBoxEffects) {
+  StatEffect runA, runB, onHit, otherCase;
+  runA.value = 100;
+  runB.value = 100;
+  onHit.Key = "gold_on_crit_kill";
+  onHit.value = 50;
+  otherCase.Key = "Gold_on_crit_kill";  // keys are case-sensitive
+  otherCase.value = 100;
+  auto list = ExtensionsStatic::GetEffect<EffectList<StatEffect>>(RunData::Effects, "gold_on_crit_kill");
+  ASSERT_TRUE(list);
+  list->push_back(&runA);
+  list->push_back(&runB);
+  hit->Crit_chance = 1;
+  hit->Crit_damage = 1;
+
+  // Two run members of 100 %: exactly two materials.
+  int gold = RunData::Gold;
+  enemy->CurrentStats.health = 1;
+  Random::Script({0.0, 0.0, 1.0, 1.0});
+  enemy->TakeDamage(3, hit, true, true, nullptr, 1, false);
+  EXPECT_EQ(RunData::Gold, gold + 2);
+  ASSERT_EQ(listener->damage.size(), 1u);
+  EXPECT_EQ(listener->damage[0].type, HitType::GOLD_ON_CRIT_KILL);
+
+  // The hit box's own effect rolls too, after the run's members.
+  hit->Effects = {&otherCase, &onHit};
+  list->clear();
+  enemy->Init();
+  enemy->CurrentStats.health = 1;
+  Random::Script({0.0, 0.0, 0.5});
+  enemy->TakeDamage(3, hit, true, true, nullptr, 1, false);
+  EXPECT_EQ(RunData::Gold, gold + 3);
+  EXPECT_EQ(listener->damage.back().type, HitType::GOLD_ON_CRIT_KILL);
+  EXPECT_EQ(Random::scriptedLeft(), 0);
+
+  // No roll under: no materials, a normal kill; nor for a kill that is not critical.
+  enemy->Init();
+  enemy->CurrentStats.health = 1;
+  Random::Script({0.0, 0.0, 0.51});
+  enemy->TakeDamage(3, hit, true, true, nullptr, 1, false);
+  EXPECT_EQ(listener->damage.back().type, HitType::NORMAL);
+  list->push_back(&runA);
+  hit->Crit_chance = 0;
+  enemy->Init();
+  enemy->CurrentStats.health = 1;
+  enemy->TakeDamage(3, hit, true, true, nullptr, 1, false);
+  EXPECT_EQ(listener->damage.back().type, HitType::NORMAL);
+  EXPECT_EQ(RunData::Gold, gold + 3);
+}
+
+TEST_F(DamageChainTest, AHitBoxThatIgnoresTheUnitOrDealsNoDamage) {
+  hit->OnHitSomeThins.Add(listener, &Listener::OnHit);
+  hit->IgnoredObjects.push_back(enemy);
+  enemy->OnHurtBoxAreaEntered(hit);
+  EXPECT_TRUE(listener->heard.empty());  // not even the hit notification
+
+  hit->IgnoredObjects.clear();
+  hit->Deals_damage = false;
+  hit->Burning_data = BurningData(1, 5, 3, 0, BurningType::ELEMENTAL);
+  long long draws = Random::drawCount();
+  enemy->OnHurtBoxAreaEntered(hit);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"hit:Imp"}));
+  EXPECT_EQ(Random::drawCount(), draws);  // nothing rolled
+  EXPECT_EQ(enemy->CurrentStats.health, 15);
+  EXPECT_EQ(enemy->hurtCount, 0);
+  EXPECT_FALSE(enemy->BurningData.has_value());
+}
+
+TEST_F(DamageChainTest, TheBurnRollFollowsADirectHitButNeverAHealingOne) {
+  hit->Burning_data = BurningData(0.5f, 2, 3, 0, BurningType::ENGINEERING);
+  Random::Script({0.9, 0.9, 0.6});  // dodge, critical, burn
+  enemy->OnHurtBoxAreaEntered(hit);
+  EXPECT_FALSE(enemy->BurningData.has_value());
+  Random::Script({0.9, 0.9, 0.4});
+  enemy->OnHurtBoxAreaEntered(hit);
+  ASSERT_TRUE(enemy->BurningData.has_value());
+  EXPECT_EQ(enemy->BurningData->BurningType, BurningType::ENGINEERING);
+  EXPECT_EQ(enemy->hurtCount, 2);
+
+  enemy->Init();
+  enemy->InitCurrentStats();
+  hit->is_healing = true;
+  Random::Script({0.9, 0.9, 0.0});
+  enemy->OnHurtBoxAreaEntered(hit);
+  EXPECT_EQ(enemy->CurrentStats.health, 15 - 3);  // a healing hit still harms an enemy
+  EXPECT_FALSE(enemy->BurningData.has_value());
+  EXPECT_EQ(Random::scriptedLeft(), 0);
+}
+
+TEST_F(DamageChainTest, ExplodingTouchesReplaceTheDirectHitAndOnHitProjectilesStillFly) {
+  ExplodingEffect first, second;
+  ItemExplodingEffect third;
+  first.Chance = 0.5f;
+  second.Chance = 0.5f;
+  third.Chance = 0.5f;
+  Effect plain;
+  hit->Effects = {&first, &plain, &second, &third};
+  hit->Damage = 9;
+  hit->Crit_chance = 0.25f;
+  hit->is_healing = true;
+  auto stats = std::make_shared<RangedWeaponStats>();
+  hit->ProjectilesOnHit = std::make_shared<ProjectilesOnHit>(2, stats, true);
+  hit->OnHitSomeThins.Add(listener, &Listener::OnHit);
+  enemy->transform()->SetPosition({30, 40, 0});
+  auto* spawner = engine::GameObject::Create("Spawner")->AddComponent<EntitySpawnerManager>();
+  enemy->EntitySpawnerRef = spawner;
+
+  Random::Script({0.1, 0.7, 0.2});  // each exploding effect rolls on its own
+  enemy->OnHurtBoxAreaEntered(hit);
+  ASSERT_EQ(WeaponServiceStandIn::Explosions.size(), 2u);
+  EXPECT_EQ(WeaponServiceStandIn::Explosions[0].effect, &first);
+  EXPECT_EQ(WeaponServiceStandIn::Explosions[1].effect, &third);
+  EXPECT_EQ(WeaponServiceStandIn::Explosions[0].pos, (Vector2{30, 40}));
+  EXPECT_EQ(WeaponServiceStandIn::Explosions[0].damage, 9);
+  EXPECT_FLOAT_EQ(WeaponServiceStandIn::Explosions[0].crit_chance, 0.25f);
+  EXPECT_TRUE(WeaponServiceStandIn::Explosions[0].is_healing);
+  EXPECT_FALSE(WeaponServiceStandIn::Explosions[0].hasIgnoreList);
+  EXPECT_EQ(enemy->CurrentStats.health, 15);  // no direct damage
+  EXPECT_TRUE(listener->damage.empty());
+
+  ASSERT_EQ(WeaponServiceStandIn::SpecialProjectiles.size(), 2u);
+  for (const auto& shot : WeaponServiceStandIn::SpecialProjectiles) {
+    EXPECT_EQ(shot.from.get(), enemy);
+    EXPECT_EQ(shot.stats, stats.get());
+    EXPECT_TRUE(shot.auto_target_enemy);
+    EXPECT_EQ(shot.spawner, spawner);
+    EXPECT_FLOAT_EQ(shot.direction, 0.0f);
+    ASSERT_TRUE(shot.projectile);
+    ASSERT_EQ(shot.projectile->IgnoredObjects.size(), 1u);
+    EXPECT_EQ(shot.projectile->IgnoredObjects[0].get(), enemy);
+  }
+  EXPECT_EQ(enemy->hurtCount, 1);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"hit:Imp"}));
+
+  // No roll under: the direct hit.
+  WeaponServiceStandIn::Explosions.clear();
+  Random::Script({0.5, 0.5, 0.5, 0.9, 0.9});
+  enemy->OnHurtBoxAreaEntered(hit);
+  EXPECT_TRUE(WeaponServiceStandIn::Explosions.empty());
+  EXPECT_EQ(enemy->CurrentStats.health, 15 - 9);
+}
+
+TEST_F(DamageChainTest, HitProtectionAbsorbsAHitLikeADodge) {
+  enemy->m_HitProtection = 1;
+  EXPECT_EQ(enemy->TakeDamage(5, hit, true, true, nullptr, 1, false), 0);
+  EXPECT_EQ(enemy->FlashTime(), 0.0f);
+  EXPECT_EQ(audio->PlayedHitSounds.back().soundType, UnitHitSoundType::DODGE);
+  EXPECT_EQ(enemy->TakeDamage(5, hit, true, true, nullptr, 1, false), 5);
+}
+
+}  // namespace
+}  // namespace combat_test
