@@ -1,6 +1,7 @@
 // The game. Until there is a window, it plays one run of the shipped
 // catalogue on its own and prints what happened, one JSON object per line:
-// a line when each wave starts and ends, and a summary line last. With
+// a line when each wave starts and ends (with what the spawner made), and a
+// summary line last. With
 // --headless the frames (1/60 s each) run as fast as they can; without, they
 // are paced in real time.
 #include <cmath>
@@ -73,6 +74,14 @@ int GroupsHandedInWave(int wave) {
   return count;
 }
 
+// What the spawner did this wave: markers shown, units placed (from a pool or
+// new), objects made new, and the most enemies alive at once.
+EntitySpawnerManager::WaveCounts SpawnerCounts() {
+  GameManager* match = GameManager::Instance();
+  if (!match || !match->EntitySpawnerManager) return {};
+  return match->EntitySpawnerManager->waveCounts();
+}
+
 int Run(bool headless, int difficulty) {
   if (!SetUpRun(difficulty)) {
     Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
@@ -98,6 +107,10 @@ int Run(bool headless, int difficulty) {
              {"wave", wave + 1},
              {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
              {"groups", GroupsHandedInWave(wave)},
+             {"markers", SpawnerCounts().markers},
+             {"units_placed", SpawnerCounts().placed},
+             {"units_made", SpawnerCounts().created},
+             {"most_enemies_alive", SpawnerCounts().peakEnemies},
              {"seconds_left", UIMatchInfor::GameTimeLeft}});
       if (state == MatchState::Finish) {
         finished = true;
