@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -12,17 +13,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-// Heap allocations counted by the benchmark program's replacement operator
-// new, when one is linked in (bench/support); otherwise not reported.
-namespace bench {
-[[gnu::weak]] std::uint64_t AllocationCount();
-}
-
 namespace {
 
 using namespace engine;
-
-bool CountingAllocations() { return &bench::AllocationCount != nullptr; }
 
 // Layers as an arena template would set them.
 enum Layer { kEnemy = 8, kHurt = 9, kShot = 10, kPickup = 11, kPlayer = 12, kRange = 13, kWall = 14 };
@@ -133,16 +126,15 @@ void BM_PhysicsStepArena(benchmark::State& state) {
     for (auto _ : state) {
       state.PauseTiming();
       arena.Play(dt);
-      std::uint64_t before = CountingAllocations() ? bench::AllocationCount() : 0;
+      std::uint64_t before = bench::AllocationCount();
       state.ResumeTiming();
       Physics2D::Simulate(dt);
-      if (CountingAllocations()) allocations += bench::AllocationCount() - before;
+      allocations += bench::AllocationCount() - before;
     }
     state.counters["colliders"] = static_cast<double>(Physics2D::colliderCount());
     state.counters["contacts"] = static_cast<double>(Physics2D::contactCount());
-    if (CountingAllocations())
-      state.counters["allocs_per_step"] =
-          static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   }
   ResetForTests();
 }

@@ -112,6 +112,21 @@ void AssetReader::Ints(const char* field, std::vector<int>& out) {
   out = std::move(read);
 }
 
+void AssetReader::Floats(const char* field, std::vector<float>& out) {
+  const nlohmann::json* value = TakeArray(field);
+  if (value == nullptr) return;
+  std::vector<float> read;
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    const nlohmann::json& item = (*value)[i];
+    if (!item.is_number()) {
+      document_.Error(Where(field, i), "expected a number");
+      continue;
+    }
+    read.push_back(item.get<float>());
+  }
+  out = std::move(read);
+}
+
 void AssetReader::Color(const char* field, engine::Color& out) {
   if (const nlohmann::json* value = Take(field)) ReadColor(*value, Where(field), out);
 }

@@ -28,6 +28,7 @@ class AssetReader {
   void String(const char* field, std::string& out);
   void Strings(const char* field, std::vector<std::string>& out);
   void Ints(const char* field, std::vector<int>& out);
+  void Floats(const char* field, std::vector<float>& out);
   // "#RRGGBB", "#RRGGBBAA" or {"r":, "g":, "b":, "a":} with channels 0 ... 1.
   void Color(const char* field, engine::Color& out);
   void Colors(const char* field, std::vector<engine::Color>& out);

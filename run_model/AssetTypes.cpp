@@ -39,6 +39,7 @@
 #include "run_model/StatEffect.h"
 #include "run_model/StatGainsModificationEffect.h"
 #include "run_model/StructureEffect.h"
+#include "run_model/ProbabilityData.h"
 #include "run_model/SuitCardEffect.h"
 #include "run_model/TierEffect.h"
 #include "run_model/TurretEffect.h"
@@ -385,6 +386,13 @@ void Fill(AssetReader& r, WaveData& w) {
   r.Records("GroupsData", w.GroupsData, &Fill);
 }
 
+void Fill(AssetReader& r, LevelProbability& l) {
+  r.Int("Level", l.Level);
+  r.Floats("Probability", l.Probability);
+}
+
+void Fill(AssetReader& r, ProbabilityData& p) { r.Records("LevelProbabilities", p.LevelProbabilities, &Fill); }
+
 void Fill(AssetReader& r, SuitCardEffect& s) {
   r.Enum("WeaponClass", s.WeaponClass);
   r.Records("SetBonuses", s.SetBonuses, &Fill);
@@ -499,6 +507,7 @@ const std::unordered_map<std::string_view, AssetTypes::Entry>& Table() {
       {"WaveUnitData", EntryOf<WaveUnitData>()},
       {"WaveData", EntryOf<WaveData>()},
       {"SuitCardEffect", EntryOf<SuitCardEffect>()},
+      {"ProbabilityData", EntryOf<ProbabilityData>()},
       {"GameData", EntryOf<GameData>()},
       {"ItemService", EntryOf<ItemService>()},
       {"ProgressData", EntryOf<ProgressData>()},

@@ -15,4 +15,15 @@ class CharacterCard : public CardBase {
   std::string AppearanceContent;  // authoring information
   std::vector<AppearanceData*> AppearanceDatas;
   std::vector<std::string> WantedTags;
+
+  // The best difficulty won with the character; -1 when never won.
+  int Level() const override;
+  bool IsLock() const override;
+  int CardPrice() const override { return 0; }
+  // The effects, then the character's look.
+  void EquipThis() override;
+
+  // Rewarded ads watched toward unlocking the character.
+  int GetADPro() const;
+  void SetADPro(int value);
 };

@@ -6,4 +6,8 @@
 class LevelUpCard : public CardBase {
  public:
   int LevelUpCardLevel = 0;  // tier, 1 to 4
+
+  int Level() const override { return LevelUpCardLevel; }
+  bool IsLock() const override { return false; }
+  int CardPrice() const override { return 0; }
 };

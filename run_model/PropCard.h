@@ -16,4 +16,10 @@ class PropCard : public CardBase {
   std::vector<AppearanceData*> AppearanceDatas;
   int NumberLimit = 0;  // copies that may be held, for Astrict items
   std::vector<std::string> Tags;  // matched against a character's wanted tags
+
+  int Level() const override { return PropLevel; }
+  bool IsLock() const override;
+  int CardPrice() const override { return BasePropPrice; }
+  // The effects, then the authored callbacks, then the item's look.
+  void EquipThis() override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "run_model/CardType.h"
 #include "run_model/EffectDictionary.h"
 #include "run_model/ElitesSpawn.h"
 #include "run_model/ShopItem.h"
@@ -93,11 +94,29 @@ class RunData {
   // The run layer of a stat: its integer times its gain.
   static float GetStat(const std::string& stat_name);
 
-  // Cards into the run.
+  // Cards into and out of the run. Every change of weapons or items
+  // recomputes the set, unique and per-weapon bonuses and the linked layer.
   static void AddCharacter(CharacterCard* characterCard);
   static void AddWeapon(WeaponCard* weapon, bool is_starting);
+  static void AddItem(CardBase* cardBase);
   static void AddStartingItem();
   static void SetDifficulty(DifficultyCard* card);
+  // Takes out the copy of this very card (this tier) gained last; a card not
+  // held changes nothing.
+  static void RemoveWeapon(WeaponCard* weapon);
+  static void RemoveItem(CardBase* cardBase);
+  // Equip or discard a card and tell the hub.
+  static void ApplyItemEffects(CardBase* CardBase);
+  static void UnapplyItemEffects(CardBase* CardBase);
+  static void UpdateSets();
+  static void UpdateUniquebonuses();
+  static void UpdateAdditionalWeapnBonuses();
+  // Each body slot shows one piece: the highest priority, the later one on ties.
+  static void AddItemDisplayed(const std::vector<::AppearanceData*>& appearanceDatas);
+  // Back to no weapons, no items and a default dictionary, for another character.
+  static void ApplyWeaponSelectionBack();
+  // Room for one more weapon of this kind (ranged for SHOOT, melee otherwise).
+  static bool HasWeaponSlotAvailable(::AttackType type);
 
  private:
   friend struct RunDataReset;

@@ -16,4 +16,12 @@ class WeaponCard : public CardBase {
   WeaponStats* Stats = nullptr;
   // The same weapon one tier up, made by combining two copies.
   WeaponCard* HigherLevelCard = nullptr;
+
+  int Level() const override { return WeaponLevel; }
+  bool IsLock() const override;
+  int CardPrice() const override { return BaseWeaponPrice; }
+
+  bool IsRangedWeapon() const { return AttackType == ::AttackType::SHOOT; }
+  // The tooltip of the weapon as it would be with the run's current stats.
+  std::string GetWeaponStatsText() const;
 };

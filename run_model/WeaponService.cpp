@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"

@@ -21,9 +21,9 @@ const bool cacheListed = GameManager::RegisterSceneCache("MainService", &MainSer
 MainService* MainService::Instance() { return SceneSingleton<MainService>::Get(); }
 void MainService::ClearInstance() { SceneSingleton<MainService>::Clear(); }
 
-void MainService::Awake() { m_EndWaveToken = EventHelper::onEndWaveTimeout.Add([this] { OnEndWaveTimerTimeout(); }); }
+void MainService::Awake() { EventHelper::onEndWaveTimeout.Add(this, &MainService::OnEndWaveTimerTimeout); }
 
-void MainService::OnDestroy() { EventHelper::onEndWaveTimeout.Remove(m_EndWaveToken); }
+void MainService::OnDestroy() { EventHelper::onEndWaveTimeout.Remove(this, &MainService::OnEndWaveTimerTimeout); }
 
 bool MainService::IsLastWave() {
   return RunData::GameWave + 1 == static_cast<int>(GameManager::GameDifficultySettings().LevelTime.size());

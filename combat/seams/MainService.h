@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
-#include "run_model/GameEvent.h"
 
 class FirstPlayerController;
 
@@ -42,5 +41,4 @@ class MainService : public engine::Component {
 
  private:
   static bool IsLastWave();
-  GameEvent<>::Token m_EndWaveToken;
 };

@@ -14,7 +14,7 @@ enum class FramePhase {
   Tweens,         // after sequences and delayed calls
   Animation,      // after tweens
   Draw,           // after deferred destruction
-  EndOfFrame,     // after drawing, before end-of-frame waits resume
+  EndOfFrame,     // last: after drawing and the end-of-frame waits
 };
 
 struct FrameTimes {

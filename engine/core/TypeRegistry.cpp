@@ -31,12 +31,18 @@ double ParseNumber(const std::string& text) {
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
   for (const auto& m : methods)
     if (m.name == method) return &m;
+  for (const std::type_info* base : bases)
+    if (const TypeInfo* info = TypeRegistry::Find(*base); info && info != this)
+      if (const MethodInfo* m = info->FindMethod(method)) return m;
   return nullptr;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
   for (const auto& f : fields)
     if (f.name == field) return &f;
+  for (const std::type_info* base : bases)
+    if (const TypeInfo* info = TypeRegistry::Find(*base); info && info != this)
+      if (const FieldInfo* f = info->FindField(field)) return f;
   return nullptr;
 }
 

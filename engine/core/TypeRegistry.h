@@ -41,6 +41,10 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  // null for abstract classes
   std::vector<MethodInfo> methods;
   std::vector<FieldInfo> fields;
+  // Registered base classes whose methods and fields this class inherits
+  // (looked up when asked, so registration order does not matter).
+  std::vector<const std::type_info*> bases;
+  // Own entries first, then the bases'.
   const MethodInfo* FindMethod(std::string_view method) const;
   const FieldInfo* FindField(std::string_view field) const;
 };
@@ -72,6 +76,28 @@ class TypeBuilder {
     return Add(name, [fn](Component& c, const MethodArg& a) {
       return (static_cast<T&>(c).*fn)(ConvertMethodArg<Arg>(a));
     });
+  }
+
+  template <class R, class B>
+  TypeBuilder& Method(const char* name, R (B::*fn)() const) {
+    static_assert(std::is_base_of_v<B, T>);
+    return Add(name, [fn](Component& c, const MethodArg&) { return (static_cast<const T&>(c).*fn)(); });
+  }
+  template <class R, class B, class A>
+  TypeBuilder& Method(const char* name, R (B::*fn)(A) const) {
+    static_assert(std::is_base_of_v<B, T>);
+    using Arg = std::remove_cvref_t<A>;
+    return Add(name, [fn](Component& c, const MethodArg& a) {
+      return (static_cast<const T&>(c).*fn)(ConvertMethodArg<Arg>(a));
+    });
+  }
+
+  // Inherits the methods and fields registered for base class B.
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    info_.bases.push_back(&typeid(B));
+    return *this;
   }
 
   template <class B, class V>
@@ -211,7 +237,9 @@ A ConvertMethodArg(const MethodArg& arg) {
 #define ARENA_CONCAT(a, b) ARENA_CONCAT_INNER(a, b)
 
 // One line per component class, in its .cpp file, in the class's namespace:
-//   ARENA_REGISTER_TYPE(Unit, ARENA_METHOD(BurningTimer), ARENA_FIELD(speed));
+//   ARENA_REGISTER_TYPE(Unit, ARENA_BASE(Entity), ARENA_METHOD(BurningTimer), ARENA_FIELD(speed));
+// Methods reach components whose exact class is registered; a class that
+// only derives from a registered one needs its own line (ARENA_BASE suffices).
 // The registered name is the class name as written.
 #define ARENA_REGISTER_TYPE(Class, ...)                                                   \
   [[maybe_unused]] static const bool ARENA_CONCAT(arena_registered_, __LINE__) =          \
@@ -223,3 +251,4 @@ A ConvertMethodArg(const MethodArg& arg) {
       })
 #define ARENA_METHOD(name) b.Method(#name, &Self::name)
 #define ARENA_FIELD(name) b.Field(#name, &Self::name)
+#define ARENA_BASE(BaseClass) b.Base<BaseClass>()

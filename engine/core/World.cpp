@@ -152,7 +152,7 @@ void World::DeliverEnable(Component* c) {
   if (c->destroyed() || !c->enabled_ || c->enableDelivered_ || !go->activeInHierarchy_) return;
   c->enableDelivered_ = true;
   detail::RunGuarded("OnEnable", c->name(), [c] { c->OnEnable(); });
-  if (!c->started_ && !c->startQueued_ && !c->destroyed()) {
+  if (!c->started_ && !c->startQueued_ && !c->destroyed() && c != go->transform_) {
     c->startQueued_ = true;
     State().pendingStarts.push_back(c->id());
   }

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
@@ -25,46 +27,57 @@ class TriggerDispatch : public ContactListener {
     Collider2D* ca = Lookup(a);
     Collider2D* cb = Lookup(b);
     if (silent || !ca || !cb) return;
-    delivering_.push_back({a, b, false});
+    delivering_.push_back({a, b, 0, 0, false});
     std::size_t mine = delivering_.size() - 1;
-    Deliver(*ca, *cb, true);
-    // The first side's handler may have ended the contact already; then the
-    // second side, which never heard the enter, hears neither.
-    bool ended = delivering_[mine].ended;
+    Deliver(*ca, *cb, true, mine);
+    if (!delivering_[mine].ended && (cb = Lookup(b)) && (ca = Lookup(a))) {
+      delivering_[mine].side = 1;
+      delivering_[mine].heard = 0;
+      Deliver(*cb, *ca, true, mine);
+    }
     delivering_.resize(mine);
-    if (ended) return;
-    if ((cb = Lookup(b)) && (ca = Lookup(a))) Deliver(*cb, *ca, true);
   }
 
   void OnContactExit(PhysicsHandle a, PhysicsHandle b) override {
     Collider2D* ca = Lookup(a);
     Collider2D* cb = Lookup(b);
     if (silent || !ca || !cb) return;
-    for (auto& d : delivering_)
-      if (d.a == a && d.b == b && !d.ended) {
+    // Ended by a handler while its enter is still going out: only the
+    // components that heard the enter hear the exit.
+    std::size_t limitA = SIZE_MAX, limitB = SIZE_MAX;
+    for (Delivering& d : delivering_)
+      if (d.a == a && d.b == b) {
+        limitA = d.side == 0 ? d.heard : SIZE_MAX;
+        limitB = d.side == 0 ? 0 : d.heard;
         d.ended = true;
-        Deliver(*ca, *cb, false);
-        return;
       }
-    Deliver(*ca, *cb, false);
-    if ((cb = Lookup(b)) && (ca = Lookup(a))) Deliver(*cb, *ca, false);
+    Deliver(*ca, *cb, false, SIZE_MAX, limitA);
+    if ((cb = Lookup(b)) && (ca = Lookup(a))) Deliver(*cb, *ca, false, SIZE_MAX, limitB);
   }
 
  private:
   struct Delivering {
     PhysicsHandle a, b;
-    bool ended;
+    int side;           // 0: the first collider's object hears, 1: the second's
+    std::size_t heard;  // components of that side that heard the enter so far
+    bool ended;         // a handler ended the contact meanwhile
   };
 
   Collider2D* Lookup(PhysicsHandle h) const { return static_cast<Collider2D*>(world_.UserData(h)); }
 
-  static void Deliver(Collider2D& self, Collider2D& other, bool enter) {
+  // `entering` indexes delivering_ for an enter; `limit` caps the components told.
+  void Deliver(Collider2D& self, Collider2D& other, bool enter, std::size_t entering, std::size_t limit = SIZE_MAX) {
     GameObject* go = self.gameObject();
     if (!go) return;
     // Components added by a handler hear from the next report on.
-    std::size_t count = go->components().size();
+    std::size_t count = std::min(go->components().size(), limit);
     for (std::size_t i = 0; i < count && i < go->components().size(); ++i) {
       Component* c = go->components()[i].get();
+      if (enter) {
+        // A handler that ended the contact spares the rest an enter that is over.
+        if (delivering_[entering].ended) return;
+        delivering_[entering].heard = i + 1;
+      }
       if (!c || c->destroyed()) continue;
       if (enter)
         detail::RunGuarded("OnTriggerEnter2D", go->name(), [c, &other] { c->OnTriggerEnter2D(other); });

@@ -10,10 +10,15 @@ class Collider2D;
 class Rigidbody2D;
 
 // The engine's physics settings and its step. The frame loop runs Simulate
-// once per fixed step (after FixedUpdate); trigger reports are delivered
-// inside it, exits first, then enters, in the order the colliders were
-// enabled. Disabling a collider (or deactivating or destroying its object)
-// reports its exits at once.
+// once per fixed step (after FixedUpdate). A pair of colliders is reported
+// when at least one is a trigger, their layers meet and they do not belong to
+// one body (colliders without any body pair too). Reports go out inside the step, exits
+// first, then enters, ordered by when the colliders were enabled; each goes
+// to the first collider's object, then the second's. Disabling a collider or
+// deactivating its object reports its exits at once; a destroyed object counts
+// as absent at once (its own components hear no more) and the others hear it
+// leave by the next step at the latest. A collider enabled during the reports
+// is seen at the next step.
 class Physics2D {
  public:
   static constexpr int kLayerCount = PhysicsWorld::kLayers;

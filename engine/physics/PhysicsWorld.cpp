@@ -27,8 +27,8 @@ void PhysicsWorld::Clear() {
     meet_[i] = UINT32_MAX;
     push_[i] = 0;
   }
-  pairs_.assign(64, PairSlot{});
-  pairCount_ = 0;
+  pairs_.clear();
+  pairTable_.assign(64, 0);
   enters_.clear();
   events_.clear();
   dispatching_ = false;
@@ -400,9 +400,8 @@ void PhysicsWorld::BuildPairs() {
     if (!ShapesOverlap(ca.shape, cb.shape)) return;
     Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
                                    : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
-    std::size_t slot = SlotOf(p.key);
-    if (pairs_[slot].used) {
-      pairs_[slot].stamp = stamp_;
+    if (std::uint32_t live = pairTable_[SlotOf(p.key)]) {
+      pairs_[live - 1].stamp = stamp_;
       return;
     }
     InsertPair(p).stamp = stamp_;
@@ -410,8 +409,8 @@ void PhysicsWorld::BuildPairs() {
   });
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();
-  for (const PairSlot& s : pairs_)
-    if (s.used && s.stamp != stamp_) events_.push_back({s.pair, false, false});
+  for (const LivePair& live : pairs_)
+    if (live.stamp != stamp_) events_.push_back({live.pair, false, false});
   for (const Event& ev : events_) ErasePair(ev.pair.key);
   std::size_t exits = events_.size();
   for (std::size_t i = 0; i < exits; ++i) events_[i].done = !events_[i].pair.reported;
@@ -420,45 +419,51 @@ void PhysicsWorld::BuildPairs() {
   for (const Pair& p : enters_) events_.push_back({p, true, false});
 }
 
+std::size_t PhysicsWorld::Home(std::uint64_t key) const {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (pairTable_.size() - 1);
+}
+
 std::size_t PhysicsWorld::SlotOf(std::uint64_t key) const {
-  std::size_t mask = pairs_.size() - 1;
-  std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
-  while (pairs_[i].used && pairs_[i].pair.key != key) i = (i + 1) & mask;
+  std::size_t mask = pairTable_.size() - 1;
+  std::size_t i = Home(key);
+  while (pairTable_[i] && pairs_[pairTable_[i] - 1].pair.key != key) i = (i + 1) & mask;
   return i;
 }
 
-PhysicsWorld::PairSlot& PhysicsWorld::InsertPair(const Pair& pair) {
-  if ((pairCount_ + 1) * 2 > pairs_.size()) GrowPairs();
-  PairSlot& s = pairs_[SlotOf(pair.key)];
-  s.pair = pair;
-  s.used = true;
-  ++pairCount_;
-  return s;
-}
-
-void PhysicsWorld::GrowPairs() {
-  std::vector<PairSlot> old(pairs_.size() * 2, PairSlot{});
-  old.swap(pairs_);
-  pairCount_ = 0;
-  for (const PairSlot& s : old)
-    if (s.used) InsertPair(s.pair).stamp = s.stamp;
+PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair) {
+  if ((pairs_.size() + 1) * 2 > pairTable_.size()) {
+    // Grow and re-index; only while the number of contacts climbs to a new peak.
+    pairTable_.assign(pairTable_.size() * 2, 0);
+    for (std::size_t k = 0; k < pairs_.size(); ++k)
+      pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
+  }
+  std::size_t slot = SlotOf(pair.key);
+  pairs_.push_back({pair, 0});
+  pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
+  return pairs_.back();
 }
 
 void PhysicsWorld::ErasePair(std::uint64_t key) {
-  std::size_t mask = pairs_.size() - 1;
+  std::size_t mask = pairTable_.size() - 1;
   std::size_t hole = SlotOf(key);
-  if (!pairs_[hole].used) return;
-  pairs_[hole].used = false;
-  --pairCount_;
+  std::uint32_t index = pairTable_[hole];
+  if (!index) return;
+  pairTable_[hole] = 0;
   // Shift later members of the probe run back so lookups never stop early.
-  for (std::size_t j = (hole + 1) & mask; pairs_[j].used; j = (j + 1) & mask) {
-    std::size_t home = static_cast<std::size_t>((pairs_[j].pair.key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+  for (std::size_t j = (hole + 1) & mask; pairTable_[j]; j = (j + 1) & mask) {
+    std::size_t home = Home(pairs_[pairTable_[j] - 1].pair.key);
     bool between = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
     if (between) continue;
-    pairs_[hole] = pairs_[j];
-    pairs_[j].used = false;
+    pairTable_[hole] = pairTable_[j];
+    pairTable_[j] = 0;
     hole = j;
   }
+  // Fill the gap in the dense array with its last pair.
+  if (index != pairs_.size()) {
+    pairs_[index - 1] = pairs_.back();
+    pairTable_[SlotOf(pairs_[index - 1].pair.key)] = index;
+  }
+  pairs_.pop_back();
 }
 
 bool PhysicsWorld::PairAlive(const Pair& p) const {
@@ -468,8 +473,8 @@ bool PhysicsWorld::PairAlive(const Pair& p) const {
 }
 
 PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) {
-  PairSlot& s = pairs_[SlotOf(key)];
-  return s.used ? &s.pair : nullptr;
+  std::uint32_t index = pairTable_[SlotOf(key)];
+  return index ? &pairs_[index - 1].pair : nullptr;
 }
 
 const PhysicsWorld::Pair* PhysicsWorld::FindPair(std::uint64_t key) const {
@@ -519,8 +524,8 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
   } done{*this, collider};
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
-  for (const PairSlot& s : pairs_)
-    if (s.used && (s.pair.a == collider || s.pair.b == collider)) endScratch_[depth].push_back(s.pair);
+  for (const LivePair& live : pairs_)
+    if (live.pair.a == collider || live.pair.b == collider) endScratch_[depth].push_back(live.pair);
   for (const Pair& p : endScratch_[depth]) ErasePair(p.key);
   // Exits of this step not yet delivered are owed now, before the collider goes.
   if (dispatching_) {

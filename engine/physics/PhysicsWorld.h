@@ -85,7 +85,7 @@ class PhysicsWorld {
   void SetListener(ContactListener* listener) { listener_ = listener; }
   // True while the pair's enter has been reported and no exit since.
   bool AreTouching(PhysicsHandle a, PhysicsHandle b) const;
-  std::size_t PairCount() const { return pairCount_; }
+  std::size_t PairCount() const { return pairs_.size(); }
   std::size_t ColliderCount() const { return colliderCount_; }
 
   // Drops everything (bodies, colliders, pairs, layer settings) without reports.
@@ -142,18 +142,18 @@ class PhysicsWorld {
   void EndContacts(std::uint32_t collider);
   void Free(std::uint32_t collider);
   bool PairAlive(const Pair& p) const;
-  // The live pairs: an open-addressing table keyed by the serials.
-  struct PairSlot {
+  // The live pairs: a dense array, found by key through an open-addressing
+  // table of indices into it (0: empty slot).
+  struct LivePair {
     Pair pair;
     std::uint32_t stamp;
-    bool used;
   };
   Pair* FindPair(std::uint64_t key);
   const Pair* FindPair(std::uint64_t key) const;
   std::size_t SlotOf(std::uint64_t key) const;
-  PairSlot& InsertPair(const Pair& pair);
+  std::size_t Home(std::uint64_t key) const;
+  LivePair& InsertPair(const Pair& pair);
   void ErasePair(std::uint64_t key);
-  void GrowPairs();
   PhysicsHandle HandleOf(std::uint32_t collider) const { return {collider, colliders_[collider].generation}; }
 
   std::vector<Body> bodies_;
@@ -167,8 +167,8 @@ class PhysicsWorld {
   std::uint32_t push_[kLayers];
 
   UniformGrid grid_;
-  std::vector<PairSlot> pairs_;  // size a power of two, at most half full
-  std::size_t pairCount_ = 0;
+  std::vector<LivePair> pairs_;
+  std::vector<std::uint32_t> pairTable_;  // size a power of two, at most half full
   std::uint32_t stamp_ = 0;
   std::vector<Pair> enters_;
   std::vector<std::uint32_t> solids_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(Camera);
+ARENA_REGISTER_TYPE(Camera, Camera::DescribeFields(b));
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
@@ -23,6 +24,12 @@ std::vector<Camera*>& Cameras() {
   return cameras;
 }
 const ResetRegistrar kReset([] { Cameras().clear(); });
+
+std::string Number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
 
 std::string OwnerName(const Component& c) {
   return c.gameObject() ? "\"" + c.gameObject()->name() + "\"" : std::string("(no object)");
@@ -46,6 +53,11 @@ const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
 
 void Camera::OnEnable() {
   if (listed_) return;
+  if (!(orthographicSize_ > 0) || !std::isfinite(orthographicSize_)) {
+    float bad = orthographicSize_;
+    orthographicSize_ = 5.0f;
+    Log::Warning("Camera on " + OwnerName(*this) + ": orthographic size " + Number(bad) + " is not usable; 5 is used");
+  }
   Cameras().push_back(this);
   listed_ = true;
 }
@@ -58,8 +70,8 @@ void Camera::OnDisable() {
 
 void Camera::SetOrthographicSize(float size) {
   if (!(size > 0) || !std::isfinite(size)) {
-    Log::Warning("Camera on " + OwnerName(*this) + ": orthographic size " + std::to_string(size) +
-                 " is not usable; keeping " + std::to_string(orthographicSize_));
+    Log::Warning("Camera on " + OwnerName(*this) + ": orthographic size " + Number(size) + " is not usable; keeping " +
+                 Number(orthographicSize_));
     return;
   }
   orthographicSize_ = size;

@@ -48,6 +48,12 @@ class Camera : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Settings a template document may set by name (checked when the camera runs).
+  template <class T>
+  static void DescribeFields(T& b) {
+    b.Field("orthographicSize", &Camera::orthographicSize_);
+  }
+
  private:
   float orthographicSize_ = 5.0f;
   Rect rect_{0, 0, 1, 1};

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/TestReset.h"
@@ -47,8 +48,9 @@ void Screen::SetResolution(int width, int height) {
 
 void Screen::SetSafeArea(Rect area) {
   if (!(area.width > 0) || !(area.height > 0)) {
-    Log::Warning("Screen: safe area of size " + std::to_string(area.width) + " x " + std::to_string(area.height) +
-                 " is not usable; ignored");
+    char size[64];
+    std::snprintf(size, sizeof size, "%g x %g", static_cast<double>(area.width), static_cast<double>(area.height));
+    Log::Warning(std::string("Screen: safe area of size ") + size + " is not usable; ignored");
     return;
   }
   S().hasSafeArea = true;

@@ -1,5 +1,7 @@
 #include "engine/time/Engine.h"
 
+#include "engine/io/PlayerPrefs.h"
+
 #include "engine/core/FrameHooks.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/TestReset.h"
@@ -62,13 +64,15 @@ void Engine::Step(float dt) {
   World::RunLateUpdate();
   World::FlushDestroyed();
   RunFrameHooks(FramePhase::Draw, frame);
-  RunFrameHooks(FramePhase::EndOfFrame, frame);
   Scheduler::ResumeEndOfFrameWaits();
   World::FlushDestroyed();
+  // Last, so what the end-of-frame waits changed is saved in this frame.
+  RunFrameHooks(FramePhase::EndOfFrame, frame);
 
   if (s.quitRequested && !s.hasQuit) {
     s.hasQuit = true;
     World::BroadcastApplicationQuit();
+    PlayerPrefs::Save();
   }
 }
 

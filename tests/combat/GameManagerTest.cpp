@@ -22,6 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "platform/config/Advertisement.h"
+#include "run_model/ExtensionsProviders.h"
 #include "platform/config/ClientStaticConfig.h"
 
 namespace {
@@ -311,8 +312,10 @@ TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {
   ProjectilesPool::Instance();
   MapMananger::Instance();
   MainService::Instance();
+  EXPECT_TRUE(ExtensionsProviders::WorldToViewportPoint);
   engine::Destroy(match().gameObject());
   Step();
+  EXPECT_FALSE(ExtensionsProviders::WorldToViewportPoint);
   EXPECT_EQ(journal, std::vector<std::string>(GameManager::SceneCacheOrder.begin(), GameManager::SceneCacheOrder.end()));
   // The caches were emptied: the next use searches the scene again.
   EXPECT_EQ(SceneSingleton<UIMatchInfor>::Cached(), nullptr);

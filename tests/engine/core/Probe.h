@@ -26,6 +26,7 @@ class Probe : public engine::Component {
   void Say(std::string text) { Note("Say:" + text); }
   void Count(int n) { Note("Count:" + std::to_string(n)); }
   engine::Task Tick();
+  bool Ready() const { return true; }
 
   int updates = 0;
   int fixedUpdates = 0;

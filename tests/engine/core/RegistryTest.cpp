@@ -80,3 +80,33 @@ TEST(MessageQueue, MessageFromAnotherThreadRunsOnTheMainThreadBetweenFrames) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+using namespace engine;
+
+class AdManagerBase : public Component {
+ public:
+  std::string last;
+  void OnAdClose(std::string text) { last = "closed:" + text; }
+  int shows = 0;
+};
+class RewardManager : public AdManagerBase {
+ public:
+  void OnAdShow() { ++shows; }
+};
+// The derived class registers before its base here on purpose.
+ARENA_REGISTER_TYPE(RewardManager, ARENA_BASE(AdManagerBase), ARENA_METHOD(OnAdShow));
+ARENA_REGISTER_TYPE(AdManagerBase, ARENA_METHOD(OnAdClose), ARENA_FIELD(shows));
+
+TEST(TypeRegistry, InheritedMethodsAndFieldsReachDerivedClasses) {
+  auto* m = GameObject::Create("RewardManager")->AddComponent<RewardManager>();
+  EXPECT_TRUE(m->gameObject()->SendMessage("OnAdClose", std::string("ok")));
+  EXPECT_TRUE(m->gameObject()->SendMessage("OnAdShow"));
+  EXPECT_EQ(m->last, "closed:ok");
+  EXPECT_EQ(m->shows, 1);
+  EXPECT_NE(TypeRegistry::Find("RewardManager")->FindField("shows"), nullptr);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,75 @@ TEST_F(PhysicsWorldTest, LargeShapesMeetSmallOnesAcrossTheGrid) {
   Trigger(WorldShape::Circle(-1500, 0, 800), "other");
   world.Step(kStep);
   EXPECT_EQ(rec.Take(), (Log{"+range:near", "+range:diag", "+range:other"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Many shapes of all sizes moving about: after every step the world's pairs
+// are exactly the overlapping pairs a brute-force check finds, and every pair
+// has had one more enter than exits.
+TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
+  PhysicsWorld world;
+  struct Counter : engine::ContactListener {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> open;
+    void OnContactEnter(PhysicsHandle a, PhysicsHandle b) override { ++open[{a.index, b.index}]; }
+    void OnContactExit(PhysicsHandle a, PhysicsHandle b) override { --open[{a.index, b.index}]; }
+  } counter;
+  world.SetListener(&counter);
+  std::uint32_t seed = 12345;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  struct Item {
+    PhysicsHandle h;
+    float x, y, vx, vy, size;
+    bool box, trigger;
+    int layer;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < 160; ++i) {
+    Item it{{}, rnd(-600, 600), rnd(-400, 400), rnd(-300, 300), rnd(-300, 300),
+            i % 40 == 0 ? rnd(300, 700) : rnd(2, 40), i % 3 == 0, i % 4 != 0, static_cast<int>(rnd(0, 4))};
+    WorldShape s = it.box ? WorldShape::Box(it.x, it.y, it.size, it.size * 0.5f, rnd(0, 360))
+                          : WorldShape::Circle(it.x, it.y, it.size);
+    it.h = world.CreateCollider(s);
+    world.SetTrigger(it.h, it.trigger);
+    world.SetLayer(it.h, it.layer);
+    items.push_back(it);
+  }
+  world.SetLayersMeet(1, 2, false);
+  world.SetLayersMeet(3, 3, false);
+  for (int step = 0; step < 120; ++step) {
+    for (Item& it : items) {
+      it.x += it.vx * kStep;
+      it.y += it.vy * kStep;
+      if (it.x < -700 || it.x > 700) it.vx = -it.vx;
+      if (it.y < -500 || it.y > 500) it.vy = -it.vy;
+      world.SetShape(it.h, it.box ? WorldShape::Box(it.x, it.y, it.size, it.size * 0.5f, step * 3.0f)
+                                  : WorldShape::Circle(it.x, it.y, it.size));
+    }
+    // Now and then a collider drops out and comes back.
+    Item& blink = items[step % items.size()];
+    world.SetColliderActive(blink.h, step % 2 == 0);
+    world.Step(kStep);
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (std::size_t j = i + 1; j < items.size(); ++j) {
+        const Item& a = items[i];
+        const Item& b = items[j];
+        bool want = (a.trigger || b.trigger) && world.LayersMeet(a.layer, b.layer) &&
+                    world.IsColliderActive(a.h) && world.IsColliderActive(b.h) &&
+                    engine::ShapesOverlap(world.GetShape(a.h), world.GetShape(b.h));
+        expected += want;
+        ASSERT_EQ(world.AreTouching(a.h, b.h), want) << "step " << step << " pair " << i << "," << j;
+      }
+    ASSERT_EQ(world.PairCount(), expected) << "step " << step;
+  }
+  for (auto& [pair, open] : counter.open) ASSERT_TRUE(open == 0 || open == 1);
+  EXPECT_GT(counter.open.size(), 400u);  // the motion made and ended many contacts
 }
 
 }  // namespace

@@ -323,6 +323,20 @@ TEST_F(TriggerTest, NegativeSizesAreLoggedWithTheObjectsNameAndTakenAsZero) {
   EXPECT_FLOAT_EQ(copy->GetComponent<CircleCollider2D>()->radius(), 0);
 }
 
+TEST_F(TriggerTest, AHandlerSwitchingItsColliderOffEndsTheContactForEveryoneAtOnce) {
+  // A hurt box that turns itself off on its first hit (an invincible player).
+  GameObject* hurt = Circle("Hurt", {0, 0, 0}, 10);
+  hurt->AddComponent<Ear>();  // a second listener, after the one that switches off
+  Circle("Hit", {0, 0, 0}, 10);
+  hurt->GetComponent<Ear>()->onEnter = [&](Collider2D&) { hurt->GetComponent<CircleCollider2D>()->SetEnabled(false); };
+  Engine::Step(kFrame * 2);
+  // Only the listener that heard the enter hears the exit; the second
+  // listener and the hit side hear neither.
+  EXPECT_EQ(Take(), (Lines{"Hurt+Hit", "Hurt-Hit"}));
+  Run(0.1f);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(TriggerTest, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
   LogCapture log;
   GameObject* a = Circle("A", {0, 0, 0}, 10);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
@@ -78,7 +79,15 @@ TEST(Camera, BadSizesAreLoggedAndKept) {
   Camera* cam = MakeCamera({0, 0, -10}, 320);
   cam->SetOrthographicSize(-4);
   EXPECT_FLOAT_EQ(cam->orthographicSize(), 320);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Camera on \"Main Camera\": orthographic size -4"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Camera on \"Main Camera\": orthographic size -4 is not usable; keeping 320"));
+  // From a template document, checked when the copy runs.
+  auto doc = nlohmann::json::parse(R"({"name": "Cam", "components": [
+      {"type": "Camera", "fields": {"orthographicSize": 0}}]})");
+  auto cam2 = Template::FromJson(doc, "cam.json");
+  ASSERT_TRUE(cam2);
+  GameObject* copy = Instantiate(cam2->root());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Camera on \"Cam\": orthographic size 0 is not usable; 5 is used"));
+  EXPECT_FLOAT_EQ(copy->GetComponent<Camera>()->orthographicSize(), 5);
   Screen::SetResolution(0, 480);
   EXPECT_EQ(Screen::width(), 1136);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Screen: resolution 0 x 480"));

@@ -1,6 +1,5 @@
-// STAND-IN: equipping and discarding cards, and their texts, come with the
-// card definitions' own work, which deletes this file.
 #include "run_model/CardBase.h"
+
 #include "run_model/Effect.h"
 
 void CardBase::EquipThis() {
@@ -18,4 +17,14 @@ void CardBase::DiscardThis() {
 }
 
 int CardBase::GetCategory() const { return -1; }
-std::string CardBase::GetEffectsText() { return {}; }
+
+std::string CardBase::GetEffectsText() {
+  StringBuilder.clear();
+  for (Effect* effect : Effects) {
+    if (effect == nullptr) continue;
+    std::string line = effect->GetText(true);
+    StringBuilder += line;
+    if (!line.empty()) StringBuilder += "\r\n";
+  }
+  return StringBuilder;
+}
