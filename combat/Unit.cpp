@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/GameManager.h"
 #include "combat/HitBox.h"
 #include "combat/HurtBox.h"
 #include "combat/ProjectilesOnHit.h"
@@ -58,7 +59,8 @@ void Unit::Awake() {
   m_BodyCollider = go->GetComponentInChildren<engine::Collider2D>();
   m_CurrentMoveMentBehavior = go->GetComponentInChildren<MovementBehavior>();
   m_HurtBox = go->GetComponentInChildren<HurtBox>();
-  EntitySpawnerRef = EntitySpawnerManager::OfMatch();
+  GameManager* match = GameManager::Instance();
+  EntitySpawnerRef = match ? match->EntitySpawnerManager : nullptr;
 
   GameData* data = GameData::Instance();
   if (!data || data->BurningParticles.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "run_model/EffectDictionary.h"
+#include "run_model/EnumNames.h"
 
 // Small helpers every part of the game shares: random picks, random points
 // in the arena, number conversions and geometric tests. Random numbers come
@@ -45,6 +46,14 @@ class ExtensionsStatic {
   // false for an empty text; otherwise "true" or "false" in any letter case.
   // Other text is logged and throws std::invalid_argument.
   static bool StringToBool(std::string_view value);
+  // The value of enumeration T named exactly `type`. A name T does not have
+  // is logged and gives T's first value.
+  template <class T>
+  static T ToEnum(std::string_view type) {
+    if (auto value = EnumFromName<T>(type)) return *value;
+    engine::Log::Error("ExtensionsStatic: \"" + std::string(type) + "\" names no value of this enumeration");
+    return T{};
+  }
 
   // True when the point lies outside the main camera's view.
   static bool OutCamera(engine::Vector3 pos);

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "run_model/BurningData.h"
 
-// SEAM: stand-in for a unit's burn visual and its spread trigger, until
+// STAND-IN for a unit's burn visual and its spread trigger, until
 // burning lands. It plays and stops the emitter and switches the spread
 // trigger; it does not spread burns or colour them.
 class BurningParticles : public engine::Component {

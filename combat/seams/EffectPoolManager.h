@@ -7,8 +7,8 @@
 
 class Unit;
 
-// STAND-IN for the visual-effect pools: the clean-up flag and the cache
-// scene; it counts the damage events it hears instead of playing hit particles.
+// STAND-IN for the visual-effect pools: the clean-up flag, the cache scene,
+// and a count of the units' damage events heard instead of hit particles.
 class EffectPoolManager : public engine::Component {
  public:
   static EffectPoolManager* Instance();

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 
-// SEAM: stand-in for the base of the enemies' movement sources, until the
+// STAND-IN for the base of the enemies' movement sources, until the
 // movement behaviours land. Only the direction of the vector counts; (0, 0)
 // stands still.
 class MovementBehavior : public engine::Component {

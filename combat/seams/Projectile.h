@@ -7,7 +7,7 @@
 
 class Unit;
 
-// SEAM: stand-in for a projectile in flight, until projectiles land. It only
+// STAND-IN for a projectile in flight, until projectiles land. It only
 // keeps the units its hit box must not hurt.
 class Projectile : public engine::Component {
  public:

@@ -1,21 +1,18 @@
+// STAND-IN: deleted by the floating text's own work.
 #include "combat/seams/TipManager.h"
 
-#include "engine/core/Ref.h"
-#include "engine/core/TestReset.h"
+#include "combat/GameManager.h"
+#include "combat/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
 
 ARENA_REGISTER_TYPE(TipManager);
 
 namespace {
-engine::Ref<TipManager> s_instance;
-engine::ResetRegistrar resetTipManager([] { s_instance = nullptr; });
+const bool cacheListed = GameManager::RegisterSceneCache("TipManager", &TipManager::ClearInstance);
 }  // namespace
 
-TipManager* TipManager::Instance() {
-  if (!s_instance) s_instance = engine::FindObjectOfType<TipManager>();
-  return s_instance.get();
-}
+TipManager* TipManager::Instance() { return SceneSingleton<TipManager>::Get(); }
+void TipManager::ClearInstance() { SceneSingleton<TipManager>::Clear(); }
 
 void TipManager::OnUnitTookDamage(Unit*, int value, engine::Vector3, float, bool, float, HitType) {
   ++TookDamageHeard;

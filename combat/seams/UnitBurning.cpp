@@ -1,4 +1,4 @@
-// SEAM: stand-ins of the unit's burning operations, until burning lands. A
+// STAND-INS of the unit's burning operations, until burning lands. A
 // fire sets the burn when the unit has none and starts the "BurningTimer"
 // sequence; each tick deals the burn's damage and counts it down. A second
 // fire on a burning unit is ignored (no merge, no spread).

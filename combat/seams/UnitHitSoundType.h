@@ -4,7 +4,7 @@
 
 #include "run_model/EnumNames.h"
 
-// SEAM: the sound mixer's hit-sound kinds, here until the mixer lands.
+// STAND-IN: the sound mixer's hit-sound kinds, here until the mixer lands.
 enum class UnitHitSoundType { CRIT = 0, HURT = 1, BURN = 2, DODGE = 3, CUSTOM = 4 };
 template <>
 struct EnumNames<UnitHitSoundType> {

@@ -1,4 +1,4 @@
-// SEAM: stand-ins of the weapon service's delivery operations, until the
+// STAND-INS of the weapon service's delivery operations, until the
 // projectile pool and explosions land. See WeaponServiceStandIn.h.
 #include "combat/Unit.h"
 #include "combat/seams/Projectile.h"

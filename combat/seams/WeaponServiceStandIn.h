@@ -13,7 +13,7 @@ class Projectile;
 class RangedWeaponStats;
 class Unit;
 
-// SEAM: what the stand-ins of the weapon service's delivery operations
+// STAND-IN: what the stand-ins of the weapon service's delivery operations
 // (WeaponServiceDelivery.cpp) were asked for, until the projectile pool and
 // explosions land. The stand-in for an extra projectile makes a bare object
 // carrying a stand-in Projectile; no explosion is made.

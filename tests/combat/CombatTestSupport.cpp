@@ -23,13 +23,12 @@ void TestEnemy::Die(engine::Vector2 knockback_vector, bool isClearUp) {
 void Listener::OnHitCollider(engine::Collider2D& collider) { heard.push_back("collider:" + collider.name()); }
 
 void CombatTest::SetUp() {
-  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat");
+  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units");
   RunData::InitEffect();
-  engine::GameObject* scene = engine::GameObject::Create("Match");
-  audio = scene->AddComponent<AudioManager>();
-  pools = scene->AddComponent<EffectPoolManager>();
-  tips = scene->AddComponent<TipManager>();
-  stepper = scene->AddComponent<Stepper>();
+  audio = engine::GameObject::Create("Mixer")->AddComponent<AudioManager>();
+  pools = engine::GameObject::Create("EffectPools")->AddComponent<EffectPoolManager>();
+  tips = engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+  stepper = engine::GameObject::Create("Spawner")->AddComponent<Stepper>();
   stats->Health = 10;
   stats->HealthIncreaseEachWave = 0.0f;
   stats->Speed = 300;

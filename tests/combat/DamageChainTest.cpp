@@ -7,6 +7,7 @@
 #include "combat/EntitySpawnerManager.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/WeaponServiceStandIn.h"
+#include "engine/core/World.h"
 #include "engine/io/Random.h"
 #include "engine/time/Engine.h"
 #include "run_model/ExplodingEffect.h"
@@ -303,6 +304,16 @@ TEST_F(DamageChainTest, ExplodingTouchesReplaceTheDirectHitAndOnHitProjectilesSt
   enemy->OnHurtBoxAreaEntered(hit);
   EXPECT_TRUE(WeaponServiceStandIn::Explosions.empty());
   EXPECT_EQ(enemy->CurrentStats.health, 15 - 9);
+}
+
+TEST_F(DamageChainTest, ADamageListenerThatWentWithItsSceneIsSkipped) {
+  engine::Destroy(pools->gameObject());
+  engine::Destroy(listener->gameObject());
+  engine::Engine::Step(kFrame);  // freed
+  enemy->TakeDamage(2, hit, true, true, nullptr, 1, false);
+  EXPECT_EQ(tips->TookDamageHeard, 1);
+  EXPECT_EQ(tips->LastValue, 2);
+  EXPECT_EQ(enemy->OnTookDamage.Count(), 3);  // still listed, never called
 }
 
 TEST_F(DamageChainTest, HitProtectionAbsorbsAHitLikeADodge) {

@@ -3,7 +3,10 @@
 #include <set>
 
 #include "CombatTestSupport.h"
+#include "combat/AnimationEvent.h"
 #include "combat/HurtBox.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "combat/seams/BurningParticles.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
@@ -16,12 +19,13 @@
 #include "run_model/RunData.h"
 
 namespace combat_test {
+class UnitTest : public CombatTest {};
 namespace {
 
+using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-class UnitTest : public CombatTest {};
 
 TEST_F(UnitTest, CreationFindsItsPartsTakesTheArenaBoundsAndSubscribesTheDamageListeners) {
   ExtensionsProviders::CurMapSize = [] { return Vector2{1000, 600}; };
@@ -49,7 +53,7 @@ TEST_F(UnitTest, CreationFindsItsPartsTakesTheArenaBoundsAndSubscribesTheDamageL
 }
 
 TEST_F(UnitTest, WithoutTheBurningVisualOrStatsTheUnitLogsAndStillTakesHits) {
-  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat/Templates");  // no catalogues there
+  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units/Templates");  // no catalogues there
   engine::LogCapture log;
   engine::GameObject* shape = engine::GameObject::CreateTemplate("Tree");
   shape->AddComponent<engine::CircleCollider2D>();
@@ -348,6 +352,42 @@ TEST_F(UnitTest, InitStopsABurnTimerStillRunning) {
   enemy->ApplyBurning(BurningData(1.0f, 1.0f, 10, 0, BurningType::ELEMENTAL));
   Run(1.05f);
   EXPECT_EQ(enemy->CurrentStats.health, 15 - 2);  // one timer: two ticks, not four
+}
+
+}  // namespace
+}  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+using engine::GameObject;
+
+// A turret-like entity that hears the animator leaving a state.
+class HearingEntity : public Entity {
+ public:
+  std::vector<std::string> finished;
+  void OnAnimationFinished(std::string name) override { finished.push_back(name); }
+};
+
+TEST_F(UnitTest, AnimationEventTellsTheEntityAboveTheAnimatorWhenItsStateIsLeft) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddParameter("Rise", engine::AnimatorParameterType::Trigger);
+  controller->AddState("Death", nullptr);
+  controller->AddState("Idle", nullptr);
+  controller->AddTransition("Death", "Idle").When("Rise");
+  controller->AddStateHook("Death", [] {
+    auto hook = std::make_unique<AnimationEvent>();
+    hook->ExitStateName = "Spawned";
+    return hook;
+  });
+  GameObject* root = GameObject::Create("Turret");
+  auto* entity = root->AddComponent<HearingEntity>();
+  auto* animator = GameObject::Create("Body", root->transform())->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  animator->SetTrigger("Rise");
+  animator->Step(kFrame);
+  EXPECT_EQ(animator->currentStateName(), "Idle");
+  EXPECT_EQ(entity->finished, (std::vector<std::string>{"Spawned"}));
 }
 
 }  // namespace

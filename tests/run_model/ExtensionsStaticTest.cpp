@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "run_model/ExtensionsProviders.h"
+#include "run_model/Effect.h"
 #include "run_model/ExtensionsStatic.h"
 
 using engine::Random;
@@ -154,6 +155,18 @@ TEST(ExtensionsStatic, TextThatIsNoNumberIsLoggedAndPassedOnAsAFailure) {
   }
   EXPECT_THROW(ExtensionsStatic::StringToFloat("one"), std::invalid_argument);
   EXPECT_THROW(ExtensionsStatic::StringToBool("yes"), std::invalid_argument);
+}
+
+TEST(ExtensionsStatic, EnumerationValuesByTheirExactName) {
+  EXPECT_EQ(ExtensionsStatic::ToEnum<Sign>("NEGATIVE"), Sign::NEGATIVE);
+  EXPECT_EQ(ExtensionsStatic::ToEnum<Sign>("FROM_VALUE"), Sign::FROM_VALUE);
+  EXPECT_EQ(ExtensionsStatic::ToEnum<EffectOwnerType>("PROP"), EffectOwnerType::PROP);
+  for (const char* name : {"negative", " NEGATIVE", "3", ""}) {
+    SCOPED_TRACE(name);
+    engine::LogCapture log;
+    EXPECT_EQ(ExtensionsStatic::ToEnum<Sign>(name), Sign::POSITIVE);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("\"") + name + "\""));
+  }
 }
 
 TEST(ExtensionsStatic, OutCameraTestsTheMainCameraViewport) {

@@ -149,6 +149,17 @@ TEST_F(UpdateManagerTest, EveryPassCallsItsListInRegistrationOrder) {
                                                "c.update", "a.late", "c.late"}));
 }
 
+TEST_F(UpdateManagerTest, NothingIsCalledBeforeTheManagersFirstFrame) {
+  Make<AllHooks>("early");
+  manager->Update();  // registered, but the manager has not had its first frame
+  manager->FixedUpdate();
+  manager->LateUpdate();
+  manager->OnGUI();
+  EXPECT_TRUE(journal.empty());
+  Frame(0.02f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"early.fixed", "early.gui", "early.update", "early.late"}));
+}
+
 TEST_F(UpdateManagerTest, SubclassesOverridingTheCreationHookStillRegister) {
   WithAwake* w = Make<WithAwake>("w");
   EXPECT_TRUE(w->awoke);
