@@ -94,6 +94,7 @@ void EntitySpawnerManager::EnterWave(const WaveData& waveData) {
   m_CleaningUp = false;
   m_BaseStructuresSpawned = false;
   m_KeepOutWarned = false;
+  m_ZeroCooldownWarned = false;
   m_Counts = {};
   // A timer of the last wave that has not seen its clean-up yet must not run twice.
   if (m_StructureTimer) StopCoroutine(m_StructureTimer);
@@ -504,6 +505,12 @@ engine::Task EntitySpawnerManager::OnStructureTimerTimeOut() {
       bool due = first;
       if (!due && effect->SpawnCooldown > 0) due = t % effect->SpawnCooldown == 0;
       // A cooldown of 0 is no valid cooldown: placed only at the wave's first check, like -1.
+      if (effect->SpawnCooldown == 0 && !m_ZeroCooldownWarned) {
+        m_ZeroCooldownWarned = true;
+        engine::Log::Warning(engine::Format(
+            "EntitySpawnerManager: structure \"{0}\" has a spawn cooldown of 0; placed only at the wave's start",
+            effect->Key));
+      }
       if (!due) continue;
       for (int i = 0; i < effect->value; ++i) {
         Vector2 pos = grouped && effect->CanBeGrouped ? GetSpawnPosInArea(groupCentre, groupArea, 0, false)

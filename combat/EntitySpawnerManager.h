@@ -190,5 +190,6 @@ class EntitySpawnerManager : public TickableBase {
   std::vector<Entity*> m_AllEnemies;
   engine::Coroutine m_StructureTimer;
   bool m_KeepOutWarned = false;
+  bool m_ZeroCooldownWarned = false;
   WaveCounts m_Counts;
 };

@@ -541,6 +541,8 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
   auto list = std::make_shared<EffectList<StructureEffect>>(EffectList<StructureEffect>{&once, &everyTwo, &zero});
   RunData::Effects.Set("structures", EffectValue{list});
   UIMatchInfor::GameTimeLeft = 56;  // second 4 of the wave, a multiple of 2
+  zero.Key = "structure_zero";
+  engine::LogCapture log;
   f.EnterWave();
   auto made = [&] {
     return f.spawner->queuedRequestCount() + static_cast<int>(f.spawner->liveMarkers().size()) +
@@ -553,6 +555,9 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
   UIMatchInfor::GameTimeLeft = 57;  // an odd second: nothing is due
   f.Frames(120);
   EXPECT_EQ(made(), 8);
+  int warnings = 0;
+  for (const auto& line : log.Lines()) warnings += line.text.find("\"structure_zero\" has a spawn cooldown of 0") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
   for (const SpawnData* r : f.spawner->queuedRequests()) {
     EXPECT_EQ(r->UnitType, EntityType::STRUCTURE);
     EXPECT_LE(std::abs(r->SpawnPos.x), 1000 - 64 + 1e-3f);
