@@ -343,4 +343,19 @@ TEST_F(GameManagerTest, ACacheSceneNameIsRegisteredOncePerWave) {
   EXPECT_EQ(match().cacheScenes().back().first, "ExtraScene");
 }
 
+TEST_F(GameManagerTest, AMissingPlayerTemplateOrWaveRecordIsLoggedAndTheMatchGoesOn) {
+  SetUpRun(1);
+  data().LocalPlayerTemplate = "Prefabs/NoSuchPlayer";
+  data().AllWaveData.clear();
+  engine::LogCapture log;
+  LoadGameLevel();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Prefabs/NoSuchPlayer"));
+  EXPECT_EQ(match().LocalPlayerReferences(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }, 10));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no wave data for wave 0"));
+  // The wave keeps its length; only the groups of every wave come.
+  ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Shoping; }));
+  EXPECT_EQ(Handed(), (std::vector<std::pair<std::string, int>>{{"every wave", 2}}));
+}
+
 }  // namespace
