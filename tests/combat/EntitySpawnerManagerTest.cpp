@@ -374,6 +374,26 @@ TEST(EntitySpawnerManagerTest, UnitsComeFromThePoolOfTheirTemplate) {
   EXPECT_EQ(f.spawner->enemyCount(), 2);
 }
 
+TEST(EntitySpawnerManagerTest, AUnitWhoseCreationHasNotRunIsPlacedAtTheEndOfTheFrame) {
+  SpawnerFixture f;
+  f.EnterWave();
+  SpawnData request;
+  request.InitData(EntityType::ENEMY, {450, -250}, f.Stats("Sleeper"));  // an inactive template
+  auto* unit = dynamic_cast<SpawnTestUnit*>(f.spawner->SpawnEntity(&request));
+  ASSERT_NE(unit, nullptr);
+  EXPECT_FALSE(unit->InitSuccess);
+  EXPECT_EQ(unit->inits, 0);
+  EXPECT_EQ(f.spawner->enemyCount(), 1);
+  request.Clear();  // the request goes back to its cache at once; the placement keeps its own copy
+  f.Frames(1);
+  EXPECT_EQ(unit->inits, 1);
+  EXPECT_TRUE(unit->InitSuccess);
+  EXPECT_TRUE(unit->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(unit->transform()->position().x, 450);
+  EXPECT_FLOAT_EQ(unit->transform()->position().y, -250);
+  EXPECT_NE(unit->Stats, nullptr);
+}
+
 TEST(EntitySpawnerManagerTest, EnemiesBossesAndStructuresAreSteppedNeutralsAreNot) {
   SpawnerFixture f;
   f.EnterWave();

@@ -64,6 +64,7 @@ class SpawnerFixture {
     systems->AddComponent<UpdateManager>();
     arena = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
     arena->MapSize = half;
+    arena->mapInfors = {{"Grass", engine::Color::green()}};
     player = engine::GameObject::Create("Player");
     auto* body = player->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
