@@ -13,7 +13,32 @@
 #include "engine/core/TestReset.h"
 #include "run_model/ExtensionsProviders.h"
 
-ARENA_REGISTER_TYPE(MapMananger, ARENA_FIELD(CameraBounds), ARENA_FIELD(MapSize), ARENA_METHOD(RandomSpawnMap));
+ARENA_REGISTER_TYPE(MapMananger, ARENA_FIELD(CameraBounds), ARENA_FIELD(mapInfors), ARENA_FIELD(MapSize),
+                    ARENA_METHOD(RandomSpawnMap));
+
+bool ReadTemplateField(const nlohmann::json& j, std::vector<MapInfor>& themes) {
+  if (!j.is_array()) return false;
+  std::vector<MapInfor> read;
+  for (const auto& entry : j) {
+    if (!entry.is_object()) return false;
+    MapInfor theme;
+    if (entry.contains("Name")) {
+      if (!entry["Name"].is_string()) return false;
+      theme.Name = entry["Name"].get<std::string>();
+    }
+    const auto color = entry.find("Color");
+    if (color == entry.end() || !color->is_array() || (color->size() != 3 && color->size() != 4)) return false;
+    float c[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < color->size(); ++i) {
+      if (!(*color)[i].is_number()) return false;
+      c[i] = (*color)[i].get<float>();
+    }
+    theme.Color = engine::Color{c[0], c[1], c[2], c[3]};
+    read.push_back(theme);
+  }
+  themes = std::move(read);
+  return true;
+}
 
 namespace {
 const MapMananger* s_providerOwner = nullptr;  // the arena the position helpers read

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct MapInfor {
   std::string Name;
   engine::Color Color;
 };
+
+// The themes as a template field: [{"Name": "Grass", "Color": [r, g, b]}, ...].
+// False (the field is refused and logged) when an entry is malformed.
+bool ReadTemplateField(const nlohmann::json& j, std::vector<MapInfor>& themes);
 
 // The arena: a rectangle centred on the world origin. Its object's scale is
 // the wave's size factor; the camera bounds follow it but never shrink below

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,6 +148,12 @@ class TypeBuilder {
       for (const auto& c : j)
         if (!c.is_number()) return false;
       field = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    } else if constexpr (requires(const nlohmann::json& js, V& v) {
+                           { ReadTemplateField(js, v) } -> std::same_as<bool>;
+                         }) {
+      // A game type reads its own fields: a free ReadTemplateField(json, V&)
+      // found beside the type.
+      return ReadTemplateField(j, field);
     } else {
       return SetRef(field, j, resolve);
     }

@@ -2,6 +2,7 @@
 
 #include "combat/MapMananger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
@@ -92,6 +93,44 @@ TEST(MapManangerTest, ThemeColourIsDrawnOnceWhenTheArenaFirstRuns) {
   b.map->RandomSpawnMap();
   EXPECT_EQ(b.map->MapColor(), engine::Color::white());
   EXPECT_TRUE(log.Contains("no colour themes"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapManangerTest, SizeThemesAndCameraBoundsComeFromTheSceneDocument) {
+  const auto document = nlohmann::json::parse(R"({
+    "name": "Arena",
+    "components": [ { "type": "MapMananger", "fields": {
+        "MapSize": [900, 500],
+        "mapInfors": [ { "Name": "Dusk", "Color": [0.5, 0.25, 0] }, { "Name": "Night", "Color": [0, 0, 0.2, 1] } ],
+        "CameraBounds": { "ref": "Bounds" } } } ],
+    "children": [ { "name": "Bounds" } ] })");
+  auto made = engine::Template::FromJson(document, "arena test");
+  ASSERT_TRUE(made && made->root());
+  engine::Random::Script({1});
+  auto* arena = engine::Instantiate(made->root())->GetComponent<MapMananger>();
+  ASSERT_NE(arena, nullptr);
+  EXPECT_FLOAT_EQ(arena->CurMapSize().x, 900);
+  ASSERT_EQ(arena->mapInfors.size(), 2u);
+  EXPECT_EQ(arena->mapInfors[0].Name, "Dusk");
+  EXPECT_EQ(arena->mapInfors[0].Color, (engine::Color{0.5f, 0.25f, 0.0f, 1.0f}));
+  engine::Engine::Step(1.0f / 60);
+  EXPECT_EQ(arena->MapColor(), (engine::Color{0.0f, 0.0f, 0.2f, 1.0f}));
+  ASSERT_TRUE(arena->CameraBounds);
+  arena->SetMapSize(2.0f);
+  EXPECT_FLOAT_EQ(arena->CameraBounds->transform()->localScale().x, 2.0f);
+
+  // A malformed theme list is refused whole and logged; the arena keeps none.
+  engine::LogCapture log;
+  auto broken = engine::Template::FromJson(nlohmann::json::parse(R"({
+    "name": "Arena", "components": [ { "type": "MapMananger", "fields": {
+        "mapInfors": [ { "Name": "Dusk", "Color": "red" } ] } } ] })"),
+                                           "broken arena");
+  ASSERT_TRUE(broken && broken->root());
+  EXPECT_TRUE(broken->root()->GetComponent<MapMananger>()->mapInfors.empty());
+  EXPECT_TRUE(log.Contains("mapInfors"));
 }
 
 }  // namespace
