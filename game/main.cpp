@@ -14,6 +14,7 @@
 #include "combat/GameManager.h"
 #include "combat/UIMatchInfor.h"
 #include "combat/EntitySpawnerManager.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
@@ -83,6 +84,9 @@ EntitySpawnerManager::WaveCounts SpawnerCounts() {
 }
 
 int Run(bool headless, int difficulty) {
+  // The player's progress lives in a file; a headless simulation keeps its
+  // wins in memory so it never unlocks anything in the player's own save.
+  if (!headless) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
   if (!SetUpRun(difficulty)) {
     Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
     return 1;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/io/Format.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -23,9 +24,14 @@ double ParseNumber(const std::string& text) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   while (begin < end && (*begin == ' ' || *begin == '+')) ++begin;
+  if (begin == end) return 0.0;
   auto [ptr, ec] = std::from_chars(begin, end, value);
-  return ec == std::errc() ? value : 0.0;
+  if (ec == std::errc()) return value;
+  Log::Warning("Method argument '" + text + "' is not a number; using 0");
+  return 0.0;
 }
+
+std::string FloatText(float value) { return FormatFloat(value); }
 }  // namespace detail
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -56,8 +57,29 @@ template <class A>
 A ConvertMethodArg(const MethodArg& arg);
 
 namespace detail {
-// Invariant-culture number from text; 0 when it does not parse.
+// Invariant-culture number from text; 0, with a warning, when it does not parse.
 double ParseNumber(const std::string& text);
+// Invariant-culture text of a float ("1.5").
+std::string FloatText(float value);
+
+// A number in the range of A: finite values beyond it clamp to its ends and
+// NaN gives a whole-number 0, where a plain cast would be undefined.
+template <class A, class N>
+A ClampedNumber(N value) {
+  if constexpr (std::is_floating_point_v<N> && (std::is_integral_v<A> || sizeof(A) < sizeof(N))) {
+    constexpr N lo = static_cast<N>(std::numeric_limits<A>::lowest());
+    constexpr N hi = static_cast<N>(std::numeric_limits<A>::max());
+    if constexpr (std::is_integral_v<A>) {
+      if (value != value) return A{};
+    } else if (value != value || value == std::numeric_limits<N>::infinity() ||
+               value == -std::numeric_limits<N>::infinity()) {
+      return static_cast<A>(value);
+    }
+    if (value <= lo) return std::numeric_limits<A>::lowest();
+    if (value >= hi) return std::numeric_limits<A>::max();
+  }
+  return static_cast<A>(value);
+}
 }  // namespace detail
 
 template <class T>
@@ -134,7 +156,7 @@ class TypeBuilder {
       field = j.get<bool>();
     } else if constexpr (std::is_arithmetic_v<V>) {
       if (!j.is_number()) return false;
-      field = j.get<V>();
+      field = detail::ClampedNumber<V>(j.get<double>());
     } else if constexpr (std::is_same_v<V, std::string>) {
       if (!j.is_string()) return false;
       field = j.get<std::string>();
@@ -218,7 +240,7 @@ A ConvertMethodArg(const MethodArg& arg) {
   if constexpr (std::is_same_v<A, std::string>) {
     if (auto* s = std::get_if<std::string>(&arg)) return *s;
     if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&arg)) return std::to_string(*f);
+    if (auto* f = std::get_if<float>(&arg)) return detail::FloatText(*f);
     if (auto* b = std::get_if<bool>(&arg)) return *b ? "true" : "false";
     return {};
   } else if constexpr (std::is_same_v<A, bool>) {
@@ -229,9 +251,9 @@ A ConvertMethodArg(const MethodArg& arg) {
     return false;
   } else if constexpr (std::is_arithmetic_v<A>) {
     if (auto* i = std::get_if<int>(&arg)) return static_cast<A>(*i);
-    if (auto* f = std::get_if<float>(&arg)) return static_cast<A>(*f);
+    if (auto* f = std::get_if<float>(&arg)) return detail::ClampedNumber<A>(*f);
     if (auto* b = std::get_if<bool>(&arg)) return static_cast<A>(*b ? 1 : 0);
-    if (auto* s = std::get_if<std::string>(&arg)) return static_cast<A>(detail::ParseNumber(*s));
+    if (auto* s = std::get_if<std::string>(&arg)) return detail::ClampedNumber<A>(detail::ParseNumber(*s));
     return A{};
   } else {
     static_assert(sizeof(A) == 0, "by-name methods take no argument or one string/int/float/bool");

@@ -11,8 +11,9 @@ class FrameClock;
 //  5. pending Starts;  6. interface-event hooks, OnGUI;  7. Update;
 //  8. timed sequences resume, due delayed calls;  9. tween hooks;
 // 10. animation hooks;  11. LateUpdate;  12. deferred destruction;
-// 13. draw hooks;  14. end-of-frame hooks, end-of-frame waits, deferred
-//     destruction again; quit if asked.
+// 13. draw hooks;  14. end-of-frame waits, deferred destruction again;
+// 15. end-of-frame hooks (preferences are saved here); quit if asked
+//     (OnApplicationQuit, then preferences saved once more).
 class Engine {
  public:
   static void Step(float dt);

@@ -16,6 +16,8 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Engine.h"
 
 namespace fs = std::filesystem;
 using engine::AtomicFile;
@@ -132,6 +134,31 @@ TEST_F(PrefsFile, OnlyFramesThatChangedAKeyWrite) {
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("b"), 3);
   EXPECT_EQ(PlayerPrefs::GetInt("c"), 4);
+}
+
+// A change made at the very end of a frame, or while the game quits, is on
+// disk when that frame ends, not a frame later (or never).
+class LateWriter : public engine::Component {
+ public:
+  engine::Task AtEndOfFrame() {
+    co_await engine::WaitForEndOfFrame();
+    PlayerPrefs::SetInt("endOfFrame", 1);
+  }
+  void OnApplicationQuit() override { PlayerPrefs::SetString("quit", "saved"); }
+};
+
+TEST_F(PrefsFile, ChangesFromEndOfFrameWaitsAndFromQuitReachTheFileInThatFrame) {
+  PlayerPrefs::UseFileStore(file_);
+  auto* w = engine::GameObject::Create("Writer")->AddComponent<LateWriter>();
+  w->StartCoroutine(w->AtEndOfFrame());
+  engine::Engine::Step(1 / 60.0f);
+  EXPECT_FALSE(PlayerPrefs::dirty());
+  EXPECT_NE(Slurp(file_).find("\"endOfFrame\""), std::string::npos);
+
+  engine::Engine::Quit();
+  engine::Engine::Step(1 / 60.0f);
+  EXPECT_FALSE(PlayerPrefs::dirty());
+  EXPECT_NE(Slurp(file_).find("\"saved\""), std::string::npos);
 }
 
 TEST_F(PrefsFile, AKillInTheMiddleOfAWriteKeepsTheLastWholeFile) {

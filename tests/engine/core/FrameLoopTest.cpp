@@ -67,13 +67,14 @@ TEST(FrameLoop, PhasesRunInTheDocumentedOrder) {
     std::vector<std::string>* order;
     void Start() override { order->push_back("start"); }
     void FixedUpdate() override { order->push_back("fixed"); }
+    void OnGUI() override { order->push_back("gui"); }
     void Update() override { order->push_back("update"); }
     void LateUpdate() override { order->push_back("late"); }
   };
   GameObject::Create("R")->AddComponent<Recorder>()->order = &order;
   Engine::Step(0.02f);
   for (int t : tokens) RemoveFrameHook(t);
-  EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "fixed", "physics", "ui", "update", "tweens", "anim",
+  EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "fixed", "physics", "ui", "gui", "update", "tweens", "anim",
                                              "late", "draw", "end"}));
 }
 
@@ -87,6 +88,21 @@ TEST(FrameLoop, QuitRunsOnApplicationQuitAtTheEndOfTheFrame) {
   ManualClock clock;
   EXPECT_EQ(Engine::Run(clock, 10), 1);
   EXPECT_EQ(q->quits, 1);
+}
+
+TEST(FrameLoop, PauseAndResumeReachLiveComponentsNotDestroyedOnes) {
+  struct Sleeper : Component {
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  };
+  auto* kept = GameObject::Create("Kept")->AddComponent<Sleeper>();
+  auto* gone = GameObject::Create("Gone")->AddComponent<Sleeper>();
+  Engine::Step(kFrame);
+  Destroy(gone->gameObject());
+  Engine::SetPaused(true);
+  Engine::SetPaused(false);
+  EXPECT_EQ(kept->pauses, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(gone->pauses.empty());
 }
 
 }  // namespace

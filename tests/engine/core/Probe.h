@@ -25,12 +25,15 @@ class Probe : public engine::Component {
   void Ping() { Note("Ping"); }
   void Say(std::string text) { Note("Say:" + text); }
   void Count(int n) { Note("Count:" + std::to_string(n)); }
+  void Flag(bool on) { Note(on ? "Flag:on" : "Flag:off"); }
+  void Scale(float f) { scaled = f; }
   engine::Task Tick();
   bool Ready() const { return true; }
 
   int updates = 0;
   int fixedUpdates = 0;
   int lateUpdates = 0;
+  float scaled = 0;
 
   void Note(const std::string& what) { Journal().push_back(name() + "." + what); }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "Probe.h"
@@ -28,6 +29,33 @@ TEST(TypeRegistry, CreatesByNameAndCallsMethodsWithConvertedArguments) {
   EXPECT_FALSE(TypeRegistry::Call(*c, "Unknown"));
   EXPECT_EQ(Journal(), (Lines{"Bridge.Awake", "Bridge.OnEnable", "Bridge.Ping", "Bridge.Say:hi", "Bridge.Count:42",
                               "Bridge.Count:7", "Bridge.Count:0"}));
+}
+
+TEST(TypeRegistry, ArgumentsOfEveryKindConvertSanelyWhateverTheirValue) {
+  auto* p = GameObject::Create("Bridge")->AddComponent<Probe>();
+  Journal().clear();
+  LogCapture log;
+  // Texts and numbers far outside an int's range clamp instead of wrapping.
+  for (MethodArg arg : {MethodArg{std::string("1e30")}, MethodArg{1e20f}, MethodArg{std::string("-1e30")},
+                        MethodArg{-1e20f}, MethodArg{std::numeric_limits<float>::quiet_NaN()}, MethodArg{true}})
+    EXPECT_TRUE(TypeRegistry::Call(*p, "Count", arg));
+  for (MethodArg arg : {MethodArg{std::string("true")}, MethodArg{true}, MethodArg{1}, MethodArg{std::string("0")},
+                        MethodArg{}})
+    EXPECT_TRUE(TypeRegistry::Call(*p, "Flag", arg));
+  EXPECT_TRUE(TypeRegistry::Call(*p, "Say", 1.5f));
+  EXPECT_EQ(Journal(), (Lines{"Bridge.Count:2147483647", "Bridge.Count:2147483647", "Bridge.Count:-2147483648",
+                              "Bridge.Count:-2147483648", "Bridge.Count:0", "Bridge.Count:1", "Bridge.Flag:on",
+                              "Bridge.Flag:on", "Bridge.Flag:on", "Bridge.Flag:off", "Bridge.Flag:off",
+                              "Bridge.Say:1.5"}));
+  EXPECT_TRUE(TypeRegistry::Call(*p, "Scale", std::string("2.5")));
+  EXPECT_EQ(p->scaled, 2.5f);
+  EXPECT_TRUE(TypeRegistry::Call(*p, "Scale", std::string("1e300")));
+  EXPECT_EQ(p->scaled, std::numeric_limits<float>::max());
+  EXPECT_TRUE(log.Lines().empty());
+  // Text that is no number gives 0 and says so.
+  EXPECT_TRUE(TypeRegistry::Call(*p, "Scale", std::string("fast")));
+  EXPECT_EQ(p->scaled, 0.0f);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'fast' is not a number"));
 }
 
 TEST(TypeRegistry, UnknownComponentNameIsLoggedAndGivesNothing) {

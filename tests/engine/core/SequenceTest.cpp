@@ -132,6 +132,20 @@ TEST(Sequences, DeactivatingTheOwnerEndsSequencesDisablingDoesNot) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "inactive"));
 }
 
+TEST(Sequences, StopByHandleEndsOnlyThatSequence) {
+  auto* s = MakeSequencer();
+  Coroutine stopped = s->StartCoroutine(s->WaitGame(0.05f));
+  Coroutine kept = s->StartCoroutine(s->WaitReal(0.05f));
+  s->StopCoroutine(stopped);
+  EXPECT_FALSE(s->IsCoroutineRunning(stopped));
+  EXPECT_TRUE(s->IsCoroutineRunning(kept));
+  for (int i = 0; i < 6; ++i) Engine::Step(kFrame);
+  EXPECT_EQ(std::count(s->events.begin(), s->events.end(), "resumed"), 0);
+  EXPECT_EQ(s->resumedFrame, 3u);  // the real-time wait went on
+  s->StopCoroutine(stopped);         // a finished handle is harmless
+  s->StopCoroutine(Coroutine{});
+}
+
 TEST(Sequences, DestroyingTheOwnerEndsSequences) {
   auto* s = MakeSequencer();
   Coroutine c = s->StartCoroutine(s->Frames());

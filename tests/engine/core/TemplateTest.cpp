@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "Probe.h"
@@ -112,6 +113,13 @@ TEST(Templates, BadDocumentsAreLoggedAndGiveNothing) {
   ASSERT_NE(wrongKind, nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Gunner.damage' has a value of the wrong kind"));
   EXPECT_EQ(wrongKind->GetComponent<Gunner>()->damage, 0);
+  // A number beyond the field's range clamps instead of wrapping.
+  auto huge = Template::FromJson(
+      nlohmann::json::parse(R"({"name":"X","components":[{"type":"Gunner","fields":{"damage":1e30,"rate":-1e300}}]})"),
+      "inline");
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->GetComponent<Gunner>()->damage, std::numeric_limits<int>::max());
+  EXPECT_EQ(huge->GetComponent<Gunner>()->rate, std::numeric_limits<float>::lowest());
 }
 
 TEST(Templates, UncopyableComponentIsLeftOutWithALogLine) {
