@@ -5,7 +5,7 @@
 #include "combat/GameManager.h"
 #include "combat/SceneSingleton.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/EntitySpawnerManager.h"
+#include "combat/EntitySpawnerManager.h"
 #include "combat/seams/UIGameFinish.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TestReset.h"

@@ -9,7 +9,7 @@
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/EntitySpawnerManager.h"
+#include "combat/EntitySpawnerManager.h"
 #include "combat/seams/MovementBehavior.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/TipManager.h"

@@ -1,6 +1,7 @@
 // The game. Until there is a window, it plays one run of the shipped
 // catalogue on its own and prints what happened, one JSON object per line:
-// a line when each wave starts and ends, and a summary line last. With
+// a line when each wave starts and ends (with what the spawner made), and a
+// summary line last. With
 // --headless the frames (1/60 s each) run as fast as they can; without, they
 // are paced in real time.
 #include <cmath>
@@ -12,7 +13,7 @@
 #include "combat/GameLevelScene.h"
 #include "combat/GameManager.h"
 #include "combat/UIMatchInfor.h"
-#include "combat/seams/EntitySpawnerManager.h"
+#include "combat/EntitySpawnerManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -74,6 +75,14 @@ int GroupsHandedInWave(int wave) {
   return count;
 }
 
+// What the spawner did this wave: markers shown, units placed (from a pool or
+// new), objects made new, and the most enemies alive at once.
+EntitySpawnerManager::WaveCounts SpawnerCounts() {
+  GameManager* match = GameManager::Instance();
+  if (!match || !match->EntitySpawnerManager) return {};
+  return match->EntitySpawnerManager->waveCounts();
+}
+
 int Run(bool headless, int difficulty) {
   // The player's progress lives in a file; a headless simulation keeps its
   // wins in memory so it never unlocks anything in the player's own save.
@@ -102,6 +111,10 @@ int Run(bool headless, int difficulty) {
              {"wave", wave + 1},
              {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
              {"groups", GroupsHandedInWave(wave)},
+             {"markers", SpawnerCounts().markers},
+             {"units_placed", SpawnerCounts().placed},
+             {"units_made", SpawnerCounts().created},
+             {"most_enemies_alive", SpawnerCounts().peakEnemies},
              {"seconds_left", UIMatchInfor::GameTimeLeft}});
       if (state == MatchState::Finish) {
         finished = true;

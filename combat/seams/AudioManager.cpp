@@ -14,8 +14,12 @@ const bool cacheListed = GameManager::RegisterSceneCache("AudioManager", &AudioM
 AudioManager* AudioManager::Instance() { return SceneSingleton<AudioManager>::Get(); }
 void AudioManager::ClearInstance() { SceneSingleton<AudioManager>::Clear(); }
 
-void AudioManager::Play2D(std::shared_ptr<engine::AudioClip> clip, float volume_mod, float pitch_rand,
-                          bool always_play) {
+void AudioManager::Play(Clip clip, engine::Vector2 pos, float volume_mod, float pitch_rand, bool always_play) {
+  if (PlayedSounds.size() >= 4096) PlayedSounds.erase(PlayedSounds.begin(), PlayedSounds.begin() + 2048);
+  PlayedSounds.push_back({std::move(clip), pos, volume_mod, pitch_rand, always_play});
+}
+
+void AudioManager::Play2D(Clip clip, float volume_mod, float pitch_rand, bool always_play) {
   if (!clip) return;
   played.push_back({std::move(clip), volume_mod, pitch_rand, always_play});
 }

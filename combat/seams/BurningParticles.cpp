@@ -12,6 +12,12 @@ void BurningParticles::Awake() {
   if (!SpreadCollider) SpreadCollider = gameObject()->GetComponent<engine::Collider2D>();
 }
 
+void BurningParticles::OnEnable() {
+  // A unit placed (new or from its pool) does not burn: the emitter, which
+  // starts by itself when enabled, stays off until a burn starts.
+  if (Particle) Particle->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+}
+
 void BurningParticles::InitData() {
   if (ExtensionsStatic::GetEffect<int>(RunData::Effects, "burning_spread") <= 0) DeactivateSpread();
 }

@@ -18,6 +18,7 @@ class BurningParticles : public engine::Component {
   std::optional<::BurningData> BurningData;          // the last burn handed to the unit
 
   void Awake() override;
+  void OnEnable() override;
 
   // Spread off when the run has no "burning_spread".
   void InitData();

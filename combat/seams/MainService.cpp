@@ -4,10 +4,12 @@
 #include "combat/GameManager.h"
 #include "combat/SceneSingleton.h"
 #include "combat/UIMatchInfor.h"
-#include "combat/seams/EntitySpawnerManager.h"
+#include "combat/EntitySpawnerManager.h"
+#include "combat/MapMananger.h"
 #include "combat/seams/FirstPlayerController.h"
 #include "engine/core/TypeRegistry.h"
 #include "run_model/EventHelper.h"
+#include "run_model/ExtensionsStatic.h"
 #include "run_model/RunData.h"
 
 ARENA_REGISTER_TYPE(MainService, ARENA_FIELD(Player));
@@ -29,9 +31,16 @@ bool MainService::IsLastWave() {
 
 void MainService::OnWaveEnter() {
   ++waveEnterCalls;
-  if (GameManager* match = GameManager::Instance()) {
+  GameManager* match = GameManager::Instance();
+  if (match) {
     itemesScene = match->CreateCacheScene("ItemesScene");
     consumablesScene = match->CreateCacheScene("ConsumablesScene");
+  }
+  // The arena takes the wave's size before anything of the wave is placed.
+  MapMananger* map = MapMananger::Instance();
+  if (map && match && match->EntitySpawnerManager) {
+    const int percent = ExtensionsStatic::GetEffect<int>(RunData::Effects, "map_size");
+    match->EntitySpawnerManager->SetMapSize(map->SetMapSize(1.0f + static_cast<float>(percent) * 0.01f));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <map>
@@ -14,6 +15,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/MethodArg.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/task/Task.h"
 
 namespace engine {
@@ -157,6 +160,22 @@ class TypeBuilder {
     } else if constexpr (std::is_same_v<V, std::string>) {
       if (!j.is_string()) return false;
       field = j.get<std::string>();
+    } else if constexpr (std::is_same_v<V, Vector2>) {
+      // [x, y]
+      if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+      field = Vector2{j[0].get<float>(), j[1].get<float>()};
+    } else if constexpr (std::is_same_v<V, Color>) {
+      // [r, g, b] or [r, g, b, a], 0 ... 1
+      if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+      for (const auto& c : j)
+        if (!c.is_number()) return false;
+      field = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    } else if constexpr (requires(const nlohmann::json& js, V& v) {
+                           { ReadTemplateField(js, v) } -> std::same_as<bool>;
+                         }) {
+      // A game type reads its own fields: a free ReadTemplateField(json, V&)
+      // found beside the type.
+      return ReadTemplateField(j, field);
     } else {
       return SetRef(field, j, resolve);
     }

@@ -4,7 +4,7 @@
 
 #include "CombatTestSupport.h"
 #include "combat/ProjectilesOnHit.h"
-#include "combat/seams/EntitySpawnerManager.h"
+#include "combat/EntitySpawnerManager.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/WeaponServiceStandIn.h"
 #include "engine/core/World.h"

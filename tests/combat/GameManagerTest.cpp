@@ -9,7 +9,7 @@
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/FirstPlayerController.h"
-#include "combat/seams/MapMananger.h"
+#include "combat/MapMananger.h"
 #include "combat/seams/PlayerReferences.h"
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
@@ -60,7 +60,8 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(player->FirstPlayer->Stats(), data().PlayerStats);
   EXPECT_EQ(services().Player.get(), player->FirstPlayer.get());
   EXPECT_EQ(controller->VirtualCamera->follow(), player->CameraFollow.get());
-  MapMananger::Instance()->SetMapColor(engine::Color{0.5f, 0.25f, 0.0f, 1.0f});
+  MapMananger::Instance()->mapInfors = {{"Dusk", engine::Color{0.5f, 0.25f, 0.0f, 1.0f}}};
+  MapMananger::Instance()->RandomSpawnMap();
 
   // Wait for 0.1 s of game time: no wave, no groups, no cache scenes.
   EXPECT_EQ(GameManager::matchState(), MatchState::Wait);

@@ -9,7 +9,7 @@
 #include "combat/GameLevelScene.h"
 #include "combat/GameManager.h"
 #include "combat/UIMatchInfor.h"
-#include "combat/seams/EntitySpawnerManager.h"
+#include "combat/EntitySpawnerManager.h"
 #include "combat/seams/MainService.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"

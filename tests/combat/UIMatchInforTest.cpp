@@ -38,6 +38,9 @@ TEST_F(UIMatchInforTest, AWaveHandsItsGroupsToTheSpawnerOnTheirSeconds) {
   EXPECT_EQ(Waiting(), (std::vector<std::string>{"repeat", "hard", "boss", "tree", "chance", "every wave"}));
 
   StepToSecond(39);
+  // The spawner's own draws (marker turns, unit speeds) stay out of the
+  // scripted chance draw: it rests while the clock goes on.
+  spawner().gameObject()->SetActive(false);
   engine::Random::Script({0.9});  // the chance draw at 40 s fails
   StepToSecond(59);
 

@@ -1,0 +1,247 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/EntityBirth.h"
+#include "combat/EntitySpawnerManager.h"
+#include "combat/GameManager.h"
+#include "combat/MapMananger.h"
+#include "combat/SceneSingleton.h"
+#include "combat/Unit.h"
+#include "combat/seams/AudioManager.h"
+#include "combat/seams/EffectPoolManager.h"
+#include "combat/seams/MovementBehavior.h"
+#include "combat/seams/TipManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestReset.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Engine.h"
+#include "run_model/MonsterSettings.h"
+#include "run_model/RunData.h"
+#include "run_model/UnitStats.h"
+#include "run_model/UpdateManager.h"
+#include "run_model/WaveData.h"
+#include "run_model/WaveGroupData.h"
+#include "run_model/WaveUnitData.h"
+
+namespace {
+
+// An enemy of the benchmark: walks at the player and, when killed, its death
+// animation ends at once (back to the pool).
+class BenchEnemy : public Unit {
+ public:
+  void Init() override {
+    Unit::Init();
+    InitCurrentStats();
+  }
+  void Die(engine::Vector2 knockback, bool isClearUp) override {
+    Unit::Die(knockback, isClearUp);
+    DeathAniamtionFinished();
+  }
+};
+
+class BenchChase : public MovementBehavior {
+ public:
+  static engine::Vector2 target;
+  engine::Vector2 GetMovement() override {
+    const engine::Vector3 p = transform()->position();
+    return {target.x - p.x, target.y - p.y};
+  }
+};
+engine::Vector2 BenchChase::target;
+
+ARENA_REGISTER_TYPE(BenchEnemy);
+ARENA_REGISTER_TYPE(BenchChase);
+
+enum Layer { kEnemy = 8, kHurt = 9, kMarker = 10, kBurn = 11, kPlayer = 12 };
+
+// Enemy bodies push each other (crowd) or pass through each other; hurt
+// boxes and markers meet only the player.
+void SetLayers(bool crowd) {
+  for (int a = kEnemy; a <= kPlayer; ++a)
+    for (int b = kEnemy; b <= kPlayer; ++b) engine::Physics2D::IgnoreLayerCollision(a, b, true);
+  engine::Physics2D::IgnoreLayerCollision(kEnemy, kEnemy, !crowd);
+  engine::Physics2D::SetLayerPush(kEnemy, kEnemy, crowd);
+  engine::Physics2D::IgnoreLayerCollision(kHurt, kPlayer, false);
+  engine::Physics2D::IgnoreLayerCollision(kMarker, kPlayer, false);
+  engine::Physics2D::IgnoreLayerCollision(kBurn, kEnemy, false);
+}
+
+std::filesystem::path WriteTemplates() {
+  const auto dir = std::filesystem::temp_directory_path() / "arena_spawner_bench";
+  std::filesystem::create_directories(dir / "Templates");
+  std::filesystem::create_directories(dir / "Singletons");
+  std::ofstream(dir / "Singletons" / "GameData.json")
+      << R"({ "$type": "GameData", "BurningParticles": "Templates/BurningParticles" })";
+  std::ofstream(dir / "Singletons" / "ProgressData.json")
+      << R"({ "$type": "ProgressData", "EnemyScaling": { "Health": 1, "Damage": 1, "Speed": 1 } })";
+  std::ofstream(dir / "Templates" / "BurningParticles.json") << R"({
+    "name": "BurningParticles", "layer": 11,
+    "components": [ { "type": "CircleCollider2D", "fields": { "isTrigger": true, "radius": 40 } },
+                    { "type": "ParticleSystem" }, { "type": "BurningParticles" } ] })";
+  std::ofstream(dir / "Templates" / "Enemy.json") << R"({
+    "name": "Enemy", "layer": 8,
+    "components": [
+      { "type": "Rigidbody2D" },
+      { "type": "CircleCollider2D", "fields": { "radius": 20 } },
+      { "type": "BenchEnemy" },
+      { "type": "BenchChase" }
+    ],
+    "children": [
+      { "name": "HurtBox", "layer": 9,
+        "components": [ { "type": "CircleCollider2D", "fields": { "isTrigger": true, "radius": 25 } },
+                        { "type": "HurtBox" } ] }
+    ] })";
+  // The same enemy without a body or colliders: the spawner's and the
+  // units' own work alone.
+  std::ofstream(dir / "Templates" / "BareEnemy.json") << R"({
+    "name": "BareEnemy", "layer": 8,
+    "components": [ { "type": "BenchEnemy" }, { "type": "BenchChase" } ] })";
+  return dir;
+}
+
+// The game scene's spawner with the player in the middle of a 1000 x 600 arena.
+struct Arena {
+  EntitySpawnerManager* spawner = nullptr;
+  engine::GameObject* player = nullptr;
+  UnitStats stats;
+  MonsterSettings monster;
+  WaveUnitData entry;
+  WaveGroupData group;
+  WaveData wave;
+
+  // mode 1: enemy bodies push each other; 0: they pass through each other;
+  // 2: enemies without bodies.
+  explicit Arena(int mode) {
+    const bool crowd = mode == 1;
+    engine::ResetForTests();
+    engine::Resources::SetRoot(WriteTemplates());
+    RunData::InitEffect();
+    SetLayers(crowd);
+    auto* systems = engine::GameObject::Create("Systems");
+    systems->AddComponent<UpdateManager>();
+    // The game scene's other singletons that units and markers reach.
+    systems->AddComponent<AudioManager>();
+    systems->AddComponent<TipManager>();
+    systems->AddComponent<EffectPoolManager>();
+    auto* map = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
+    map->MapSize = {1000, 600};
+    map->mapInfors = {{"Bench", engine::Color::white()}};
+    player = engine::GameObject::Create("Player");
+    player->SetLayer(kPlayer);
+    player->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
+    BenchChase::target = {0, 0};
+
+    auto* marker = engine::GameObject::CreateTemplate("EntityBirth");
+    marker->SetLayer(kMarker);
+    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+    auto* area = marker->AddComponent<engine::CircleCollider2D>();
+    area->SetIsTrigger(true);
+    area->SetRadius(24);
+    auto* birth = marker->AddComponent<EntityBirth>();
+    birth->spriteRenderer = sprite;
+
+    spawner = engine::GameObject::Create("EntitySpawnerManager")->AddComponent<EntitySpawnerManager>();
+    spawner->EntityBirthTemplate = birth;
+    spawner->SetLocalPlayer(player);
+    auto* matchObject = engine::GameObject::Create("GameManager");
+    matchObject->SetActive(false);  // only its cache-scene registry
+    auto* match = matchObject->AddComponent<GameManager>();
+    match->EntitySpawnerManager = spawner;
+    SceneSingleton<GameManager>::Set(match);
+    spawner->SetMapSize(map->SetMapSize(1.0f));
+    engine::Engine::Step(1.0f / 60.0f);
+
+    stats.UnitTemplate = mode == 2 ? "Templates/BareEnemy" : "Templates/Enemy";
+    stats.Speed = 250;
+    monster.Settings = &stats;
+    entry.UnitData = &monster;
+    entry.min_number = 4;
+    entry.max_number = 6;
+    group.wave_units_data = {&entry};
+    GameManager::SetMatchState(MatchState::Playing);
+    spawner->EnterWave(wave);
+  }
+
+  ~Arena() {
+    engine::ResetForTests();
+  }
+
+  // Places enemies straight from requests until the cap is reached.
+  void FillToCap() {
+    SpawnData request;
+    for (int i = spawner->enemyCount(); i < EntitySpawnerManager::MAX_ENEMIES; ++i) {
+      const float a = static_cast<float>(i) * 0.37f;
+      request.InitData(EntityType::ENEMY, {std::cos(a) * (350.0f + static_cast<float>(i % 7) * 80.0f),
+                                           std::sin(a) * (300.0f + static_cast<float>(i % 5) * 50.0f)},
+                       &stats);
+      spawner->SpawnEntity(&request);
+    }
+  }
+};
+
+// One frame holding exactly one physics step: the spawner releases and steps
+// its units, physics moves and pushes them, markers flicker, units step.
+void BM_SpawnerPhysicsStepAtEnemyCap(benchmark::State& state) {
+  Arena arena(static_cast<int>(state.range(0)));
+  arena.FillToCap();
+  // Markers in flight as in a wave: a group at the cap every second.
+  arena.spawner->OnGroupSpawnTimingReached(arena.group);
+  int frame = 0;
+  for (auto _ : state) {
+    engine::Engine::Step(0.02f);
+    if (++frame % 50 == 0) {
+      state.PauseTiming();
+      arena.FillToCap();  // keep the crowd full while enemies are killed by the cap
+      arena.spawner->OnGroupSpawnTimingReached(arena.group);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["enemies"] = arena.spawner->enemyCount();
+  state.counters["markers"] = static_cast<double>(arena.spawner->liveMarkers().size());
+  state.counters["colliders"] = static_cast<double>(engine::Physics2D::colliderCount());
+}
+// Argument 1: enemy bodies push each other; 0: they pass through each
+// other; 2: enemies without bodies (the spawner's and units' own share).
+BENCHMARK(BM_SpawnerPhysicsStepAtEnemyCap)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A whole 60 s wave of 1/60 s frames at the enemy cap, a group each second;
+// the counter "realtime_x" is how many times faster than real time it ran.
+void BM_HeadlessWaveAtEnemyCap(benchmark::State& state) {
+  constexpr int kSeconds = 60;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto arena = std::make_unique<Arena>(static_cast<int>(state.range(0)));
+    arena->FillToCap();
+    state.ResumeTiming();
+    for (int second = 0; second < kSeconds; ++second) {
+      arena->spawner->OnGroupSpawnTimingReached(arena->group);
+      for (int f = 0; f < 60; ++f) engine::Engine::Step(1.0f / 60.0f);
+    }
+    arena->spawner->CleanUpRoom();
+    engine::Engine::Step(1.0f / 60.0f);
+    state.PauseTiming();
+    state.counters["peak_enemies"] = arena->spawner->waveCounts().peakEnemies;
+    state.counters["markers"] = arena->spawner->waveCounts().markers;
+    arena.reset();
+    state.ResumeTiming();
+  }
+  state.counters["realtime_x"] = benchmark::Counter(static_cast<double>(kSeconds) * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessWaveAtEnemyCap)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace

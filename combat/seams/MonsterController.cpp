@@ -1,0 +1,16 @@
+// STAND-IN: deleted by the enemy controller's own work.
+#include "combat/seams/MonsterController.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ARENA_REGISTER_TYPE(MonsterController);
+
+void MonsterController::Init() {
+  Unit::Init();
+  InitCurrentStats();
+}
+
+void MonsterController::Die(engine::Vector2 knockback_vector, bool isClearUp) {
+  Unit::Die(knockback_vector, isClearUp);
+  DeathAniamtionFinished();
+}

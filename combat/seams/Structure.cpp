@@ -1,0 +1,16 @@
+#include "combat/seams/Structure.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "run_model/StructureEffect.h"
+
+ARENA_REGISTER_TYPE(Structure);
+
+void Structure::SetData(StructureEffect* data) {
+  Data = data;
+  Owner = data ? data->StructureTemplate : std::string();
+}
+
+void Structure::Die(engine::Vector2 knockback, bool isClearUp) {
+  Entity::Die(knockback, isClearUp);
+  DeathAniamtionFinished();
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/EntityBirth.h"
+#include "combat/EntitySpawnerManager.h"
+#include "combat/GameManager.h"
+#include "combat/MapMananger.h"
+#include "combat/SceneSingleton.h"
+#include "combat/Unit.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Engine.h"
+#include "run_model/MonsterSettings.h"
+#include "run_model/RunData.h"
+#include "run_model/UnitStats.h"
+#include "run_model/UpdateManager.h"
+#include "run_model/WaveData.h"
+#include "run_model/WaveGroupData.h"
+#include "run_model/WaveUnitData.h"
+
+// A unit for the spawner's tests: counts its steps, and its death animation
+// ends at once (or never, for a unit whose death is still playing).
+class SpawnTestUnit : public Unit {
+ public:
+  int updates = 0;
+  int fixedUpdates = 0;
+  int inits = 0;
+  bool lingeringDeath = false;
+  void Init() override {
+    Unit::Init();
+    ++inits;
+  }
+  void OnUpdate() override { ++updates; }
+  void OnFixUpdate() override { ++fixedUpdates; }
+  void Die(engine::Vector2 knockback, bool isClearUp) override {
+    Unit::Die(knockback, isClearUp);
+    if (!lingeringDeath) DeathAniamtionFinished();
+  }
+};
+
+// A game scene with the dispatcher, the match controller, the arena, the
+// spawner with its marker template, and the player at the origin; plus the
+// unit records a group can bring.
+class SpawnerFixture {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  EntitySpawnerManager* spawner = nullptr;
+  GameManager* match = nullptr;
+  MapMananger* arena = nullptr;
+  engine::GameObject* player = nullptr;
+  WaveData wave;
+
+  explicit SpawnerFixture(engine::Vector2 half = {1000, 600}) {
+    engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/spawner");
+    RunData::InitEffect();
+    auto* systems = engine::GameObject::Create("Systems");
+    systems->AddComponent<UpdateManager>();
+    arena = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
+    arena->MapSize = half;
+    arena->mapInfors = {{"Grass", engine::Color::green()}};
+    player = engine::GameObject::Create("Player");
+    auto* body = player->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
+    auto* spawnerObject = engine::GameObject::Create("EntitySpawnerManager");
+    spawner = spawnerObject->AddComponent<EntitySpawnerManager>();
+    spawner->EntityBirthTemplate = MarkerTemplate();
+    spawner->SetLocalPlayer(player);
+    // The match controller only for its cache-scene registry: kept inactive,
+    // so it starts no run of its own.
+    auto* matchObject = engine::GameObject::Create("GameManager");
+    matchObject->SetActive(false);
+    match = matchObject->AddComponent<GameManager>();
+    match->EntitySpawnerManager = spawner;
+    SceneSingleton<GameManager>::Set(match);
+    spawner->SetMapSize(arena->SetMapSize(1.0f));
+    engine::Engine::Step(kFrame);  // the spawner starts: it finds the player
+  }
+
+  static EntityBirth* MarkerTemplate() {
+    auto* t = engine::GameObject::CreateTemplate("EntityBirth");
+    auto* sprite = t->AddComponent<engine::SpriteRenderer>();
+    auto* area = t->AddComponent<engine::CircleCollider2D>();
+    area->SetIsTrigger(true);
+    area->SetRadius(20);
+    auto* birth = t->AddComponent<EntityBirth>();
+    birth->spriteRenderer = sprite;
+    birth->BirthBeiginSound = engine::AudioClip::Create("birth_begin", 0.5f);
+    birth->BirthEndSound = engine::AudioClip::Create("birth_end", 0.5f);
+    return birth;
+  }
+
+  // A unit record (and its monster entry) living as long as the fixture.
+  UnitStats* Stats(const std::string& templateName) {
+    auto stats = std::make_unique<UnitStats>();
+    stats->UnitTemplate = "Templates/" + templateName;
+    stats->Health = 5;
+    stats_.push_back(std::move(stats));
+    return stats_.back().get();
+  }
+  WaveUnitData* Entry(UnitStats* stats, EntityType type, int min_number, int max_number, float chance = 1.0f) {
+    auto monster = std::make_unique<MonsterSettings>();
+    monster->Settings = stats;
+    auto entry = std::make_unique<WaveUnitData>();
+    entry->UnitType = type;
+    entry->min_number = min_number;
+    entry->max_number = max_number;
+    entry->spawn_chance = chance;
+    entry->UnitData = monster.get();
+    monsters_.push_back(std::move(monster));
+    entries_.push_back(std::move(entry));
+    return entries_.back().get();
+  }
+  static WaveGroupData Group(std::vector<WaveUnitData*> units) {
+    WaveGroupData g;
+    g.wave_units_data = std::move(units);
+    return g;
+  }
+
+  void EnterWave() {
+    GameManager::SetMatchState(MatchState::Playing);
+    spawner->EnterWave(wave);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(kFrame);
+  }
+  // Frames of 0.02 s: exactly one physics step each.
+  void PhysicsSteps(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(0.02f);
+  }
+
+  template <class T = SpawnTestUnit>
+  static T* As(const engine::Ref<Entity>& e) {
+    return dynamic_cast<T*>(e.get());
+  }
+
+ private:
+  std::vector<std::unique_ptr<UnitStats>> stats_;
+  std::vector<std::unique_ptr<MonsterSettings>> monsters_;
+  std::vector<std::unique_ptr<WaveUnitData>> entries_;
+};
