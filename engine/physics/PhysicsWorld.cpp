@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -9,6 +10,8 @@ constexpr std::uint32_t kNone = UINT32_MAX;
 constexpr std::uint64_t kBodyGroup = 1ull << 63;
 constexpr std::uint64_t kOwnGroup = 1ull << 62;
 constexpr int kPushPasses = 4;
+// How far push-out candidates reach beyond a dynamic collider's bounds.
+constexpr float kPushMargin = 8.0f;
 
 bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
 }  // namespace
@@ -34,6 +37,7 @@ void PhysicsWorld::Clear() {
   dispatching_ = false;
   dispatchAt_ = 0;
   endDepth_ = 0;
+  pushPhase_.Clear();
   grid_.Clear();
 }
 
@@ -327,39 +331,26 @@ void PhysicsWorld::PushOut() {
     anyDynamic = anyDynamic || DynamicBody(c.body);
   }
   if (!anyDynamic) return;
+  drift_.resize(bodies_.size());
 
   // Contacts are resolved one after another; a few passes settle a body
-  // wedged between two walls (an arena corner).
+  // wedged between two walls (an arena corner). The candidate pairs are
+  // found once with widened bounds and kept while no body has drifted far
+  // enough to reach a pair outside them.
+  bool stale = true;
   for (int pass = 0; pass < kPushPasses; ++pass) {
-    grid_.Clear();
-    for (std::uint32_t i : solids_) {
-      // Dynamic bodies get categories 32 … 63, so that two of them pair only
-      // where their layers push, and two others never pair.
-      const Collider& c = colliders_[i];
-      const WorldShape& s = c.shape;
-      std::uint64_t meet = meet_[c.layer];
-      if (DynamicBody(c.body))
-        grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, 32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32));
-      else
-        grid_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, c.layer, meet << 32);
+    if (stale) {
+      BuildPushPairs();
+      stale = false;
     }
     bool moved = false;
-    grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-      bool da = DynamicBody(colliders_[a].body), db = DynamicBody(colliders_[b].body);
-      if (!da && !db) return;
-      if (GroupOf(a) == GroupOf(b)) return;
-      const Collider& ca = colliders_[a];
-      const Collider& cb = colliders_[b];
-      if (!LayersMeet(ca.layer, cb.layer)) return;
-      if (da && db && !LayersPush(ca.layer, cb.layer)) return;
-      if (!da) {
-        std::swap(a, b);
-        std::swap(da, db);
-      }
+    for (const PushPair& pp : pushPairs_) {
       Penetration p;
-      if (!ShapesPenetrate(colliders_[a].shape, colliders_[b].shape, p)) return;
-      float share = db ? 0.5f : 1.0f;
-      auto stop = [&](std::uint32_t body, float nx, float ny) {
+      if (!ShapesPenetrate(colliders_[pp.a].shape, colliders_[pp.b].shape, p)) continue;
+      float share = pp.bothDynamic ? 0.5f : 1.0f;
+      auto shift = [&](std::uint32_t body, float nx, float ny) {
+        float dx = nx * p.depth * share, dy = ny * p.depth * share;
+        MoveBody(body, dx, dy);
         // Keep the sliding part of the velocity, drop the part into the wall.
         Body& bd = bodies_[body];
         float into = bd.vx * nx + bd.vy * ny;
@@ -367,19 +358,51 @@ void PhysicsWorld::PushOut() {
           bd.vx -= into * nx;
           bd.vy -= into * ny;
         }
+        float& drift = drift_[body];
+        drift += std::max(std::fabs(dx), std::fabs(dy));
+        if (!(drift <= kPushMargin * 0.5f)) stale = true;
       };
-      std::uint32_t bodyA = colliders_[a].body;
-      MoveBody(bodyA, p.nx * p.depth * share, p.ny * p.depth * share);
-      stop(bodyA, p.nx, p.ny);
-      if (db) {
-        std::uint32_t bodyB = colliders_[b].body;
-        MoveBody(bodyB, -p.nx * p.depth * share, -p.ny * p.depth * share);
-        stop(bodyB, -p.nx, -p.ny);
-      }
+      shift(pp.bodyA, p.nx, p.ny);
+      if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny);
       moved = true;
-    });
+    }
     if (!moved) break;
   }
+}
+
+void PhysicsWorld::BuildPushPairs() {
+  // Dynamic bodies get categories 32 … 63, so that two of them pair only
+  // where their layers push, and two others never pair. Their bounds are
+  // widened so that pairs they come into during the passes are among the
+  // candidates.
+  pushPhase_.Clear();
+  for (std::uint32_t i : solids_) {
+    const Collider& c = colliders_[i];
+    const WorldShape& s = c.shape;
+    std::uint64_t meet = meet_[c.layer];
+    if (DynamicBody(c.body)) {
+      drift_[c.body] = 0;
+      pushPhase_.Insert(i, s.minX - kPushMargin, s.minY - kPushMargin, s.maxX + kPushMargin, s.maxY + kPushMargin,
+                   32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32));
+    } else {
+      pushPhase_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, c.layer, meet << 32);
+    }
+  }
+  pushPairs_.clear();
+  pushPhase_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
+    bool da = DynamicBody(colliders_[a].body), db = DynamicBody(colliders_[b].body);
+    if (!da && !db) return;
+    if (GroupOf(a) == GroupOf(b)) return;
+    const Collider& ca = colliders_[a];
+    const Collider& cb = colliders_[b];
+    if (!LayersMeet(ca.layer, cb.layer)) return;
+    if (da && db && !LayersPush(ca.layer, cb.layer)) return;
+    if (!da) {
+      std::swap(a, b);
+      std::swap(da, db);
+    }
+    pushPairs_.push_back({a, b, colliders_[a].body, db ? colliders_[b].body : kNone, db});
+  });
 }
 
 void PhysicsWorld::BuildPairs() {
@@ -387,7 +410,12 @@ void PhysicsWorld::BuildPairs() {
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     const Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
-    grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, c.layer, meet_[c.layer]);
+    // Triggers get categories 32 … 63: two solid shapes never pair here.
+    std::uint64_t meet = meet_[c.layer];
+    if (c.trigger)
+      grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, 32 + c.layer, meet | (meet << 32));
+    else
+      grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, c.layer, meet << 32);
   }
   // Pairs seen this step get this step's stamp; new ones are entered.
   ++stamp_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Shape.h"
+#include "engine/physics/SweepAndPrune.h"
 #include "engine/physics/UniformGrid.h"
 
 namespace engine {
@@ -137,6 +138,7 @@ class PhysicsWorld {
   void Detach(std::uint32_t collider);
   void Integrate(float dt);
   void PushOut();
+  void BuildPushPairs();
   void BuildPairs();
   void Dispatch();
   void EndContacts(std::uint32_t collider);
@@ -166,12 +168,21 @@ class PhysicsWorld {
   std::uint32_t meet_[kLayers];
   std::uint32_t push_[kLayers];
 
-  UniformGrid grid_;
+  SweepAndPrune pushPhase_;  // solid shapes, for push-out
+  UniformGrid grid_;         // all active shapes, for contacts
   std::vector<LivePair> pairs_;
   std::vector<std::uint32_t> pairTable_;  // size a power of two, at most half full
   std::uint32_t stamp_ = 0;
   std::vector<Pair> enters_;
   std::vector<std::uint32_t> solids_;
+  // Push-out candidates: `a` is on a dynamic body; `bodyB` only when both are.
+  struct PushPair {
+    std::uint32_t a, b;
+    std::uint32_t bodyA, bodyB;
+    bool bothDynamic;
+  };
+  std::vector<PushPair> pushPairs_;
+  std::vector<float> drift_;  // per body: how far push-out moved it since the candidates were found
   std::vector<Event> events_;
   std::size_t dispatchAt_ = 0;
   bool dispatching_ = false;
