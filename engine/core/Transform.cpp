@@ -20,6 +20,7 @@ float Normalize360(float degrees) {
 
 // Exact values at quarter turns so axis-aligned poses stay exact.
 void SinCos(float degrees, float& s, float& c) {
+  if (degrees == 0.0f) { s = 0; c = 1; return; }  // most poses: skip the fmod
   float d = Normalize360(degrees);
   if (d == 0.0f) { s = 0; c = 1; return; }
   if (d == 90.0f) { s = 1; c = 0; return; }
