@@ -314,6 +314,8 @@ TEST_F(ItemServiceTest, PricesRerollsAndRecycling) {
   EXPECT_EQ(ItemService::GetValue(0, 0, true), 1);
   EXPECT_EQ(ItemService::GetRerollPrice(0, 0), 1);
   EXPECT_EQ(ItemService::GetRerollPrice(5, 3), 6);
+  EXPECT_EQ(ItemService::GetRerollPrice(0, 3), 4);  // the wave part is at least 1
+  EXPECT_EQ(ItemService::GetRerollPrice(2, 3), 4);  // 1.5 + 3, truncated
   EXPECT_EQ(ItemService::GetRecyclingValue(1, 10), 1);
   RunData::Effects.SetInt("items_price", 10);
   EXPECT_EQ(ItemService::GetValue(20, 50, true), 187);
@@ -324,6 +326,7 @@ TEST_F(ItemServiceTest, PricesRerollsAndRecycling) {
   RunData::Effects.SetInt("items_price", 0);
   RunData::Effects.SetInt("inflation", 10);
   EXPECT_EQ(ItemService::GetValue(2, 10, true), 16);  // 0.2 x 20 + 12
+  EXPECT_EQ(ItemService::GetValue(2, 10, false), 14);  // inflation left out too
 }
 
 TEST_F(ItemServiceTest, UpgradesAreDistinctFromEachOtherAndTheLastOffer) {
