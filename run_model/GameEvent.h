@@ -61,6 +61,21 @@ class GameEvent {
     }
   }
 
+  // Removes the first subscription of this object and method instead; for
+  // lists whose entries are taken out oldest first (a unit's death list).
+  template <class T, class Method>
+  void RemoveFirst(T* target, Method method) {
+    static_assert(std::is_member_function_pointer_v<Method>, "RemoveFirst(target, &Class::Method)");
+    Key key = MakeKey(target, method);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if ((*it)->key == key) {
+        (*it)->removed = true;
+        entries_.erase(it);
+        return;
+      }
+    }
+  }
+
   Token Add(Handler handler) {
     auto entry = std::make_shared<Entry>();
     entry->key.token = ++lastToken_;
@@ -87,6 +102,17 @@ class GameEvent {
     for (const auto& entry : snapshot) {
       if (entry->removed || (entry->owner.id().slot != 0 && !entry->owner)) continue;
       entry->handler(args...);
+    }
+  }
+
+  // Calls every subscription from the last to the first, with the same rules.
+  void InvokeFromLast(Args... args) const {
+    if (entries_.empty()) return;
+    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+      const Entry& entry = **it;
+      if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) continue;
+      entry.handler(args...);
     }
   }
 

@@ -151,9 +151,12 @@ CardBase* ItemService::GetRandItemFromWave(int wave, TierData type, const std::v
 
   if (type == TierData::WEAPONS) {
     float early = std::max(0.0f, static_cast<float>(7 - RunData::GameWave) * 0.025f);
-    // Cards that are no weapon card have no attack kind and stay.
+    // Cards that are no weapon card have no attack kind and stay. The whole
+    // tier is gone through, not only the cards not on offer: a forbidden
+    // weapon still on offer must not come back through the fallback.
     auto excludeWhere = [&](bool ranged) {
-      for (CardBase* card : candidates) {
+      const std::vector<CardBase*> pool = fallback;
+      for (CardBase* card : pool) {
         auto* weapon = dynamic_cast<const WeaponCard*>(card);
         if (weapon == nullptr || weapon->IsRangedWeapon() != ranged) continue;
         RemoveOne(fallback, card);

@@ -44,8 +44,8 @@ GameObject* Build(const json& node, Transform* parent, std::string_view source, 
   t->SetLocalRotation(angle, mirrored);
 
   if (node.contains("components") && node["components"].is_array()) {
-    for (const auto& spec : node["components"]) {
-      std::string type = spec.is_object() ? spec.value("type", std::string()) : std::string();
+    for (const auto& entry : node["components"]) {
+      std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
       const TypeInfo* info = TypeRegistry::Find(type);
       if (!info || !info->create) {
         Log::Error("Template '" + std::string(source) + "': unknown component type '" + type + "' on '" + name + "'");
@@ -53,9 +53,9 @@ GameObject* Build(const json& node, Transform* parent, std::string_view source, 
       }
       Component* c = go->AddComponent(type);
       if (!c) continue;
-      if (spec.contains("enabled") && spec["enabled"].is_boolean()) c->SetEnabled(spec["enabled"].get<bool>());
-      if (spec.contains("fields") && spec["fields"].is_object()) {
-        for (const auto& [key, value] : spec["fields"].items()) {
+      if (entry.contains("enabled") && entry["enabled"].is_boolean()) c->SetEnabled(entry["enabled"].get<bool>());
+      if (entry.contains("fields") && entry["fields"].is_object()) {
+        for (const auto& [key, value] : entry["fields"].items()) {
           const FieldInfo* field = info->FindField(key);
           if (!field) {
             Log::Warning("Template '" + std::string(source) + "': '" + type + "' has no field '" + key + "'");

@@ -155,18 +155,18 @@ std::string Plain(const FormatArg& a) {
 }
 
 // Formats one argument with a format specifier; false for an unknown one.
-bool Specified(const FormatArg& a, std::string_view spec, std::string& out, std::string& error) {
-  if (spec.empty() || !IsNumber(a)) {
+bool Specified(const FormatArg& a, std::string_view specifier, std::string& out, std::string& error) {
+  if (specifier.empty() || !IsNumber(a)) {
     out = Plain(a);
     return true;
   }
-  char letter = spec[0];
+  char letter = specifier[0];
   int precision = -1;
-  if (spec.size() > 1) {
+  if (specifier.size() > 1) {
     int p = 0;
-    auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), p);
-    if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || p > 99) {
-      error = "unknown format \"" + std::string(spec) + "\"";
+    auto r = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), p);
+    if (r.ec != std::errc() || r.ptr != specifier.data() + specifier.size() || p > 99) {
+      error = "unknown format \"" + std::string(specifier) + "\"";
       return false;
     }
     precision = p;
@@ -212,7 +212,7 @@ bool Specified(const FormatArg& a, std::string_view spec, std::string& out, std:
     default:
       break;
   }
-  error = "unknown format \"" + std::string(spec) + "\"";
+  error = "unknown format \"" + std::string(specifier) + "\"";
   return false;
 }
 
@@ -284,11 +284,11 @@ FormatResult TryFormatArgs(std::string_view format, std::span<const FormatArg> a
       if (left) width = -width;
       while (i < n && format[i] == ' ') ++i;
     }
-    std::string_view spec;
+    std::string_view specifier;
     if (i < n && format[i] == ':') {
       std::size_t start = ++i;
       while (i < n && format[i] != '}' && format[i] != '{') ++i;
-      spec = format.substr(start, i - start);
+      specifier = format.substr(start, i - start);
     }
     if (i >= n || format[i] != '}') return fail(open, "unclosed '{'");
     ++i;
@@ -296,7 +296,7 @@ FormatResult TryFormatArgs(std::string_view format, std::span<const FormatArg> a
       return fail(open, "argument {" + std::to_string(index) + "} missing (" + std::to_string(args.size()) +
                             " given)");
     std::string piece, error;
-    if (!Specified(args[index], spec, piece, error)) return fail(open, error);
+    if (!Specified(args[index], specifier, piece, error)) return fail(open, error);
     std::size_t len = CodePoints(piece);
     std::size_t pad = static_cast<std::size_t>(width < 0 ? -width : width);
     if (width > 0 && len < pad) out.append(pad - len, ' ');

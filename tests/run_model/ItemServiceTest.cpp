@@ -88,7 +88,7 @@ TEST_F(ItemServiceTest, TierByWaveAndLuck) {
   };
   const Case cases[] = {
       {1, 0, 0.0, 0},    {1, 0, 0.5, 0},  // tiers 2 to 4 have no chance at wave 1, not even for 0
-      {2, 0, 0.059, 1},  {2, 0, 0.061, 0},
+      {2, 0, 0.059, 1},  {2, 0, 0.06, 1},  {2, 0, 0.061, 0},  // a number equal to the chance passes
       {10, 0, 0.006, 3}, {10, 0, 0.1, 2}, {10, 0, 0.5, 1}, {10, 0, 0.55, 0},
       {10, 100, 0.013, 3}, {10, 100, 0.2, 2}, {10, 100, 0.59, 1},  // wave bonus doubled, then capped
       {10, -100, 0.004, 2}, {10, -100, 0.06, 2}, {10, -100, 0.26, 1}, {10, -100, 0.28, 0},  // halved
@@ -175,6 +175,34 @@ TEST_F(ItemServiceTest, HardRulesExcludeWeaponsUntilTheTierHasNothingElse) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Draw(1, TierData::WEAPONS)->name, "weapon_laser_3");
   RunData::Effects.SetInt("min_weapon_tier", 0);
   for (int i = 0; i < 30; ++i) EXPECT_EQ(Draw(1, TierData::WEAPONS)->name, "weapon_sword_1");
+}
+
+TEST_F(ItemServiceTest, AWeaponOfTheForbiddenKindOnOfferIsNotDrawnAgainFromTheFallback) {
+  ItemService bare;
+  WeaponCard gun, knife;
+  gun.AttackType = AttackType::SHOOT;
+  knife.AttackType = AttackType::THRUST;
+  bare.m_TiersData[0].AllCard[TierData::WEAPONS] = {&gun, &knife};
+  bare.m_TiersData[1].AllCard[TierData::WEAPONS] = {&knife};
+  // Both are on offer (the knife from before the rule was gained): nothing is
+  // left to draw but the tier, and the rule still holds there.
+  const std::vector<ShopItem> offered = {{&gun, 1}, {&knife, 1}};
+  RunData::Effects.SetInt("no_melee_weapons", 1);
+  for (double pick : {0.0, 1.0}) {
+    Random::Script({0.9, 0.5, pick});
+    EXPECT_EQ(bare.GetRandItemFromWave(1, TierData::WEAPONS, offered, nullptr, PickupType::None), &gun) << pick;
+  }
+  RunData::Effects.SetInt("no_melee_weapons", 0);
+  RunData::Effects.SetInt("no_ranged_weapons", 1);
+  Random::Script({0.9, 0.5, 0.0});
+  EXPECT_EQ(bare.GetRandItemFromWave(1, TierData::WEAPONS, offered, nullptr, PickupType::None), &knife);
+
+  // A tier of melee weapons only: the rule gives way to the tier's own list.
+  RunData::Effects.SetInt("no_ranged_weapons", 0);
+  RunData::Effects.SetInt("no_melee_weapons", 1);
+  RunData::Effects.SetInt("min_weapon_tier", 2);
+  Random::Script({0.9, 0.5, 0.0});
+  EXPECT_EQ(bare.GetRandItemFromWave(1, TierData::WEAPONS, {}, nullptr, PickupType::None), &knife);
 }
 
 TEST_F(ItemServiceTest, SoftPreferencesForHeldWeaponsClassesAndWantedTags) {
@@ -286,6 +314,8 @@ TEST_F(ItemServiceTest, PricesRerollsAndRecycling) {
   EXPECT_EQ(ItemService::GetValue(0, 0, true), 1);
   EXPECT_EQ(ItemService::GetRerollPrice(0, 0), 1);
   EXPECT_EQ(ItemService::GetRerollPrice(5, 3), 6);
+  EXPECT_EQ(ItemService::GetRerollPrice(0, 3), 4);  // the wave part is at least 1
+  EXPECT_EQ(ItemService::GetRerollPrice(2, 3), 4);  // 1.5 + 3, truncated
   EXPECT_EQ(ItemService::GetRecyclingValue(1, 10), 1);
   RunData::Effects.SetInt("items_price", 10);
   EXPECT_EQ(ItemService::GetValue(20, 50, true), 187);
@@ -296,6 +326,7 @@ TEST_F(ItemServiceTest, PricesRerollsAndRecycling) {
   RunData::Effects.SetInt("items_price", 0);
   RunData::Effects.SetInt("inflation", 10);
   EXPECT_EQ(ItemService::GetValue(2, 10, true), 16);  // 0.2 x 20 + 12
+  EXPECT_EQ(ItemService::GetValue(2, 10, false), 14);  // inflation left out too
 }
 
 TEST_F(ItemServiceTest, UpgradesAreDistinctFromEachOtherAndTheLastOffer) {
