@@ -88,14 +88,11 @@ void Collider2D::ResolveBody() {
 void Collider2D::Sync() {
   PhysicsWorld& w = Physics2D::world();
   if (!BodyCacheValid()) ResolveBody();
-  w.SetColliderBody(handle_, body_ ? body_->handle_ : PhysicsHandle{});
-  // Without a body, colliders of one object still never touch each other.
-  if (!body_) w.SetGroup(handle_, reinterpret_cast<std::uintptr_t>(gameObject()));
-  w.SetTrigger(handle_, isTrigger_);
-  w.SetLayer(handle_, gameObject()->layer());
   WorldShape s;
   BuildShape(transform()->localToWorldMatrix(), s);
-  w.SetShape(handle_, s);
+  // Without a body, colliders of one object still never touch each other.
+  w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_, reinterpret_cast<std::uintptr_t>(gameObject()),
+                 isTrigger_, gameObject()->layer(), s);
 }
 
 float Collider2D::CheckedSize(const char* className, const char* field, float value) const {

@@ -235,6 +235,18 @@ void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
   }
 }
 
+void PhysicsWorld::SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group,
+                                bool trigger, int layer, const WorldShape& shape) {
+  Collider* c = GetCollider(collider);
+  if (!c) return;
+  std::uint32_t target = GetBody(body) ? body.index : kNone;
+  if (c->body != target) SetColliderBody(collider, body);
+  if (setGroup) c->group = group & (kOwnGroup - 1);
+  c->trigger = trigger;
+  c->layer = static_cast<std::uint8_t>(layer & (kLayers - 1));
+  c->shape = shape;
+}
+
 PhysicsHandle PhysicsWorld::ColliderBody(PhysicsHandle collider) const {
   const Collider* c = GetCollider(collider);
   if (!c || c->body == kNone) return {};
@@ -360,7 +372,10 @@ void PhysicsWorld::PushOut() {
         }
         float& drift = drift_[body];
         drift += std::max(std::fabs(dx), std::fabs(dy));
-        if (!(drift <= kPushMargin * 0.5f)) stale = true;
+        // Shapes apart at the search were apart by more than the margin (a
+        // wall) or twice it (two widened bodies); within that drift they
+        // cannot have met. The half unit covers rounding.
+        if (!(drift <= kPushMargin - 0.5f)) stale = true;
       };
       shift(pp.bodyA, p.nx, p.ny);
       if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny);
@@ -383,20 +398,16 @@ void PhysicsWorld::BuildPushPairs() {
     if (DynamicBody(c.body)) {
       drift_[c.body] = 0;
       pushPhase_.Insert(i, s.minX - kPushMargin, s.minY - kPushMargin, s.maxX + kPushMargin, s.maxY + kPushMargin,
-                   32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32));
+                        32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32), GroupOf(i));
     } else {
-      pushPhase_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, c.layer, meet << 32);
+      pushPhase_.Insert(i, s.minX, s.minY, s.maxX, s.maxY, c.layer, meet << 32, GroupOf(i));
     }
   }
   pushPairs_.clear();
+  // The categories already keep out pairs whose layers do not meet (or
+  // push) and pairs without a dynamic body; the groups, colliders of one body.
   pushPhase_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
     bool da = DynamicBody(colliders_[a].body), db = DynamicBody(colliders_[b].body);
-    if (!da && !db) return;
-    if (GroupOf(a) == GroupOf(b)) return;
-    const Collider& ca = colliders_[a];
-    const Collider& cb = colliders_[b];
-    if (!LayersMeet(ca.layer, cb.layer)) return;
-    if (da && db && !LayersPush(ca.layer, cb.layer)) return;
     if (!da) {
       std::swap(a, b);
       std::swap(da, db);
