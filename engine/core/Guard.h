@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/io/Log.h"
 
@@ -20,6 +21,22 @@ bool RunGuarded(std::string_view what, std::string_view who, F&& f) {
     Log::Error("Exception in " + std::string(what) + " of '" + std::string(who) + "': " + e.what());
   } catch (...) {
     Log::Error("Exception in " + std::string(what) + " of '" + std::string(who) + "'");
+  }
+  return false;
+}
+
+// As above, with the object's name fetched only for the log line: hot loops
+// run many callbacks and almost never throw.
+template <class Who, class F>
+  requires std::is_invocable_v<Who>
+bool RunGuarded(std::string_view what, Who&& who, F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error("Exception in " + std::string(what) + " of '" + std::string(who()) + "': " + e.what());
+  } catch (...) {
+    Log::Error("Exception in " + std::string(what) + " of '" + std::string(who()) + "'");
   }
   return false;
 }

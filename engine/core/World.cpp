@@ -226,7 +226,7 @@ void World::ForEachRunning(const char* hook, F call) {
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (c && c->started_ && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy())
-      detail::RunGuarded(hook, c->name(), [&] { call(c); });
+      detail::RunGuarded(hook, [c]() -> const std::string& { return c->name(); }, [&] { call(c); });
   }
 }
 
