@@ -48,10 +48,13 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
+  // The defaults of the per-frame hooks do nothing and mark the component,
+  // so that the frame's loops pass it by from then on: an override does not
+  // call them.
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
+  virtual void OnGUI() { idleHooks_ |= kIdleOnGUI; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -92,6 +95,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
+  enum : unsigned char { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4, kIdleOnGUI = 8 };
+  unsigned char idleHooks_ = 0;  // per-frame hooks this component's class leaves to the defaults
 };
 
 }  // namespace engine
