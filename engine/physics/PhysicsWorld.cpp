@@ -11,7 +11,13 @@ constexpr std::uint64_t kBodyGroup = 1ull << 63;
 constexpr std::uint64_t kOwnGroup = 1ull << 62;
 constexpr int kPushPasses = 4;
 // How far push-out candidates reach beyond a dynamic collider's bounds.
-constexpr float kPushMargin = 8.0f;
+constexpr float kPushMargin = 2.0f;
+// Shapes apart at the search were apart by more than the margin (a wall) or
+// twice it (two widened bodies): within this drift they cannot have met. The
+// half unit covers rounding.
+constexpr float kPushDrift = kPushMargin - 0.5f;
+// More bodies past their drift than this: search all candidates again.
+constexpr std::size_t kPushRefreshLimit = 24;
 
 bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
 }  // namespace
@@ -351,10 +357,14 @@ void PhysicsWorld::PushOut() {
   // enough to reach a pair outside them.
   bool stale = true;
   for (int pass = 0; pass < kPushPasses; ++pass) {
-    if (stale) {
+    // A few bodies gone far look for their candidates again; many, all do.
+    if (stale || drifted_.size() > kPushRefreshLimit) {
       BuildPushPairs();
       stale = false;
+    } else {
+      for (std::uint32_t body : drifted_) RefreshPushPairs(body);
     }
+    drifted_.clear();
     bool moved = false;
     for (const PushPair& pp : pushPairs_) {
       Penetration p;
@@ -371,17 +381,40 @@ void PhysicsWorld::PushOut() {
           bd.vy -= into * ny;
         }
         float& drift = drift_[body];
+        bool near = drift <= kPushDrift;
         drift += std::max(std::fabs(dx), std::fabs(dy));
-        // Shapes apart at the search were apart by more than the margin (a
-        // wall) or twice it (two widened bodies); within that drift they
-        // cannot have met. The half unit covers rounding.
-        if (!(drift <= kPushMargin - 0.5f)) stale = true;
+        if (near && !(drift <= kPushDrift)) drifted_.push_back(body);
       };
       shift(pp.bodyA, p.nx, p.ny);
       if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny);
       moved = true;
     }
     if (!moved) break;
+  }
+}
+
+void PhysicsWorld::RefreshPushPairs(std::uint32_t body) {
+  // Drop the body's candidates and test its solid shapes, widened again,
+  // against every solid shape as it stands (a dynamic one widened too).
+  std::erase_if(pushPairs_, [body](const PushPair& pp) { return pp.bodyA == body || pp.bodyB == body; });
+  drift_[body] = 0;
+  const std::uint64_t group = kBodyGroup | body;
+  for (std::uint32_t a : bodies_[body].colliders) {
+    const Collider& ca = colliders_[a];
+    if (!ca.alive || !Solid(ca)) continue;
+    const WorldShape& sa = ca.shape;
+    for (std::uint32_t b : solids_) {
+      const Collider& cb = colliders_[b];
+      if (GroupOf(b) == group) continue;
+      bool db = DynamicBody(cb.body);
+      if (!LayersMeet(ca.layer, cb.layer) || (db && !LayersPush(ca.layer, cb.layer))) continue;
+      const WorldShape& sb = cb.shape;
+      float reach = db ? 2 * kPushMargin : kPushMargin;
+      if (sa.maxX + reach < sb.minX || sb.maxX + reach < sa.minX || sa.maxY + reach < sb.minY ||
+          sb.maxY + reach < sa.minY)
+        continue;
+      pushPairs_.push_back({a, b, body, db ? cb.body : kNone, db});
+    }
   }
 }
 
@@ -404,6 +437,7 @@ void PhysicsWorld::BuildPushPairs() {
     }
   }
   pushPairs_.clear();
+  drifted_.clear();
   // The categories already keep out pairs whose layers do not meet (or
   // push) and pairs without a dynamic body; the groups, colliders of one body.
   pushPhase_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {

@@ -143,6 +143,7 @@ class PhysicsWorld {
   void Integrate(float dt);
   void PushOut();
   void BuildPushPairs();
+  void RefreshPushPairs(std::uint32_t body);
   void BuildPairs();
   void Dispatch();
   void EndContacts(std::uint32_t collider);
@@ -186,6 +187,7 @@ class PhysicsWorld {
     bool bothDynamic;
   };
   std::vector<PushPair> pushPairs_;
+  std::vector<std::uint32_t> drifted_;  // bodies past their drift this pass
   std::vector<float> drift_;  // per body: how far push-out moved it since the candidates were found
   std::vector<Event> events_;
   std::size_t dispatchAt_ = 0;
