@@ -153,15 +153,6 @@ void WorldShape::UpdateBounds() {
   maxY = cy + ey;
 }
 
-void WorldShape::Translate(float dx, float dy) {
-  cx += dx;
-  cy += dy;
-  minX += dx;
-  maxX += dx;
-  minY += dy;
-  maxY += dy;
-}
-
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
   if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
   return Test(a, b, nullptr);

@@ -21,7 +21,15 @@ struct WorldShape {
   static WorldShape Box(float cx, float cy, float halfWidth, float halfHeight, float angleDegrees);
 
   void UpdateBounds();
-  void Translate(float dx, float dy);
+  // Inline: push-out moves every collider of a body many times a step.
+  void Translate(float dx, float dy) {
+    cx += dx;
+    cy += dy;
+    minX += dx;
+    maxX += dx;
+    minY += dy;
+    maxY += dy;
+  }
 };
 
 // The shortest way to move shape `a` out of shape `b`: unit direction and distance.
