@@ -367,8 +367,12 @@ void PhysicsWorld::PushOut() {
     drifted_.clear();
     bool moved = false;
     for (const PushPair& pp : pushPairs_) {
+      const WorldShape& sa = colliders_[pp.a].shape;
+      const WorldShape& sb = colliders_[pp.b].shape;
+      // Most candidates are apart: their bounds say so without a call.
+      if (sa.maxX < sb.minX || sb.maxX < sa.minX || sa.maxY < sb.minY || sb.maxY < sa.minY) continue;
       Penetration p;
-      if (!ShapesPenetrate(colliders_[pp.a].shape, colliders_[pp.b].shape, p)) continue;
+      if (!ShapesPenetrate(sa, sb, p)) continue;
       float share = pp.bothDynamic ? 0.5f : 1.0f;
       auto shift = [&](std::uint32_t body, float nx, float ny) {
         float dx = nx * p.depth * share, dy = ny * p.depth * share;

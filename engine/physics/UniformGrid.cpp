@@ -18,15 +18,6 @@ void UniformGrid::Clear() {
   entries_.clear();
 }
 
-std::int32_t UniformGrid::Cell(float v) const {
-  // Clamped so that far-away items cannot overflow the cell arithmetic.
-  float c = v * inverse_;
-  if (c < -1.0e6f) c = -1.0e6f;
-  if (c > 1.0e6f) c = 1.0e6f;
-  auto i = static_cast<std::int32_t>(c);
-  return static_cast<float>(i) > c ? i - 1 : i;  // floor
-}
-
 void UniformGrid::Insert(std::uint32_t id, float minX, float minY, float maxX, float maxY, int category,
                          std::uint64_t meets) {
   if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return;

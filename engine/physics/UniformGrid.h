@@ -48,7 +48,15 @@ class UniformGrid {
   static constexpr int kCategories = 64;
 
   void Sort();
-  std::int32_t Cell(float v) const;
+  // Inline: called for every corner inserted and every pair checked.
+  std::int32_t Cell(float v) const {
+    // Clamped so that far-away items cannot overflow the cell arithmetic.
+    float c = v * inverse_;
+    if (c < -1.0e6f) c = -1.0e6f;
+    if (c > 1.0e6f) c = 1.0e6f;
+    auto i = static_cast<std::int32_t>(c);
+    return static_cast<float>(i) > c ? i - 1 : i;  // floor
+  }
   static bool Touch(const Item& a, const Item& b) {
     return !(a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY);
   }
