@@ -54,7 +54,9 @@ Affine2D Affine2D::Inverse() const {
   return inv;
 }
 
-Affine2D operator*(const Affine2D& l, const Affine2D& r) {
+namespace {
+// Internal so that the walks up the parents inline it.
+Affine2D Compose(const Affine2D& l, const Affine2D& r) {
   Affine2D m;
   m.a = l.a * r.a + l.c * r.b;
   m.b = l.b * r.a + l.d * r.b;
@@ -66,6 +68,9 @@ Affine2D operator*(const Affine2D& l, const Affine2D& r) {
   m.tz = l.zScale * r.tz + l.tz;
   return m;
 }
+}  // namespace
+
+Affine2D operator*(const Affine2D& l, const Affine2D& r) { return Compose(l, r); }
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -76,30 +81,34 @@ Transform::Transform(const Transform& other)
 
 void Transform::SetLocalEulerZ(float degrees) { localEulerZ_ = Normalize360(degrees); }
 
-Affine2D Transform::localMatrix() const {
+inline Affine2D Transform::LocalMatrixOf(const Transform& t) {
   float s, c;
-  SinCos(localEulerZ_, s, c);
-  float f = localMirrored_ ? -1.0f : 1.0f;
+  SinCos(t.localEulerZ_, s, c);
+  float f = t.localMirrored_ ? -1.0f : 1.0f;
   Affine2D m;
-  m.a = f * c * localScale_.x;
-  m.c = -f * s * localScale_.y;
-  m.b = s * localScale_.x;
-  m.d = c * localScale_.y;
-  m.tx = localPosition_.x;
-  m.ty = localPosition_.y;
-  m.zScale = f * localScale_.z;
-  m.tz = localPosition_.z;
+  m.a = f * c * t.localScale_.x;
+  m.c = -f * s * t.localScale_.y;
+  m.b = s * t.localScale_.x;
+  m.d = c * t.localScale_.y;
+  m.tx = t.localPosition_.x;
+  m.ty = t.localPosition_.y;
+  m.zScale = f * t.localScale_.z;
+  m.tz = t.localPosition_.z;
   return m;
 }
 
-Affine2D Transform::localToWorldMatrix() const {
-  Affine2D m = localMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+inline Affine2D Transform::WorldMatrixOf(const Transform& t) {
+  Affine2D m = LocalMatrixOf(t);
+  for (const Transform* p = t.parent_; p; p = p->parent_) m = Compose(LocalMatrixOf(*p), m);
   return m;
 }
+
+Affine2D Transform::localMatrix() const { return LocalMatrixOf(*this); }
+
+Affine2D Transform::localToWorldMatrix() const { return WorldMatrixOf(*this); }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+  return parent_ ? WorldMatrixOf(*parent_).MultiplyPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {

@@ -89,6 +89,8 @@ class Transform : public Component {
   friend class GameObject;
   friend class World;
   void DetachFromParentOrScene();
+  static Affine2D LocalMatrixOf(const Transform& t);
+  static Affine2D WorldMatrixOf(const Transform& t);
 
   Vector3 localPosition_{};
   Vector3 localScale_{1, 1, 1};

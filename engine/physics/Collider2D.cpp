@@ -62,11 +62,28 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 bool Collider2D::BodyCacheValid() const {
-  if (chainLength_ < 0 || bodyEpoch_ != Physics2D::bodyEpoch()) return false;
+  if (chainLength_ < 0) return false;
   const Transform* p = transform()->parent();
   for (int i = 0; i < chainLength_; ++i, p = p->parent())
     if (p != chain_[i]) return false;
-  return p == nullptr;
+  if (p != nullptr) return false;
+  const unsigned now = Physics2D::bodyEpoch();
+  if (bodyEpoch_ == now) return true;
+  // Only a body added on this object or a parent, or the loss of our own
+  // body, can change the answer.
+  for (unsigned e = bodyEpoch_ + 1; e != now + 1; ++e) {
+    const Rigidbody2D* removed = nullptr;
+    const Transform* added = nullptr;
+    if (!Physics2D::BodyChangeAt(e, removed, added)) return false;
+    if (removed && removed == body_) return false;
+    if (added) {
+      if (added == transform()) return false;
+      for (int i = 0; i < chainLength_; ++i)
+        if (added == chain_[i]) return false;
+    }
+  }
+  bodyEpoch_ = now;
+  return true;
 }
 
 void Collider2D::ResolveBody() {

@@ -79,7 +79,7 @@ class Collider2D : public Component {
   Rigidbody2D* body_ = nullptr;
   std::array<const Transform*, kChain> chain_{};
   int chainLength_ = -1;  // -1: no valid cache
-  unsigned bodyEpoch_ = 0;
+  mutable unsigned bodyEpoch_ = 0;  // moves on past body changes that leave this one alone
 };
 
 }  // namespace engine

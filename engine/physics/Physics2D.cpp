@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -98,6 +100,20 @@ struct State {
   std::vector<PhysicsHandle> ending;  // scratch: colliders of destroyed objects
   std::vector<Vector2> bodyStart;     // scratch: body positions before the move
   unsigned bodyEpoch = 1;
+  // Recent body changes by epoch, so that a spawn elsewhere does not send
+  // every collider to look its body up again.
+  struct BodyChange {
+    const Rigidbody2D* removed = nullptr;
+    const Transform* added = nullptr;
+  };
+  static constexpr unsigned kChanges = 64;
+  std::array<BodyChange, kChanges> changes{};
+  unsigned oldestChange = 1;  // first epoch still in `changes`
+  void NoteChange(const Rigidbody2D* removed, const Transform* added) {
+    ++bodyEpoch;
+    changes[bodyEpoch % kChanges] = {removed, added};
+    if (bodyEpoch - oldestChange >= kChanges) oldestChange = bodyEpoch - kChanges + 1;
+  }
   bool simulating = false;
 
   State() {
@@ -109,6 +125,7 @@ struct State {
     colliders.clear();
     bodies.clear();
     ++bodyEpoch;
+    oldestChange = bodyEpoch + 1;  // nothing before the reset can be replayed
     simulating = false;
     dispatch.silent = false;
   }
@@ -143,6 +160,15 @@ PhysicsWorld& Physics2D::world() { return S().world; }
 
 unsigned Physics2D::bodyEpoch() { return S().bodyEpoch; }
 
+bool Physics2D::BodyChangeAt(unsigned epoch, const Rigidbody2D*& removed, const Transform*& added) {
+  const State& s = S();
+  if (epoch < s.oldestChange || epoch > s.bodyEpoch) return false;
+  const auto& c = s.changes[epoch % State::kChanges];
+  removed = c.removed;
+  added = c.added;
+  return true;
+}
+
 void Physics2D::Add(Collider2D* collider) {
   State& s = S();
   collider->listIndex_ = static_cast<int>(s.colliders.size());
@@ -164,7 +190,7 @@ void Physics2D::Add(Rigidbody2D* body) {
   State& s = S();
   body->listIndex_ = static_cast<int>(s.bodies.size());
   s.bodies.push_back(body);
-  ++s.bodyEpoch;
+  s.NoteChange(nullptr, body->transform());
 }
 
 void Physics2D::Remove(Rigidbody2D* body) {
@@ -176,7 +202,7 @@ void Physics2D::Remove(Rigidbody2D* body) {
     s.bodies.pop_back();
   }
   body->listIndex_ = -1;
-  ++s.bodyEpoch;
+  s.NoteChange(body, nullptr);
 }
 
 void Physics2D::Simulate(float dt) {

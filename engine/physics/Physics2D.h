@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 // The engine's physics settings and its step. The frame loop runs Simulate
 // once per fixed step (after FixedUpdate). A pair of colliders is reported
@@ -46,6 +47,9 @@ class Physics2D {
   static void Add(Rigidbody2D* body);
   static void Remove(Rigidbody2D* body);
   static unsigned bodyEpoch();
+  // The body added or removed at `epoch` (each change counts one up), while
+  // it is among the last few; false once older or after a reset.
+  static bool BodyChangeAt(unsigned epoch, const Rigidbody2D*& removed, const Transform*& added);
   // For colliders freed without their disable hook: no reports.
   static void DestroySilently(PhysicsHandle collider);
 };

@@ -49,16 +49,6 @@ void PhysicsWorld::Clear() {
 
 // ---- bodies -----------------------------------------------------------------
 
-PhysicsWorld::Body* PhysicsWorld::GetBody(PhysicsHandle h) {
-  if (h.index >= bodies_.size()) return nullptr;
-  Body& b = bodies_[h.index];
-  return b.alive && b.generation == h.generation ? &b : nullptr;
-}
-
-const PhysicsWorld::Body* PhysicsWorld::GetBody(PhysicsHandle h) const {
-  return const_cast<PhysicsWorld*>(this)->GetBody(h);
-}
-
 PhysicsHandle PhysicsWorld::CreateBody(BodyType type, float x, float y) {
   std::uint32_t index;
   if (!freeBodies_.empty()) {
@@ -134,16 +124,6 @@ void PhysicsWorld::MoveBody(std::uint32_t body, float dx, float dy) {
 }
 
 // ---- colliders --------------------------------------------------------------
-
-PhysicsWorld::Collider* PhysicsWorld::GetCollider(PhysicsHandle h) {
-  if (h.index >= colliders_.size()) return nullptr;
-  Collider& c = colliders_[h.index];
-  return c.alive && !c.doomed && c.generation == h.generation ? &c : nullptr;
-}
-
-const PhysicsWorld::Collider* PhysicsWorld::GetCollider(PhysicsHandle h) const {
-  return const_cast<PhysicsWorld*>(this)->GetCollider(h);
-}
 
 PhysicsHandle PhysicsWorld::CreateCollider(const WorldShape& shape, void* user) {
   std::uint32_t index;

@@ -129,10 +129,19 @@ class PhysicsWorld {
     bool done;
   };
 
-  Body* GetBody(PhysicsHandle h);
-  const Body* GetBody(PhysicsHandle h) const;
-  Collider* GetCollider(PhysicsHandle h);
-  const Collider* GetCollider(PhysicsHandle h) const;
+  // Inline: looked up several times per body and collider in every step.
+  Body* GetBody(PhysicsHandle h) {
+    if (h.index >= bodies_.size()) return nullptr;
+    Body& b = bodies_[h.index];
+    return b.alive && b.generation == h.generation ? &b : nullptr;
+  }
+  const Body* GetBody(PhysicsHandle h) const { return const_cast<PhysicsWorld*>(this)->GetBody(h); }
+  Collider* GetCollider(PhysicsHandle h) {
+    if (h.index >= colliders_.size()) return nullptr;
+    Collider& c = colliders_[h.index];
+    return c.alive && !c.doomed && c.generation == h.generation ? &c : nullptr;
+  }
+  const Collider* GetCollider(PhysicsHandle h) const { return const_cast<PhysicsWorld*>(this)->GetCollider(h); }
   std::uint64_t GroupOf(std::uint32_t collider) const;
   bool Solid(const Collider& c) const { return c.active && !c.trigger; }
   bool DynamicBody(std::uint32_t body) const {

@@ -45,6 +45,8 @@ class ParticleSimulation {
   // Emitting or with particles still alive.
   bool isAlive() const { return emitting_ || !particles_.empty(); }
   bool isStopped() const { return !isAlive(); }
+  // Nothing to emit, age or report: a step would change nothing.
+  bool idle() const { return !emitting_ && particles_.empty() && !reportPending_; }
   // Seconds into the current cycle of the effect.
   float time() const { return time_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }

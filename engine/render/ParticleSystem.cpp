@@ -57,6 +57,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Step(float deltaTime) {
+  if (simulation_.idle()) return;  // most effects of a crowd sit stopped; skip their pose
   Transform* t = transform();
   Vector3 origin = t ? t->position() : Vector3{};
   float rotation = t ? t->rotation() : 0.0f;

@@ -369,4 +369,33 @@ TEST_F(TriggerTest, ColliderSettingsFromATemplateDocumentAreCheckedWhenTheCopyRu
   EXPECT_EQ(Physics2D::colliderCount(), 2u);
 }
 
+TEST_F(TriggerTest, ACollidersBodyFollowsBodiesAddedAndRemovedAroundItAmongManyOthers) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* mid = GameObject::Create("Mid", root->transform());
+  GameObject* leaf = Circle("Leaf", {}, 5, true, mid->transform());
+  auto* collider = leaf->GetComponent<CircleCollider2D>();
+  auto steadyBodies = [](int n) {
+    for (int i = 0; i < n; ++i) Body(GameObject::Create("Other"));
+    Run(0.02f);
+  };
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  Rigidbody2D* outer = Body(root);
+  steadyBodies(3);
+  EXPECT_EQ(collider->attachedRigidbody(), outer);
+  Rigidbody2D* inner = Body(mid);
+  steadyBodies(3);
+  EXPECT_EQ(collider->attachedRigidbody(), inner);
+  // Losing the nearest body falls back to the one above, even after more
+  // changes elsewhere than are remembered one by one.
+  inner->SetEnabled(false);
+  steadyBodies(100);
+  EXPECT_EQ(collider->attachedRigidbody(), outer);
+  outer->SetEnabled(false);
+  steadyBodies(2);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  Rigidbody2D* own = Body(leaf);
+  Run(0.02f);
+  EXPECT_EQ(collider->attachedRigidbody(), own);
+}
+
 }  // namespace
