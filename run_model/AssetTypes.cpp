@@ -219,8 +219,7 @@ void Fill(AssetReader& r, ProjectilesOnHitEffect& e) {
   r.Bool("AutoTargetEnemy", e.AutoTargetEnemy);
 }
 
-template <class T>
-void FillDealDamage(AssetReader& r, T& e) {
+void Fill(AssetReader& r, LuckDamageEffect& e) {
   Fill(r, static_cast<Effect&>(e));
   r.Int("Chance", e.Chance);
   r.String("Stat", e.Stat);
@@ -455,13 +454,6 @@ AssetTypes::Entry EntryOf() {
                            }};
 }
 
-template <class T>
-AssetTypes::Entry DealDamageEntry() {
-  return AssetTypes::Entry{&Create<T>, [](AssetReader& reader, DataAsset& asset) {
-                             FillDealDamage(reader, static_cast<T&>(asset));
-                           }};
-}
-
 const std::unordered_map<std::string_view, AssetTypes::Entry>& Table() {
   static const std::unordered_map<std::string_view, AssetTypes::Entry> table = {
       {"Effect", EntryOf<Effect>()},
@@ -487,8 +479,8 @@ const std::unordered_map<std::string_view, AssetTypes::Entry>& Table() {
       {"ProjectileEffect", EntryOf<ProjectileEffect>()},
       {"AlienEyesEffect", EntryOf<AlienEyesEffect, ProjectileEffect>()},
       {"ProjectilesOnHitEffect", EntryOf<ProjectilesOnHitEffect>()},
-      {"DealDamageWhenDeathEffect", DealDamageEntry<DealDamageWhenDeathEffect>()},
-      {"DealDamageWhenPickupGoldEffect", DealDamageEntry<DealDamageWhenPickupGoldEffect>()},
+      {"DealDamageWhenDeathEffect", EntryOf<DealDamageWhenDeathEffect, LuckDamageEffect>()},
+      {"DealDamageWhenPickupGoldEffect", EntryOf<DealDamageWhenPickupGoldEffect, LuckDamageEffect>()},
       {"HealingEffect", EntryOf<HealingEffect, Effect>()},
       {"StructureEffect", EntryOf<StructureEffect>()},
       {"TurretEffect", EntryOf<TurretEffect, StructureEffect>()},

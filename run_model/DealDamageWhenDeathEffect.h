@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "run_model/Effect.h"
+#include "run_model/LuckDamageEffect.h"
 
 // When an enemy dies, a random enemy may take damage scaled by a stat.
-class DealDamageWhenDeathEffect : public Effect {
+class DealDamageWhenDeathEffect : public LuckDamageEffect {
  public:
-  int Chance = 3;  // percent
-  std::string Stat;
+  std::string GetID() const override { return "deal_damage_when_death"; }
 
-  std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
-  std::vector<std::string> GetArgs() override;
+ protected:
+  const char* PairKey() const override { return "dmg_when_death_from_luck"; }
 };

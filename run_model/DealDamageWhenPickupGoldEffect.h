@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "run_model/Effect.h"
+#include "run_model/LuckDamageEffect.h"
 
 // When the player picks up materials, a random enemy may take damage scaled by a stat.
-class DealDamageWhenPickupGoldEffect : public Effect {
+class DealDamageWhenPickupGoldEffect : public LuckDamageEffect {
  public:
-  int Chance = 3;  // percent
-  std::string Stat;
+  std::string GetID() const override { return "deal_damage_when_pickup_gold"; }
 
-  std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
-  std::vector<std::string> GetArgs() override;
+ protected:
+  const char* PairKey() const override { return "dmg_when_pickup_gold_from_luck"; }
 };
