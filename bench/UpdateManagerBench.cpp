@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/time/Engine.h"
-#include "run_model/EventHelper.h"
-#include "run_model/TickableBase.h"
-#include "run_model/UpdateManager.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/tick/TickableBase.h"
+#include "run_model/tick/UpdateManager.h"
 
 namespace {
 

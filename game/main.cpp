@@ -10,21 +10,21 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "combat/GameLevelScene.h"
-#include "combat/GameManager.h"
-#include "combat/UIMatchInfor.h"
-#include "combat/EntitySpawnerManager.h"
+#include "combat/match/GameLevelScene.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/UIMatchInfor.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
-#include "run_model/CharacterCard.h"
-#include "run_model/DifficultyCard.h"
-#include "run_model/EventHelper.h"
-#include "run_model/GameData.h"
-#include "run_model/RunData.h"
-#include "run_model/WeaponCard.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/content/GameData.h"
+#include "run_model/run/RunData.h"
+#include "run_model/cards/WeaponCard.h"
 
 namespace {
 

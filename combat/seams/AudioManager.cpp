@@ -1,8 +1,8 @@
 // STAND-IN: deleted by the sound mixer's own work.
 #include "combat/seams/AudioManager.h"
 
-#include "combat/GameManager.h"
-#include "combat/SceneSingleton.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(AudioManager);

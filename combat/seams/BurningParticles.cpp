@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/run/RunData.h"
 
 ARENA_REGISTER_TYPE(BurningParticles);
 

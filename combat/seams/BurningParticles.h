@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "run_model/BurningData.h"
+#include "run_model/effects/BurningData.h"
 
 // STAND-IN for a unit's burn visual and its spread trigger, until
 // burning lands. It plays and stops the emitter and switches the spread

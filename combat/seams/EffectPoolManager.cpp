@@ -1,8 +1,8 @@
 // STAND-IN: deleted by the visual-effect pools' own work.
 #include "combat/seams/EffectPoolManager.h"
 
-#include "combat/GameManager.h"
-#include "combat/SceneSingleton.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(EffectPoolManager);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/HitType.h"
+#include "combat/units/HitType.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Scene.h"

@@ -1,16 +1,16 @@
 // STAND-IN: deleted by the in-wave services' own work.
 #include "combat/seams/MainService.h"
 
-#include "combat/GameManager.h"
-#include "combat/SceneSingleton.h"
-#include "combat/UIMatchInfor.h"
-#include "combat/EntitySpawnerManager.h"
-#include "combat/MapMananger.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/SceneSingleton.h"
+#include "combat/match/UIMatchInfor.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/match/MapMananger.h"
 #include "combat/seams/FirstPlayerController.h"
 #include "engine/core/TypeRegistry.h"
-#include "run_model/EventHelper.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/RunData.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/run/RunData.h"
 
 ARENA_REGISTER_TYPE(MainService, ARENA_FIELD(Player));
 

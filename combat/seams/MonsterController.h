@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/Unit.h"
+#include "combat/units/Unit.h"
 
 // STAND-IN for the enemy controller until the enemies land: a unit whose
 // death animation is over at once, so the spawner takes it back into its

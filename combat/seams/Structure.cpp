@@ -1,7 +1,7 @@
 #include "combat/seams/Structure.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "run_model/StructureEffect.h"
+#include "run_model/combat_effects/StructureEffect.h"
 
 ARENA_REGISTER_TYPE(Structure);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/Entity.h"
+#include "combat/units/Entity.h"
 
 class StructureEffect;
 

@@ -1,8 +1,8 @@
 // STAND-IN: deleted by the floating text's own work.
 #include "combat/seams/TipManager.h"
 
-#include "combat/GameManager.h"
-#include "combat/SceneSingleton.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(TipManager);

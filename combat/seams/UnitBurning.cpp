@@ -2,13 +2,13 @@
 // fire sets the burn when the unit has none and starts the "BurningTimer"
 // sequence; each tick deals the burn's damage and counts it down. A second
 // fire on a burning unit is ignored (no merge, no spread).
-#include "combat/Unit.h"
+#include "combat/units/Unit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
 #include "engine/task/Scheduler.h"
-#include "run_model/ExtensionsStatic.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 void Unit::ApplyBurning(const ::BurningData& burning_data) {
   BurningParticles* burning = m_BurningParticles.get();

@@ -1,11 +1,11 @@
 // STAND-INS of the weapon service's delivery operations, until the
 // projectile pool and explosions land. See WeaponServiceStandIn.h.
-#include "combat/Unit.h"
+#include "combat/units/Unit.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/WeaponServiceStandIn.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
-#include "run_model/WeaponService.h"
+#include "run_model/weapons/WeaponService.h"
 
 std::vector<WeaponServiceStandIn::Explosion> WeaponServiceStandIn::Explosions;
 std::vector<WeaponServiceStandIn::SpecialProjectile> WeaponServiceStandIn::SpecialProjectiles;

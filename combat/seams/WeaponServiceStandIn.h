@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "run_model/BurningData.h"
+#include "run_model/effects/BurningData.h"
 
 class EntitySpawnerManager;
 class ExplodingEffect;

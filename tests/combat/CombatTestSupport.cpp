@@ -7,7 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Engine.h"
-#include "run_model/RunData.h"
+#include "run_model/run/RunData.h"
 
 namespace combat_test {
 

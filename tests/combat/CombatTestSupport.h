@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "combat/HitBox.h"
-#include "combat/Unit.h"
+#include "combat/units/HitBox.h"
+#include "combat/units/Unit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
 #include "engine/core/GameObject.h"
-#include "run_model/UnitStats.h"
+#include "run_model/stats/UnitStats.h"
 
 namespace combat_test {
 

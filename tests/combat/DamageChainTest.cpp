@@ -3,18 +3,18 @@
 #include <memory>
 
 #include "CombatTestSupport.h"
-#include "combat/ProjectilesOnHit.h"
-#include "combat/EntitySpawnerManager.h"
+#include "combat/units/ProjectilesOnHit.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/WeaponServiceStandIn.h"
 #include "engine/core/World.h"
 #include "engine/io/Random.h"
 #include "engine/time/Engine.h"
-#include "run_model/ExplodingEffect.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/ItemExplodingEffect.h"
-#include "run_model/RunData.h"
-#include "run_model/StatEffect.h"
+#include "run_model/weapons/ExplodingEffect.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/combat_effects/ItemExplodingEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/effects/StatEffect.h"
 
 namespace combat_test {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "SpawnerFixture.h"
-#include "combat/SpawnData.h"
+#include "combat/spawn/SpawnData.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/Structure.h"
-#include "combat/UIMatchInfor.h"
+#include "combat/match/UIMatchInfor.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,9 +16,9 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/scene/SceneManager.h"
-#include "run_model/EffectLists.h"
-#include "run_model/EventHelper.h"
-#include "run_model/StructureEffect.h"
+#include "run_model/effects/EffectLists.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/combat_effects/StructureEffect.h"
 
 ARENA_REGISTER_TYPE(SpawnTestUnit);
 

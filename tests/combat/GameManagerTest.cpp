@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "MatchFixture.h"
-#include "combat/SceneSingleton.h"
+#include "combat/match/SceneSingleton.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/FirstPlayerController.h"
-#include "combat/MapMananger.h"
+#include "combat/match/MapMananger.h"
 #include "combat/seams/PlayerReferences.h"
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
@@ -22,7 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "platform/config/Advertisement.h"
-#include "run_model/ExtensionsProviders.h"
+#include "run_model/base/ExtensionsProviders.h"
 #include "platform/config/ClientStaticConfig.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CombatTestSupport.h"
-#include "combat/HurtBox.h"
-#include "combat/OnTriggerEvent.h"
+#include "combat/units/HurtBox.h"
+#include "combat/units/OnTriggerEvent.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"

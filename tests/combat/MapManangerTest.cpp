@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "combat/MapMananger.h"
+#include "combat/match/MapMananger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/time/Engine.h"
-#include "run_model/ExtensionsProviders.h"
-#include "run_model/ExtensionsStatic.h"
+#include "run_model/base/ExtensionsProviders.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 using engine::Vector2;
 

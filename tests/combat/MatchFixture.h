@@ -6,23 +6,23 @@
 #include <utility>
 #include <vector>
 
-#include "combat/GameLevelScene.h"
-#include "combat/GameManager.h"
-#include "combat/UIMatchInfor.h"
-#include "combat/EntitySpawnerManager.h"
+#include "combat/match/GameLevelScene.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/UIMatchInfor.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/MainService.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Localization.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
-#include "run_model/CharacterCard.h"
-#include "run_model/DifficultyCard.h"
-#include "run_model/EventHelper.h"
-#include "run_model/GameData.h"
-#include "run_model/RunData.h"
-#include "run_model/WaveGroupData.h"
-#include "run_model/WeaponCard.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/content/GameData.h"
+#include "run_model/run/RunData.h"
+#include "run_model/content/WaveGroupData.h"
+#include "run_model/cards/WeaponCard.h"
 
 // A headless game scene built from the fixture catalogue under
 // tests/fixtures/combat: difficulty 0 has waves of 60, 5 and 3 s, difficulty 1

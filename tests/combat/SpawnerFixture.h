@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "combat/EntityBirth.h"
-#include "combat/EntitySpawnerManager.h"
-#include "combat/GameManager.h"
-#include "combat/MapMananger.h"
-#include "combat/SceneSingleton.h"
-#include "combat/Unit.h"
+#include "combat/spawn/EntityBirth.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/MapMananger.h"
+#include "combat/match/SceneSingleton.h"
+#include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
-#include "run_model/MonsterSettings.h"
-#include "run_model/RunData.h"
-#include "run_model/UnitStats.h"
-#include "run_model/UpdateManager.h"
-#include "run_model/WaveData.h"
-#include "run_model/WaveGroupData.h"
-#include "run_model/WaveUnitData.h"
+#include "run_model/content/MonsterSettings.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/UnitStats.h"
+#include "run_model/tick/UpdateManager.h"
+#include "run_model/content/WaveData.h"
+#include "run_model/content/WaveGroupData.h"
+#include "run_model/content/WaveUnitData.h"
 
 // A unit for the spawner's tests: counts its steps, and its death animation
 // ends at once (or never, for a unit whose death is still playing).

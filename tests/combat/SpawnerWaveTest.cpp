@@ -5,9 +5,9 @@
 
 #include "MatchFixture.h"
 #include "SpawnerFixture.h"
-#include "combat/EntityBirth.h"
-#include "combat/EntitySpawnerManager.h"
-#include "combat/MapMananger.h"
+#include "combat/spawn/EntityBirth.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/match/MapMananger.h"
 #include "combat/seams/PlayerReferences.h"
 #include "engine/core/Transform.h"
 

@@ -9,9 +9,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Random.h"
 #include "engine/ui/Text.h"
-#include "run_model/ElitesSpawn.h"
-#include "run_model/ItemService.h"
-#include "run_model/WaveUnitData.h"
+#include "run_model/content/ElitesSpawn.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/content/WaveUnitData.h"
 
 namespace {
 

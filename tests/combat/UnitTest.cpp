@@ -3,8 +3,8 @@
 #include <set>
 
 #include "CombatTestSupport.h"
-#include "combat/AnimationEvent.h"
-#include "combat/HurtBox.h"
+#include "combat/units/AnimationEvent.h"
+#include "combat/units/HurtBox.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "combat/seams/BurningParticles.h"
@@ -16,8 +16,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Engine.h"
-#include "run_model/ExtensionsProviders.h"
-#include "run_model/RunData.h"
+#include "run_model/base/ExtensionsProviders.h"
+#include "run_model/run/RunData.h"
 
 namespace combat_test {
 class UnitTest : public CombatTest {};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run_model/BurningData.h"
+#include "run_model/effects/BurningData.h"
 
 namespace {
 

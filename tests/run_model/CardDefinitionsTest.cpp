@@ -10,13 +10,13 @@
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Localization.h"
-#include "run_model/CardBase.h"
-#include "run_model/CharacterCard.h"
-#include "run_model/DifficultyCard.h"
-#include "run_model/Effect.h"
-#include "run_model/LevelUpCard.h"
-#include "run_model/PropCard.h"
-#include "run_model/WeaponCard.h"
+#include "run_model/cards/CardBase.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/effects/Effect.h"
+#include "run_model/cards/LevelUpCard.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/WeaponCard.h"
 
 // Receives a fixture item's authored callback.
 class HelmetListener : public engine::Component {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/io/Resources.h"
-#include "run_model/AssetDatabase.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/RunData.h"
+#include "run_model/data/AssetDatabase.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/run/RunData.h"
 
 // Tests of cards, the run's cards and the item pools read the small card
 // catalogue under tests/fixtures/cards and start from a fresh run.

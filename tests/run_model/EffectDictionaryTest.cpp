@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "run_model/BurningData.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/RunData.h"
-#include "run_model/StatEffect.h"
+#include "run_model/effects/BurningData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/run/RunData.h"
+#include "run_model/effects/StatEffect.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/io/Log.h"
 #include "engine/text/Localization.h"
-#include "run_model/CardBase.h"
-#include "run_model/Effect.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/GameData.h"
-#include "run_model/NullEffect.h"
-#include "run_model/RunData.h"
+#include "run_model/cards/CardBase.h"
+#include "run_model/effects/Effect.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/content/GameData.h"
+#include "run_model/effects/NullEffect.h"
+#include "run_model/run/RunData.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
-#include "run_model/ItemService.h"
-#include "run_model/RunData.h"
-#include "run_model/RunHooks.h"
-#include "run_model/UnitStats.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/run/RunData.h"
+#include "run_model/base/RunHooks.h"
+#include "run_model/stats/UnitStats.h"
 
 namespace {
 

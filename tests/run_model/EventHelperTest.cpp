@@ -11,7 +11,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
-#include "run_model/EventHelper.h"
+#include "run_model/events/EventHelper.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
-#include "run_model/ExtensionsProviders.h"
-#include "run_model/Effect.h"
-#include "run_model/ExtensionsStatic.h"
+#include "run_model/base/ExtensionsProviders.h"
+#include "run_model/effects/Effect.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 using engine::Random;
 using engine::Vector2;

@@ -2,7 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/text/Localization.h"
-#include "run_model/GameText.h"
+#include "run_model/text/GameText.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
-#include "run_model/CharacterCard.h"
-#include "run_model/ItemService.h"
-#include "run_model/LevelUpCard.h"
-#include "run_model/ProbabilityData.h"
-#include "run_model/PropCard.h"
-#include "run_model/WeaponCard.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/cards/LevelUpCard.h"
+#include "run_model/content/ProbabilityData.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/WeaponCard.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "CardsCatalogue.h"
 #include "engine/io/Log.h"
-#include "run_model/AppearanceData.h"
-#include "run_model/CharacterCard.h"
-#include "run_model/DifficultyCard.h"
-#include "run_model/EventHelper.h"
-#include "run_model/PropCard.h"
-#include "run_model/WeaponCard.h"
+#include "run_model/cards/AppearanceData.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/WeaponCard.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "platform/config/ClientStaticConfig.h"
-#include "run_model/CharacterCard.h"
-#include "run_model/DifficultyCard.h"
-#include "run_model/EventHelper.h"
-#include "run_model/RunData.h"
-#include "run_model/RunHooks.h"
-#include "run_model/WeaponCard.h"
-#include "run_model/WeaponStats.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/RunData.h"
+#include "run_model/base/RunHooks.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/weapons/WeaponStats.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "run_model/EventHelper.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/GainStatForEveryStatEffect.h"
-#include "run_model/LinkedStats.h"
-#include "run_model/LiveStats.h"
-#include "run_model/RunData.h"
-#include "run_model/TempStats.h"
-#include "run_model/UnitStats.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/effects/GainStatForEveryStatEffect.h"
+#include "run_model/run/LinkedStats.h"
+#include "run_model/stats/LiveStats.h"
+#include "run_model/run/RunData.h"
+#include "run_model/run/TempStats.h"
+#include "run_model/stats/UnitStats.h"
 
 namespace {
 

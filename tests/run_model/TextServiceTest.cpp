@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/Localization.h"
-#include "run_model/GameText.h"
-#include "run_model/TextService.h"
+#include "run_model/text/GameText.h"
+#include "run_model/text/TextService.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/io/Log.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
-#include "run_model/TickableBase.h"
-#include "run_model/UpdateManager.h"
+#include "run_model/tick/TickableBase.h"
+#include "run_model/tick/UpdateManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/io/Resources.h"
 #include "engine/text/Localization.h"
-#include "run_model/AssetDatabase.h"
-#include "run_model/RunData.h"
+#include "run_model/data/AssetDatabase.h"
+#include "run_model/run/RunData.h"
 
 // The weapon fixtures: a fresh run dictionary, the weapon texts and the stats
 // and effects of tests/fixtures/weapons/Weapons.json, found by id.

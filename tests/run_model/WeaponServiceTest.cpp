@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "run_model/BurningEffect.h"
-#include "run_model/ClassBonusEffect.h"
-#include "run_model/ExplodingEffect.h"
-#include "run_model/ExtensionsStatic.h"
-#include "run_model/ItemExplodingEffect.h"
-#include "run_model/RunData.h"
-#include "run_model/WeaponCard.h"
-#include "run_model/WeaponService.h"
-#include "run_model/WeaponStackEffect.h"
+#include "run_model/weapons/BurningEffect.h"
+#include "run_model/effects/ClassBonusEffect.h"
+#include "run_model/weapons/ExplodingEffect.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/combat_effects/ItemExplodingEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/weapons/WeaponService.h"
+#include "run_model/weapons/WeaponStackEffect.h"
 #include "run_model/WeaponFixtures.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "run_model/MeleeShootingData.h"
-#include "run_model/MeleeWeaponStats.h"
-#include "run_model/RangedShootingData.h"
-#include "run_model/RangedWeaponStats.h"
+#include "run_model/weapons/MeleeShootingData.h"
+#include "run_model/weapons/MeleeWeaponStats.h"
+#include "run_model/weapons/RangedShootingData.h"
+#include "run_model/weapons/RangedWeaponStats.h"
 #include "run_model/WeaponFixtures.h"
-#include "run_model/WeaponService.h"
+#include "run_model/weapons/WeaponService.h"
 
 namespace {
 

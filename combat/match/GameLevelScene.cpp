@@ -1,0 +1,17 @@
+#include "combat/match/GameLevelScene.h"
+
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/io/Log.h"
+
+engine::SceneDefinition GameLevelScene::Definition() {
+  return {Name, [] {
+            std::shared_ptr<engine::Template> scene = engine::Template::Load(TemplatePath);
+            if (!scene || !scene->root()) {
+              engine::Log::Error(std::string("GameLevelScene: \"") + TemplatePath +
+                                 "\" could not be loaded; the scene stays empty");
+              return;
+            }
+            engine::Instantiate(scene->root());
+          }};
+}

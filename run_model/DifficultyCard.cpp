@@ -1,7 +1,0 @@
-#include "run_model/DifficultyCard.h"
-
-#include "engine/io/PlayerPrefs.h"
-
-bool DifficultyCard::IsLock() const {
-  return Level() > 0 && engine::PlayerPrefs::GetInt(ItemName + LockKey, 0) == 0;
-}

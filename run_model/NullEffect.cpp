@@ -1,7 +1,0 @@
-#include "run_model/NullEffect.h"
-
-std::string NullEffect::GetID() const { return "weapon_null"; }
-
-// Read on the weapon or structure that lists it, never through the dictionary.
-void NullEffect::Apply() {}
-void NullEffect::UnApply() {}

@@ -1,9 +1,0 @@
-#include "run_model/ProjectilesOnHitEffect.h"
-
-#include "run_model/ProjectileEffect.h"
-
-std::string ProjectilesOnHitEffect::GetID() const { return "weapon_projectiles_on_hit"; }
-
-std::vector<std::string> ProjectilesOnHitEffect::GetArgs() {
-  return ProjectileEffect::ProjectileArgs(value, weaponStats);
-}

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "run_model/Effect.h"
-
-// Adds its value to an integer entry of the effect dictionary.
-class WeaponBonusEffect : public Effect {};

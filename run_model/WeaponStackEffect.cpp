@@ -1,7 +1,0 @@
-#include "run_model/WeaponStackEffect.h"
-
-std::string WeaponStackEffect::GetID() const { return "weapon_stack"; }
-
-std::vector<std::string> WeaponStackEffect::GetArgs() {
-  return {std::to_string(value), StatDisplayedName, WeaponStackedName};
-}

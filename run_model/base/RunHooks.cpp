@@ -1,0 +1,13 @@
+#include "run_model/base/RunHooks.h"
+
+#include "engine/core/TestReset.h"
+
+std::function<int()> RunHooks::GameDifficulty;
+std::function<void(int)> RunHooks::UpdateNoPickCoins;
+
+namespace {
+engine::ResetRegistrar resetHooks([] {
+  RunHooks::GameDifficulty = nullptr;
+  RunHooks::UpdateNoPickCoins = nullptr;
+});
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/data/DataAsset.h"
+
+// One piece of the player's look, shown in one body slot.
+class AppearanceData : public DataAsset {
+ public:
+  int CardNumber = 0;
+  std::string Sprite;  // resource path
+  std::string Position;  // the body slot
+  int DisplayPriority = 0;
+  int Depth = 0;  // drawing order
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "run_model/cards/CardBase.h"
+
+class DifficultyCard : public CardBase {
+ public:
+  int DifficultyLevel = 0;
+  int testNumber = 100;
+
+  int Level() const override { return DifficultyLevel; }
+  // Difficulty 0 is always open; the others until their lock preference is set.
+  bool IsLock() const override;
+  int CardPrice() const override { return 0; }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "run_model/cards/CardBase.h"
+#include "run_model/effects/Effect.h"
+#include "run_model/base/TierData.h"
+
+// Adds a card to the run's starting items.
+class StartingItemEffect : public Effect {
+ public:
+  ::TierData ItemType = ::TierData::ALL_ITEMS;  // authoring information
+  int ItemNumber = 0;  // authoring information
+  CardBase* Item = nullptr;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/cards/CardBase.h"
+#include "run_model/weapons/WeaponStats.h"
+
+class WeaponCard : public CardBase {
+ public:
+  ::AttackType AttackType = ::AttackType::SHOOT;
+  std::string InGameSprite;  // resource path of the sprite shown on the player
+  int BaseWeaponPrice = 0;
+  int WeaponLevel = 0;  // tier, 1 to 4
+  bool WeaponDefaultLock = false;
+  // A MeleeWeaponStats or RangedWeaponStats.
+  WeaponStats* Stats = nullptr;
+  // The same weapon one tier up, made by combining two copies.
+  WeaponCard* HigherLevelCard = nullptr;
+
+  int Level() const override { return WeaponLevel; }
+  bool IsLock() const override;
+  int CardPrice() const override { return BaseWeaponPrice; }
+
+  bool IsRangedWeapon() const { return AttackType == ::AttackType::SHOOT; }
+  // The tooltip of the weapon as it would be with the run's current stats.
+  std::string GetWeaponStatsText() const;
+};

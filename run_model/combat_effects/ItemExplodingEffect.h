@@ -1,0 +1,16 @@
+#pragma once
+
+#include "run_model/weapons/ExplodingEffect.h"
+#include "run_model/weapons/WeaponStats.h"
+
+// An explosion listed in the effect dictionary (on the player's hurt, on an enemy's death).
+class ItemExplodingEffect : public ExplodingEffect {
+ public:
+  // Base stats of the explosion's damage.
+  ::WeaponStats* WeaponStats = nullptr;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run_model/effects/Effect.h"
+
+// Base of the effects that may deal damage to a random enemy, scaled by a
+// stat: they add to one summed pair in the dictionary and describe themselves
+// alike; only the pair's key tells them apart.
+class LuckDamageEffect : public Effect {
+ public:
+  int Chance = 3;  // percent
+  std::string Stat;
+
+  void Apply() override;
+  void UnApply() override;
+  // [chance, damage (never below 1), the scaling as text and icon].
+  std::vector<std::string> GetArgs() override;
+
+ protected:
+  // Element 0 the summed chance in percent, element 1 the summed value.
+  virtual const char* PairKey() const = 0;
+
+ private:
+  void AddToPair(int chance, int amount) const;
+};

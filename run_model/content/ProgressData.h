@@ -1,0 +1,12 @@
+#pragma once
+
+#include "run_model/content/EnemyScaling.h"
+#include "run_model/data/SignletonsDataBase.h"
+
+// The enemy scaling the unit model applies to every enemy.
+class ProgressData : public SignletonsDataBase<ProgressData> {
+ public:
+  static constexpr const char* TypeName = "ProgressData";
+
+  ::EnemyScaling EnemyScaling;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/base/CardType.h"
+#include "run_model/effects/Effect.h"
+
+// Adds `value` to the stat property `StatName` of every weapon of class `CardType`.
+class ClassBonusEffect : public Effect {
+ public:
+  ::CardType CardType = ::CardType::Character;
+  std::string StatDisplayedName = "stat_damage";
+  std::string StatName = "Damage";
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

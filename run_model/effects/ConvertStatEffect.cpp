@@ -1,0 +1,17 @@
+#include "run_model/effects/ConvertStatEffect.h"
+
+#include <cstdlib>
+
+#include "engine/io/Format.h"
+#include "run_model/effects/EffectLists.h"
+
+std::string ConvertStatEffect::GetID() const { return "convert_stat"; }
+
+void ConvertStatEffect::Apply() { EffectLists::Join<ConvertStatEffect>(EffectKey, this); }
+
+void ConvertStatEffect::UnApply() { EffectLists::Leave<ConvertStatEffect>(EffectKey, this); }
+
+std::vector<std::string> ConvertStatEffect::GetArgs() {
+  return {engine::FormatFloat(PctConverted), Key, ToStat, std::to_string(std::abs(value)),
+          std::to_string(std::abs(ToValue))};
+}

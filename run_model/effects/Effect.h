@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run_model/data/DataAsset.h"
+#include "run_model/base/EnumNames.h"
+
+class CardBase;
+class GameData;
+
+// The kind of card an effect is authored for (PROP is an item).
+enum class EffectOwnerType { NONE = 0, CHARACTER = 1, WEAPON = 2, PROP = 3 };
+template <>
+struct EnumNames<EffectOwnerType> {
+  static constexpr std::string_view names[] = {"NONE", "CHARACTER", "WEAPON", "PROP"};
+};
+
+// Colour of the numbers in an effect's description; FROM_VALUE follows the value's sign.
+enum class Sign { POSITIVE = 0, NEGATIVE = 1, NEUTRAL = 2, FROM_VALUE = 3 };
+template <>
+struct EnumNames<Sign> {
+  static constexpr std::string_view names[] = {"POSITIVE", "NEGATIVE", "NEUTRAL", "FROM_VALUE"};
+};
+
+// Base of every item, weapon, character, difficulty and upgrade effect. Effects
+// are shared assets: several cards may list the same object and applying never
+// copies it.
+class Effect : public DataAsset {
+ public:
+  int OwnerNumber = 0;
+  ::EffectOwnerType EffectOwnerType = ::EffectOwnerType::NONE;
+  std::string Key;
+  std::string TextKey;
+  int value = 0;
+  Sign EffectSign = Sign::FROM_VALUE;
+
+  virtual std::string GetID() const;
+  virtual void Apply();
+  virtual void UnApply();
+  virtual void SetOwner(CardBase* card);
+  // Authoring check, run by the content tools when the asset changes: lists the
+  // effect under its owner kind in the catalogue and drops entries listed
+  // under the wrong kind. The running game never calls it.
+  virtual void OnValidate(GameData& data);
+  virtual std::string GetText(bool colored);
+  virtual std::vector<std::string> GetArgs();
+};

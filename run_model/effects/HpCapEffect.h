@@ -1,0 +1,14 @@
+#pragma once
+
+#include "run_model/effects/Effect.h"
+
+// Sets the cap of the player's maximum health.
+class HpCapEffect : public Effect {
+ public:
+  bool SetCapToCurrentMaxHp = false;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

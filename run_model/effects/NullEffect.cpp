@@ -1,0 +1,7 @@
+#include "run_model/effects/NullEffect.h"
+
+std::string NullEffect::GetID() const { return "weapon_null"; }
+
+// Read on the weapon or structure that lists it, never through the dictionary.
+void NullEffect::Apply() {}
+void NullEffect::UnApply() {}

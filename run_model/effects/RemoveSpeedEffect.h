@@ -1,0 +1,14 @@
+#pragma once
+
+#include "run_model/effects/Effect.h"
+
+// Hits slow enemies down by `value` percent, to at most `MaxRemoved` percent.
+class RemoveSpeedEffect : public Effect {
+ public:
+  int MaxRemoved = 20;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/effects/Effect.h"
+
+// Joins the list of the effect dictionary named by `EffectKey`; the walkers of that
+// list add `value` to the stat `Key` at their moment.
+class StatEffect : public Effect {
+ public:
+  std::string EffectKey;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

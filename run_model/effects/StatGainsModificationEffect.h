@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run_model/effects/Effect.h"
+
+// Changes the gain percentages of several stats at once.
+class StatGainsModificationEffect : public Effect {
+ public:
+  std::string StatDisplayed;
+  std::vector<std::string> StatsModified;
+
+  std::string GetID() const override;
+  void Apply() override;
+  void UnApply() override;
+  std::vector<std::string> GetArgs() override;
+};

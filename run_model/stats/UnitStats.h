@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/data/DataAsset.h"
+
+// The base numbers of one unit kind (and of the player).
+class UnitStats : public DataAsset {
+ public:
+  std::string UnitTemplatePath;  // resource path of the unit's template
+  std::string UnitTemplate;  // the template itself, as a resource path
+  int Health = 3;
+  float HealthIncreaseEachWave = 2.0f;
+  int Speed = 250;
+  int SpeedRandomization = 0;
+  int Damage = 1;
+  float DamageIncreaseEachWave = 1.0f;
+  int CoinsDropped = 1;
+  float BaseDropChance = 1.0f;
+  float ItemDropChance = 1.0f;
+  float AttackCD = 1.0f;
+  float knockback_resistance = 0.0f;
+  bool can_drop_consumables = true;
+  bool always_drop_consumables = false;
+  int Armor = 0;
+  float ArmorIncreaseEachWave = 0.0f;
+};

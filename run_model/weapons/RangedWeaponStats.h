@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "run_model/weapons/RangedShootingData.h"
+#include "run_model/weapons/WeaponStats.h"
+
+class RangedWeaponStats : public WeaponStats {
+ public:
+  int NbProjectiles = 1;
+  float ProjectileSpread = 0.0f;  // radians
+  int Piercing = 0;
+  float PiercingDmgReduction = 0.3f;
+  int Bounce = 0;
+  float BounceDmgReduction = 0.5f;
+  int ProjectileSpeed = 3000;
+  bool InCreaseProjectileSpeedWithRange = false;
+  // SEAM: the projectile template to fire, as a resource path; the projectile
+  // delivery makes it a template handle.
+  std::string ProjectileScene;
+  ::RangedShootingData RangedShootingData;
+
+  std::string GetDamageText(const WeaponStats& stats) override;
+  std::string GetCooldwonText(const WeaponStats& stats) override;
+  std::string GetBouncingText(const WeaponStats& stats) override;
+  std::string GetPiercingText(const WeaponStats& stats) override;
+
+ private:
+  std::string ReductionText(std::string_view label, int count, int base_count, float reduction,
+                            float base_reduction) const;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "run_model/effects/BurningData.h"
+#include "run_model/base/CardType.h"
+#include "run_model/weapons/MeleeWeaponStats.h"
+#include "run_model/weapons/RangedWeaponStats.h"
+#include "run_model/weapons/ScalingStat.h"
+#include "run_model/weapons/WeaponStats.h"
+
+class Effect;
+class EntitySpawnerManager;
+class ExplodingEffect;
+class Projectile;
+class Unit;
+
+// Builds a weapon's effective stats for the current wave from its authored base
+// stats and the run: weapon-class bonuses, stacking, burning, attack speed,
+// scaling stats, damage, critical chance, life steal, range and knockback, then
+// the ranged or melee rules. Every result is a new record owned by the caller;
+// the base asset is never changed. Weapon classes and effects may be absent
+// (null). Main thread only.
+class WeaponService {
+ public:
+  // Weapon name term -> index of the muzzle particle effect it plays.
+  static const std::map<std::string, int> WeaponParticle;
+  // Stat key -> inline icon tag.
+  static const std::map<std::string, std::string> ScalingStatText;
+  // The smallest maximum range a weapon can end with.
+  static constexpr int MIN_RANGE = 25;
+
+  // A record of the same kind as `from_stats` (a new plain record when it is null).
+  static std::unique_ptr<WeaponStats> InitBaseStats(const WeaponStats* from_stats, int weapon_id,
+                                                    const std::vector<CardType>* weapon_class,
+                                                    const std::vector<Effect*>* effects, bool is_structure);
+  static std::unique_ptr<RangedWeaponStats> InitRangedStats(const RangedWeaponStats* from_stats, int weapon_id,
+                                                            const std::vector<CardType>* weapon_classes,
+                                                            const std::vector<Effect*>* effects, bool is_structure);
+  static std::unique_ptr<MeleeWeaponStats> InitMeleeStats(const MeleeWeaponStats* from_stats, int weapon_id,
+                                                          const std::vector<CardType>* weapon_classes,
+                                                          const std::vector<Effect*>* effects, bool is_structure);
+  // A new effective burn record: the run's global burn joins a weapon's own
+  // (unless `is_global`), then elemental and percent damage scale it.
+  static BurningData InitBurningData(const BurningData& base_buring_data, bool is_global, bool is_structure);
+
+  // The sum of final stat × factor over the list.
+  static float GetScalingStatsValue(const std::vector<ScalingStat>& stats);
+  // "<color=white>80%[11]...</color>".
+  static std::string GetScalingStatsIcons(const std::vector<ScalingStat>& stats);
+  // One scaling as text (left out when it is 1) and the stat's icon.
+  static std::string GetScalingStatsText(const std::string& stat, float scaling);
+
+  // Delivery in the arena. These belong to the match's side and are defined
+  // in the combat layer; only combat code calls them.
+  //
+  // An extra projectile fired from `entity_from` (Unit hurt handling, on-death
+  // effects); `p_direction` in radians, 0 for a random direction.
+  static Projectile* ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
+                                                  bool auto_target_enemy, EntitySpawnerManager* entitySpawner,
+                                                  float p_direction);
+  // An explosion of `effect`'s size at `pos`; `ignoredObject` may be null.
+  static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
+                      float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
+                      bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject);
+};
