@@ -1,5 +1,7 @@
 #include "run_model/cards/CardBase.h"
 
+#include <algorithm>
+
 #include "run_model/effects/Effect.h"
 
 void CardBase::EquipThis() {
@@ -27,4 +29,13 @@ std::string CardBase::GetEffectsText() {
     if (!line.empty()) StringBuilder += "\r\n";
   }
   return StringBuilder;
+}
+
+// An effect's own operation, kept here because effects/ sits below the cards
+// whose list it edits.
+void Effect::SetOwner(CardBase* card) {
+  if (card == nullptr) return;
+  auto& effects = card->Effects;
+  effects.erase(std::remove(effects.begin(), effects.end(), nullptr), effects.end());
+  if (std::find(effects.begin(), effects.end(), this) == effects.end()) effects.push_back(this);
 }

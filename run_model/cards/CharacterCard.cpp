@@ -1,8 +1,8 @@
 #include "run_model/cards/CharacterCard.h"
 
 #include "engine/io/PlayerPrefs.h"
+#include "run_model/cards/CardHooks.h"
 #include "run_model/cards/CardLocks.h"
-#include "run_model/run/RunData.h"
 
 int CharacterCard::Level() const { return engine::PlayerPrefs::GetInt(ItemName + LevelKey, -1); }
 
@@ -10,7 +10,7 @@ bool CharacterCard::IsLock() const { return CardLocks::LockedUnlessSet(ItemName,
 
 void CharacterCard::EquipThis() {
   CardBase::EquipThis();
-  RunData::AddItemDisplayed(AppearanceDatas);
+  CardHooks::AddItemDisplayed(AppearanceDatas);
 }
 
 int CharacterCard::GetADPro() const { return engine::PlayerPrefs::GetInt(ItemName + "TodayADPro", 0); }

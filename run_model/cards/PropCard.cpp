@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "run_model/cards/CardHooks.h"
 #include "run_model/cards/CardLocks.h"
-#include "run_model/run/RunData.h"
 
 bool PropCard::IsLock() const { return CardLocks::LockedUnlessSet(ItemName, PropDefaultLock); }
 
@@ -24,5 +24,5 @@ void PropCard::EquipThis() {
       engine::Log::Warning("PropCard " + ItemName + ": no component of '" + callback.Target + "' has method '" +
                            callback.Method + "'");
   }
-  RunData::AddItemDisplayed(AppearanceDatas);
+  CardHooks::AddItemDisplayed(AppearanceDatas);
 }

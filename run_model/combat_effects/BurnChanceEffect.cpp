@@ -4,18 +4,17 @@
 
 #include "engine/io/Format.h"
 #include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/RunData.h"
 #include "run_model/weapons/WeaponService.h"
 
 std::string BurnChanceEffect::GetID() const { return "burn_chance"; }
 
-void BurnChanceEffect::Apply() {
-  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(RunData::Effects, "burn_chance"))
+void BurnChanceEffect::ApplyTo(EffectDictionary& effects) {
+  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(effects, "burn_chance"))
     global->Merge(BurningData);
 }
 
-void BurnChanceEffect::UnApply() {
-  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(RunData::Effects, "burn_chance"))
+void BurnChanceEffect::UnApplyFrom(EffectDictionary& effects) {
+  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(effects, "burn_chance"))
     global->Remove(BurningData);
 }
 

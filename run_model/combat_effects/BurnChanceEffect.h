@@ -9,7 +9,7 @@ class BurnChanceEffect : public Effect {
   ::BurningData BurningData;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

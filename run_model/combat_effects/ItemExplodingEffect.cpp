@@ -7,9 +7,13 @@
 
 std::string ItemExplodingEffect::GetID() const { return "item_exploding"; }
 
-void ItemExplodingEffect::Apply() { EffectLists::Join<ItemExplodingEffect>(Key, this); }
+void ItemExplodingEffect::ApplyTo(EffectDictionary& effects) {
+  EffectLists::Join<ItemExplodingEffect>(effects, Key, this);
+}
 
-void ItemExplodingEffect::UnApply() { EffectLists::Leave<ItemExplodingEffect>(Key, this); }
+void ItemExplodingEffect::UnApplyFrom(EffectDictionary& effects) {
+  EffectLists::Leave<ItemExplodingEffect>(effects, Key, this);
+}
 
 // The explosion's damage as its consumers build it: a fresh exploding effect
 // on the list makes the explosion damage stat count.

@@ -10,7 +10,7 @@ class ItemExplodingEffect : public ExplodingEffect {
   ::WeaponStats* WeaponStats = nullptr;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

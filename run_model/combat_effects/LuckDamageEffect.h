@@ -13,8 +13,8 @@ class LuckDamageEffect : public Effect {
   int Chance = 3;  // percent
   std::string Stat;
 
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   // [chance, damage (never below 1), the scaling as text and icon].
   std::vector<std::string> GetArgs() override;
 
@@ -23,5 +23,5 @@ class LuckDamageEffect : public Effect {
   virtual const char* PairKey() const = 0;
 
  private:
-  void AddToPair(int chance, int amount) const;
+  void AddToPair(EffectDictionary& effects, int chance, int amount) const;
 };

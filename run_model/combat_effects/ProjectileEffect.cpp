@@ -5,9 +5,11 @@
 
 std::string ProjectileEffect::GetID() const { return "projectile"; }
 
-void ProjectileEffect::Apply() { EffectLists::Join<ProjectileEffect>(Key, this); }
+void ProjectileEffect::ApplyTo(EffectDictionary& effects) { EffectLists::Join<ProjectileEffect>(effects, Key, this); }
 
-void ProjectileEffect::UnApply() { EffectLists::Leave<ProjectileEffect>(Key, this); }
+void ProjectileEffect::UnApplyFrom(EffectDictionary& effects) {
+  EffectLists::Leave<ProjectileEffect>(effects, Key, this);
+}
 
 std::vector<std::string> ProjectileEffect::GetArgs() { return ProjectileArgs(value, WeaponStats); }
 

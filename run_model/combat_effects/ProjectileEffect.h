@@ -10,8 +10,8 @@ class ProjectileEffect : public Effect {
   bool AutoTargetEnemy = false;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 
   // The description of `count` projectiles with the given base stats, shared

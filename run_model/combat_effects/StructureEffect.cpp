@@ -4,8 +4,12 @@
 
 std::string StructureEffect::GetID() const { return "structure"; }
 
-void StructureEffect::Apply() { EffectLists::Join<StructureEffect>("structures", this); }
+void StructureEffect::ApplyTo(EffectDictionary& effects) {
+  EffectLists::Join<StructureEffect>(effects, "structures", this);
+}
 
-void StructureEffect::UnApply() { EffectLists::Leave<StructureEffect>("structures", this); }
+void StructureEffect::UnApplyFrom(EffectDictionary& effects) {
+  EffectLists::Leave<StructureEffect>(effects, "structures", this);
+}
 
 std::vector<std::string> StructureEffect::GetArgs() { return {}; }

@@ -5,9 +5,13 @@
 
 std::string ClassBonusEffect::GetID() const { return "class_bonus"; }
 
-void ClassBonusEffect::Apply() { EffectLists::Join<ClassBonusEffect>("weapon_class_bonus", this); }
+void ClassBonusEffect::ApplyTo(EffectDictionary& effects) {
+  EffectLists::Join<ClassBonusEffect>(effects, "weapon_class_bonus", this);
+}
 
-void ClassBonusEffect::UnApply() { EffectLists::Leave<ClassBonusEffect>("weapon_class_bonus", this); }
+void ClassBonusEffect::UnApplyFrom(EffectDictionary& effects) {
+  EffectLists::Leave<ClassBonusEffect>(effects, "weapon_class_bonus", this);
+}
 
 std::vector<std::string> ClassBonusEffect::GetArgs() {
   auto type = GameText::CardTypeName.find(CardType);

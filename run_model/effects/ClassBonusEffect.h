@@ -13,7 +13,7 @@ class ClassBonusEffect : public Effect {
   std::string StatName = "Damage";
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

@@ -7,9 +7,13 @@
 
 std::string ConvertStatEffect::GetID() const { return "convert_stat"; }
 
-void ConvertStatEffect::Apply() { EffectLists::Join<ConvertStatEffect>(EffectKey, this); }
+void ConvertStatEffect::ApplyTo(EffectDictionary& effects) {
+  EffectLists::Join<ConvertStatEffect>(effects, EffectKey, this);
+}
 
-void ConvertStatEffect::UnApply() { EffectLists::Leave<ConvertStatEffect>(EffectKey, this); }
+void ConvertStatEffect::UnApplyFrom(EffectDictionary& effects) {
+  EffectLists::Leave<ConvertStatEffect>(effects, EffectKey, this);
+}
 
 std::vector<std::string> ConvertStatEffect::GetArgs() {
   return {engine::FormatFloat(PctConverted), Key, ToStat, std::to_string(std::abs(value)),

@@ -2,35 +2,36 @@
 
 #include <algorithm>
 
-#include "run_model/cards/CardBase.h"
 #include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/content/GameData.h"
-#include "run_model/run/RunData.h"
+#include "run_model/stats/RunView.h"
 #include "run_model/text/TextService.h"
 
 std::string Effect::GetID() const { return "Effect"; }
 
 void Effect::Apply() {
-  RunData::Effects.SetInt(Key, ExtensionsStatic::GetEffect<int>(RunData::Effects, Key) + value);
+  EffectDictionary effects = RunView::Current().Effects();
+  ApplyTo(effects);
 }
 
 void Effect::UnApply() {
-  RunData::Effects.SetInt(Key, ExtensionsStatic::GetEffect<int>(RunData::Effects, Key) - value);
+  EffectDictionary effects = RunView::Current().Effects();
+  UnApplyFrom(effects);
 }
 
-void Effect::SetOwner(CardBase* card) {
-  if (card == nullptr) return;
-  auto& effects = card->Effects;
-  effects.erase(std::remove(effects.begin(), effects.end(), nullptr), effects.end());
-  if (std::find(effects.begin(), effects.end(), this) == effects.end()) effects.push_back(this);
+void Effect::ApplyTo(EffectDictionary& effects) {
+  effects.SetInt(Key, ExtensionsStatic::GetEffect<int>(effects, Key) + value);
 }
 
-void Effect::OnValidate(GameData& data) {
-  auto listOf = [&data](::EffectOwnerType type) -> std::vector<Effect*>* {
+void Effect::UnApplyFrom(EffectDictionary& effects) {
+  effects.SetInt(Key, ExtensionsStatic::GetEffect<int>(effects, Key) - value);
+}
+
+void Effect::OnValidate(const OwnerEffectLists& lists) {
+  auto listOf = [&lists](::EffectOwnerType type) -> std::vector<Effect*>* {
     switch (type) {
-      case ::EffectOwnerType::CHARACTER: return &data.CharacterEffects;
-      case ::EffectOwnerType::WEAPON: return &data.WeaponEffects;
-      case ::EffectOwnerType::PROP: return &data.PropEffects;
+      case ::EffectOwnerType::CHARACTER: return &lists.Character;
+      case ::EffectOwnerType::WEAPON: return &lists.Weapon;
+      case ::EffectOwnerType::PROP: return &lists.Prop;
       case ::EffectOwnerType::NONE: break;
     }
     return nullptr;

@@ -6,9 +6,11 @@
 
 #include "run_model/data/DataAsset.h"
 #include "run_model/base/EnumNames.h"
+#include "run_model/text/Sign.h"
 
 class CardBase;
-class GameData;
+class Effect;
+class EffectDictionary;
 
 // The kind of card an effect is authored for (PROP is an item).
 enum class EffectOwnerType { NONE = 0, CHARACTER = 1, WEAPON = 2, PROP = 3 };
@@ -17,11 +19,12 @@ struct EnumNames<EffectOwnerType> {
   static constexpr std::string_view names[] = {"NONE", "CHARACTER", "WEAPON", "PROP"};
 };
 
-// Colour of the numbers in an effect's description; FROM_VALUE follows the value's sign.
-enum class Sign { POSITIVE = 0, NEGATIVE = 1, NEUTRAL = 2, FROM_VALUE = 3 };
-template <>
-struct EnumNames<Sign> {
-  static constexpr std::string_view names[] = {"POSITIVE", "NEGATIVE", "NEUTRAL", "FROM_VALUE"};
+// The data set's effect lists by owner kind (`GameData::CharacterEffects`,
+// `WeaponEffects`, `PropEffects`), which the authoring check keeps in order.
+struct OwnerEffectLists {
+  std::vector<Effect*>& Character;
+  std::vector<Effect*>& Weapon;
+  std::vector<Effect*>& Prop;
 };
 
 // Base of every item, weapon, character, difficulty and upgrade effect. Effects
@@ -37,13 +40,19 @@ class Effect : public DataAsset {
   Sign EffectSign = Sign::FROM_VALUE;
 
   virtual std::string GetID() const;
+  // Apply to (take back from) the run's dictionary: ApplyTo / UnApplyFrom on `RunData::Effects`.
   virtual void Apply();
   virtual void UnApply();
+  // Defined in cards/, beside the list it edits.
   virtual void SetOwner(CardBase* card);
   // Authoring check, run by the content tools when the asset changes: lists the
   // effect under its owner kind in the catalogue and drops entries listed
   // under the wrong kind. The running game never calls it.
-  virtual void OnValidate(GameData& data);
+  virtual void OnValidate(const OwnerEffectLists& lists);
   virtual std::string GetText(bool colored);
   virtual std::vector<std::string> GetArgs();
+  // What applying means for each kind; a kind writes only the dictionary it is
+  // given. The base adds `value` to the integer under `Key` (and takes it off).
+  virtual void ApplyTo(EffectDictionary& effects);
+  virtual void UnApplyFrom(EffectDictionary& effects);
 };

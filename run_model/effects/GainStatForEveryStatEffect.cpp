@@ -3,21 +3,25 @@
 #include <cmath>
 
 #include "run_model/effects/EffectLists.h"
-#include "run_model/run/RunData.h"
-#include "run_model/run/TempStats.h"
+#include "run_model/stats/RunView.h"
 
 std::string GainStatForEveryStatEffect::GetID() const { return "Effect"; }
 
-void GainStatForEveryStatEffect::Apply() { EffectLists::Join<GainStatForEveryStatEffect>("stat_links", this); }
+void GainStatForEveryStatEffect::ApplyTo(EffectDictionary& effects) {
+  EffectLists::Join<GainStatForEveryStatEffect>(effects, "stat_links", this);
+}
 
-void GainStatForEveryStatEffect::UnApply() { EffectLists::Leave<GainStatForEveryStatEffect>("stat_links", this); }
+void GainStatForEveryStatEffect::UnApplyFrom(EffectDictionary& effects) {
+  EffectLists::Leave<GainStatForEveryStatEffect>(effects, "stat_links", this);
+}
 
 int GainStatForEveryStatEffect::CurrentBonus() const {
+  const RunView& run = RunView::Current();
   float source;
   if (StatScaled == "materials") {
-    source = static_cast<float>(RunData::Gold);
+    source = static_cast<float>(run.Gold());
   } else {
-    source = RunData::GetStat(StatScaled) + static_cast<float>(TempStats::GetStat(StatScaled));
+    source = run.RunStat(StatScaled) + static_cast<float>(run.TempStat(StatScaled));
     if (source <= 0 && StatScaled == "stat_max_hp") source = 10;
   }
   // Not authored; shown as no bonus rather than dividing by zero.

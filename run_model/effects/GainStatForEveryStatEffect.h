@@ -12,8 +12,8 @@ class GainStatForEveryStatEffect : public Effect {
   std::string StatScaled;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
   // floor(source / NumberStatScaled * value): the bonus the link gives now.
   int CurrentBonus() const;

@@ -6,7 +6,7 @@
 class HealingEffect : public Effect {
  public:
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

@@ -8,7 +8,7 @@ class HpCapEffect : public Effect {
   bool SetCapToCurrentMaxHp = false;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

@@ -7,6 +7,6 @@
 class NullEffect : public Effect {
  public:
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
 };

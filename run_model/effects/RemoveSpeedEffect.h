@@ -8,7 +8,7 @@ class RemoveSpeedEffect : public Effect {
   int MaxRemoved = 20;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

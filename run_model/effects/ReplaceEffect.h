@@ -9,6 +9,6 @@ class ReplaceEffect : public Effect {
   int BaseValue = 0;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
 };

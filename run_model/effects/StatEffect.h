@@ -11,7 +11,7 @@ class StatEffect : public Effect {
   std::string EffectKey;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

@@ -4,21 +4,20 @@
 
 #include "run_model/text/GameText.h"
 #include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/RunData.h"
 
 std::string StatGainsModificationEffect::GetID() const { return "stat_gains_modifications"; }
 
-void StatGainsModificationEffect::Apply() {
+void StatGainsModificationEffect::ApplyTo(EffectDictionary& effects) {
   for (const auto& stat : StatsModified) {
     const std::string key = "gain_" + stat;
-    RunData::Effects.SetInt(key, ExtensionsStatic::GetEffect<int>(RunData::Effects, key) + value);
+    effects.SetInt(key, ExtensionsStatic::GetEffect<int>(effects, key) + value);
   }
 }
 
-void StatGainsModificationEffect::UnApply() {
+void StatGainsModificationEffect::UnApplyFrom(EffectDictionary& effects) {
   for (const auto& stat : StatsModified) {
     const std::string key = "gain_" + stat;
-    RunData::Effects.SetInt(key, ExtensionsStatic::GetEffect<int>(RunData::Effects, key) - value);
+    effects.SetInt(key, ExtensionsStatic::GetEffect<int>(effects, key) - value);
   }
 }
 

@@ -12,7 +12,7 @@ class StatGainsModificationEffect : public Effect {
   std::vector<std::string> StatsModified;
 
   std::string GetID() const override;
-  void Apply() override;
-  void UnApply() override;
+  void ApplyTo(EffectDictionary& effects) override;
+  void UnApplyFrom(EffectDictionary& effects) override;
   std::vector<std::string> GetArgs() override;
 };

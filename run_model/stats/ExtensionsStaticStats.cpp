@@ -1,9 +1,8 @@
 #include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/LinkedStats.h"
-#include "run_model/run/RunData.h"
-#include "run_model/run/TempStats.h"
+#include "run_model/stats/RunView.h"
 
 float ExtensionsStatic::GetStat(const std::string& stat_name) {
-  return RunData::GetStat(stat_name) + static_cast<float>(TempStats::GetStat(stat_name)) +
-         static_cast<float>(LinkedStats::GetStat(stat_name));
+  const RunView& run = RunView::Current();
+  return run.RunStat(stat_name) + static_cast<float>(run.TempStat(stat_name)) +
+         static_cast<float>(run.LinkedStat(stat_name));
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run_model/effects/Effect.h"
+#include "run_model/text/Sign.h"
 
 // Renders effect descriptions: translates the text key, fills "{0}", "{1}", ...
 // with the translated arguments, adds "+" and "%" where the key wants them and

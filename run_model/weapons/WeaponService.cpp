@@ -11,8 +11,7 @@
 #include "run_model/effects/Effect.h"
 #include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/RunData.h"
-#include "run_model/cards/WeaponCard.h"
+#include "run_model/stats/RunView.h"
 #include "run_model/weapons/WeaponStackEffect.h"
 
 const std::map<std::string, int> WeaponService::WeaponParticle = {
@@ -33,7 +32,7 @@ const std::map<std::string, std::string> WeaponService::ScalingStatText = {
 
 namespace {
 
-int EffectInt(const char* key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
+int EffectInt(const char* key) { return ExtensionsStatic::GetEffect<int>(RunView::Current().Effects(), key); }
 
 // The fields authored in every stats asset; the run-time ones keep the defaults
 // of the new record.
@@ -107,7 +106,8 @@ bool Contains(const std::vector<CardType>& classes, CardType type) {
 }
 
 void ApplyClassBonuses(WeaponStats& stats, const std::vector<CardType>& weapon_class) {
-  auto bonuses = ExtensionsStatic::GetEffect<EffectList<ClassBonusEffect>>(RunData::Effects, "weapon_class_bonus");
+  auto bonuses =
+      ExtensionsStatic::GetEffect<EffectList<ClassBonusEffect>>(RunView::Current().Effects(), "weapon_class_bonus");
   if (bonuses == nullptr) return;
   for (const ClassBonusEffect* bonus : *bonuses) {
     if (bonus == nullptr || !Contains(weapon_class, bonus->CardType)) continue;
@@ -119,12 +119,6 @@ void ApplyClassBonuses(WeaponStats& stats, const std::vector<CardType>& weapon_c
   }
 }
 
-int HeldCopies(const std::string& item_name) {
-  return static_cast<int>(std::count_if(RunData::Weapons.begin(), RunData::Weapons.end(), [&](const WeaponCard* card) {
-    return card != nullptr && card->ItemName == item_name;
-  }));
-}
-
 // Burning, stacking and exploding effects of the weapon's card. Returns
 // whether the weapon explodes.
 bool ApplyWeaponEffects(WeaponStats& stats, const std::vector<Effect*>& effects) {
@@ -133,7 +127,7 @@ bool ApplyWeaponEffects(WeaponStats& stats, const std::vector<Effect*>& effects)
     if (const auto* burning = dynamic_cast<const BurningEffect*>(effect)) {
       stats.BurningData = burning->BurningData.Clone();
     } else if (const auto* stack = dynamic_cast<const WeaponStackEffect*>(effect)) {
-      const int others = std::max(0, HeldCopies(stack->WeaponStackedID) - 1);
+      const int others = std::max(0, RunView::Current().WeaponCopies(stack->WeaponStackedID) - 1);
       // Whole multiples: an integer property gains exactly others × value.
       WeaponStats::NumericProperty property = stats.FindNumericProperty(stack->StatName);
       if (property.intValue != nullptr) {
@@ -218,8 +212,8 @@ std::unique_ptr<RangedWeaponStats> WeaponService::InitRangedStats(const RangedWe
 
   static const RangedWeaponStats defaults;
   const RangedWeaponStats& from = from_stats != nullptr ? *from_stats : defaults;
-  const float pd = RunData::GetStat("piercing_damage");
-  const float bd = RunData::GetStat("bounce_damage");
+  const float pd = RunView::Current().RunStat("piercing_damage");
+  const float bd = RunView::Current().RunStat("bounce_damage");
 
   stats->Piercing = from.Piercing + EffectInt("piercing");
   stats->PiercingDmgReduction = std::clamp(from.PiercingDmgReduction - pd * 0.01f, 0.0f, 1.0f);
@@ -252,7 +246,7 @@ std::unique_ptr<MeleeWeaponStats> WeaponService::InitMeleeStats(const MeleeWeapo
 
 BurningData WeaponService::InitBurningData(const BurningData& base_buring_data, bool is_global, bool is_structure) {
   BurningData burn = base_buring_data.Clone();
-  auto stored = ExtensionsStatic::GetEffect<BurningData>(RunData::Effects, "burn_chance");
+  auto stored = ExtensionsStatic::GetEffect<BurningData>(RunView::Current().Effects(), "burn_chance");
   const BurningData global = stored != nullptr ? *stored : BurningData();
   const float c = base_buring_data.Chance;
 

@@ -134,10 +134,11 @@ TEST(EffectValidation, ListsEffectsUnderTheirOwnerKindOnly) {
   data.CharacterEffects = {nullptr, &moved};
   data.PropEffects = {&item};
 
-  character.OnValidate(data);
-  weapon.OnValidate(data);
-  item.OnValidate(data);
-  none.OnValidate(data);
+  const OwnerEffectLists lists{data.CharacterEffects, data.WeaponEffects, data.PropEffects};
+  character.OnValidate(lists);
+  weapon.OnValidate(lists);
+  item.OnValidate(lists);
+  none.OnValidate(lists);
   EXPECT_EQ(data.CharacterEffects, (std::vector<Effect*>{&character}));
   EXPECT_EQ(data.WeaponEffects, (std::vector<Effect*>{&weapon}));
   EXPECT_EQ(data.PropEffects, (std::vector<Effect*>{&item}));
