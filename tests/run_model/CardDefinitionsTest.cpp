@@ -36,8 +36,8 @@ class CardDefinitionsTest : public CardsCatalogueTest {};
 class RecordingEffect : public Effect {
  public:
   RecordingEffect(std::string tag, std::vector<std::string>& journal) : tag_(std::move(tag)), journal_(journal) {}
-  void Apply() override { journal_.push_back("apply " + tag_); }
-  void UnApply() override { journal_.push_back("unapply " + tag_); }
+  void ApplyTo(EffectDictionary&) override { journal_.push_back("apply " + tag_); }
+  void UnApplyFrom(EffectDictionary&) override { journal_.push_back("unapply " + tag_); }
 
  private:
   std::string tag_;

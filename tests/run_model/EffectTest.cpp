@@ -43,13 +43,14 @@ TEST_F(EffectTest, BaseOnAMissingKeyLogsOnceAndCreatesIt) {
   Effect effect;
   effect.Key = "brand_new_rule";
   effect.value = 4;
+  EffectDictionary effects;
   engine::LogCapture log;
-  effect.Apply();
+  effect.ApplyTo(effects);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "brand_new_rule:不存在");
-  EXPECT_EQ(IntAt("brand_new_rule"), 4);
-  effect.UnApply();
-  EXPECT_EQ(IntAt("brand_new_rule"), 0);
+  EXPECT_EQ(effects.Get<int>("brand_new_rule"), 4);
+  effect.UnApplyFrom(effects);
+  EXPECT_EQ(effects.Get<int>("brand_new_rule"), 0);
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
@@ -108,18 +109,13 @@ TEST_F(EffectTest, NullEffectChangesNoEntry) {
   NullEffect effect;
   effect.Key = "stat_armor";
   effect.value = 7;
-  const auto keys = RunData::Effects.Keys();
-  std::vector<int> before;
-  for (const auto& key : keys)
-    if (const int* number = std::get_if<int>(RunData::Effects.Find(key))) before.push_back(*number);
-  effect.Apply();
-  effect.Apply();
-  effect.UnApply();
-  std::vector<int> after;
-  for (const auto& key : RunData::Effects.Keys())
-    if (const int* number = std::get_if<int>(RunData::Effects.Find(key))) after.push_back(*number);
-  EXPECT_EQ(RunData::Effects.Keys(), keys);
-  EXPECT_EQ(after, before);
+  EffectDictionary effects;
+  effects.SetInt("stat_armor", 2);
+  effect.ApplyTo(effects);
+  effect.ApplyTo(effects);
+  effect.UnApplyFrom(effects);
+  EXPECT_EQ(effects.Keys(), std::vector<std::string>{"stat_armor"});
+  EXPECT_EQ(effects.Get<int>("stat_armor"), 2);
   EXPECT_EQ(effect.GetID(), "weapon_null");
   EXPECT_EQ(effect.GetText(true), "<color=#28D121>+7</color> Armor");
 }
