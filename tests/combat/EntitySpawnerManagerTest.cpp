@@ -263,8 +263,8 @@ TEST(EntitySpawnerManagerTest, EveryThirdPhysicsStepARequestBecomesAMarkerThatPl
 
   f.PhysicsSteps(60);
   EXPECT_EQ(f.spawner->enemyCount(), 4);
-  EXPECT_EQ(f.spawner->waveCounts().markers, 4);
-  EXPECT_EQ(f.spawner->waveCounts().created, 4);
+  EXPECT_EQ(f.counts.markers, 4);
+  EXPECT_EQ(f.counts.created, 4);
   // Markers come back to their pool and serve again.
   EXPECT_EQ(f.spawner->freeMarkerCount(), 4);
   f.spawner->AddEntityToSpawn(EntityType::ENEMY, {-500, 0}, entry->UnitData->Settings);
@@ -506,7 +506,7 @@ TEST(EntitySpawnerManagerTest, CleanUpKillsEverythingDropsRequestsAndPoolsAreEmp
   f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({enemies, trees}));
   f.PhysicsSteps(62);  // some placed, some markers live, some still queued
   const int placed = f.spawner->enemyCount() + f.spawner->neutralCount();
-  EXPECT_EQ(f.spawner->waveCounts().placed, placed);
+  EXPECT_EQ(f.counts.placed, placed);
   ASSERT_GT(placed, 0);
   ASSERT_GT(f.spawner->liveMarkers().size(), 0u);
   ASSERT_GT(f.spawner->queuedRequestCount(), 0);
@@ -531,7 +531,7 @@ TEST(EntitySpawnerManagerTest, CleanUpKillsEverythingDropsRequestsAndPoolsAreEmp
   f.spawner->ClearCache();
   EXPECT_EQ(f.spawner->freeEnemyCount("Templates/Slime"), 0);
   EXPECT_EQ(f.spawner->freeMarkerCount(), 0);
-  for (const auto& [name, scene] : f.match->cacheScenes()) engine::SceneManager::UnloadSceneAsync(scene);
+  for (const auto& [name, scene] : f.scenes.scenes()) engine::SceneManager::UnloadSceneAsync(scene);
   f.Frames(1);
   for (const auto& u : units) EXPECT_FALSE(u);
   EXPECT_FALSE(f.spawner->EntitiesScene().isLoaded());
@@ -546,7 +546,7 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
   auto* clockObject = engine::GameObject::Create("Clock");
   clockObject->SetActive(false);
   auto* clock = clockObject->AddComponent<UIMatchInfor>();
-  SceneSingleton<UIMatchInfor>::Set(clock);
+  f.spawner->SetWaveClock([clock] { return clock->GetCurrentTime(); });
   GameDifficultySettings settings;
   settings.LevelTime = {60};
   clock->InitData(settings, 0);
