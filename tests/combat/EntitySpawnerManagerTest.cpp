@@ -394,6 +394,60 @@ TEST(EntitySpawnerManagerTest, AUnitWhoseCreationHasNotRunIsPlacedAtTheEndOfTheF
   EXPECT_NE(unit->Stats, nullptr);
 }
 
+// Placing sets the unit's spawner, also when the placement waits for the
+// end of the frame.
+TEST(EntitySpawnerManagerTest, PlacingAUnitSetsItsSpawner) {
+  SpawnerFixture f;
+  f.EnterWave();
+  SpawnData request;
+  request.InitData(EntityType::ENEMY, {400, 0}, f.Stats("Slime"));
+  auto* placed = dynamic_cast<Unit*>(f.spawner->SpawnEntity(&request));
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->EntitySpawnerRef.get(), f.spawner);
+  request.InitData(EntityType::ENEMY, {450, -250}, f.Stats("Sleeper"));
+  auto* waiting = dynamic_cast<Unit*>(f.spawner->SpawnEntity(&request));
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(waiting->EntitySpawnerRef.get(), nullptr);
+  f.Frames(1);
+  EXPECT_EQ(waiting->EntitySpawnerRef.get(), f.spawner);
+}
+
+// The spawner keeps no totals: its observers hear each wave's groups,
+// markers, placements and new objects, and count again from a new wave.
+TEST(EntitySpawnerManagerTest, ObserversHearEachWavesTotalsAndCountAgainFromTheNextWave) {
+  SpawnerFixture f;
+  SpawnerWaveCounts other;
+  f.spawner->AddObserver(&other);
+  f.spawner->AddObserver(&other);  // heard once
+  auto* slimes = f.Entry(f.Stats("Slime"), EntityType::ENEMY, 3, 3);
+  f.EnterWave();
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({slimes}));
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({slimes}));
+  f.PhysicsSteps(90);
+  ASSERT_EQ(f.spawner->enemyCount(), 6);
+  for (const SpawnerWaveCounts* counts : {&f.counts, &other}) {
+    EXPECT_EQ(counts->groups, 2);
+    EXPECT_EQ(counts->markers, 6);
+    EXPECT_EQ(counts->placed, 6);
+    EXPECT_EQ(counts->created, 6);
+    EXPECT_EQ(counts->peakEnemies, 6);
+  }
+
+  f.spawner->CleanUpRoom();
+  f.spawner->RemoveObserver(&other);
+  CacheSceneRegistry nextWave;
+  f.spawner->EnterWave(f.wave, nextWave);
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({slimes}));
+  f.PhysicsSteps(90);
+  EXPECT_EQ(f.counts.groups, 1);
+  EXPECT_EQ(f.counts.markers, 3);
+  EXPECT_EQ(f.counts.placed, 3);
+  EXPECT_EQ(f.counts.created, 0);  // all from the pool
+  EXPECT_EQ(f.counts.peakEnemies, 3);
+  EXPECT_EQ(other.groups, 2);  // removed: heard nothing more
+  EXPECT_EQ(other.placed, 6);
+}
+
 TEST(EntitySpawnerManagerTest, EnemiesBossesAndStructuresAreSteppedNeutralsAreNot) {
   SpawnerFixture f;
   f.EnterWave();
