@@ -100,7 +100,7 @@ class EntitySpawnerManager : public TickableBase {
   void OnUpdate() override;
   void OnFixedUpdate() override;
 
-  // Read-only views for the match, the headless run and the tests.
+  // Read-only views for the match and the tests.
   int queuedRequestCount() const { return static_cast<int>(m_QueueToSpawn.size()); }
   const std::deque<SpawnData*>& queuedRequests() const { return m_QueueToSpawn; }
   const std::vector<engine::Ref<EntityBirth>>& liveMarkers() const { return m_EntityBirth; }
@@ -117,8 +117,8 @@ class EntitySpawnerManager : public TickableBase {
   engine::Scene EntitiesScene() const { return m_EntitiesScene; }
   // The template a unit record is placed from: its template, else its template path.
   static const std::string& TemplateOf(const UnitStats& stats);
-  // Watchers of what the spawner does (not owned; each removes itself
-  // before it goes). Adding one twice adds it once.
+  // Watchers of what the spawner does. Not owned: one that goes while the
+  // spawner still steps removes itself first. Adding one twice adds it once.
   void AddObserver(SpawnerObserver* observer);
   void RemoveObserver(SpawnerObserver* observer);
   // What the match handed over, for the tests: the waves entered and the
