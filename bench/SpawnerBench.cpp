@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/base/CacheSceneRegistry.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/spawn/SpawnerObserver.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/match/SceneSingleton.h"
 #include "combat/units/Unit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
@@ -116,6 +117,8 @@ std::filesystem::path WriteTemplates() {
 struct Arena {
   EntitySpawnerManager* spawner = nullptr;
   engine::GameObject* player = nullptr;
+  CacheSceneRegistry scenes;
+  SpawnerWaveCounts counts;
   UnitStats stats;
   MonsterSettings monster;
   WaveUnitData entry;
@@ -157,11 +160,7 @@ struct Arena {
     spawner = engine::GameObject::Create("EntitySpawnerManager")->AddComponent<EntitySpawnerManager>();
     spawner->EntityBirthTemplate = birth;
     spawner->SetLocalPlayer(player);
-    auto* matchObject = engine::GameObject::Create("GameManager");
-    matchObject->SetActive(false);  // only its cache-scene registry
-    auto* match = matchObject->AddComponent<GameManager>();
-    match->EntitySpawnerManager = spawner;
-    SceneSingleton<GameManager>::Set(match);
+    spawner->AddObserver(&counts);
     spawner->SetMapSize(map->SetMapSize(1.0f));
     engine::Engine::Step(1.0f / 60.0f);
 
@@ -173,7 +172,7 @@ struct Arena {
     entry.max_number = 6;
     group.wave_units_data = {&entry};
     GameManager::SetMatchState(MatchState::Playing);
-    spawner->EnterWave(wave);
+    spawner->EnterWave(wave, scenes);
   }
 
   ~Arena() {
@@ -234,8 +233,8 @@ void BM_HeadlessWaveAtEnemyCap(benchmark::State& state) {
     arena->spawner->CleanUpRoom();
     engine::Engine::Step(1.0f / 60.0f);
     state.PauseTiming();
-    state.counters["peak_enemies"] = arena->spawner->waveCounts().peakEnemies;
-    state.counters["markers"] = arena->spawner->waveCounts().markers;
+    state.counters["peak_enemies"] = arena->counts.peakEnemies;
+    state.counters["markers"] = arena->counts.markers;
     arena.reset();
     state.ResumeTiming();
   }

@@ -14,6 +14,7 @@
 #include "combat/match/GameManager.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/spawn/SpawnerObserver.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -50,7 +51,7 @@ bool SetUpRun(int difficulty) {
   if (difficulty < 0 || difficulty >= static_cast<int>(data->AllDifficulty.size())) return false;
   GameManager::GameDifficulty = difficulty;
   GameManager::GameIsRetry = false;
-  GameManager::InstallRunHooks();
+  GameManager::InstallHooks();
   RunData::Reset(false);
   CharacterCard* character = data->AllCharacter.front();
   RunData::AddCharacter(character);
@@ -66,23 +67,6 @@ bool SetUpRun(int difficulty) {
   return true;
 }
 
-int GroupsHandedInWave(int wave) {
-  GameManager* match = GameManager::Instance();
-  if (!match || !match->EntitySpawnerManager) return 0;
-  int count = 0;
-  for (const auto& handed : match->EntitySpawnerManager->handedGroups)
-    if (handed.wave == wave) ++count;
-  return count;
-}
-
-// What the spawner did this wave: markers shown, units placed (from a pool or
-// new), objects made new, and the most enemies alive at once.
-EntitySpawnerManager::WaveCounts SpawnerCounts() {
-  GameManager* match = GameManager::Instance();
-  if (!match || !match->EntitySpawnerManager) return {};
-  return match->EntitySpawnerManager->waveCounts();
-}
-
 int Run(bool headless, int difficulty) {
   // The player's progress lives in a file; a headless simulation keeps its
   // wins in memory so it never unlocks anything in the player's own save.
@@ -95,11 +79,17 @@ int Run(bool headless, int difficulty) {
   int wavesCleared = 0;
   bool finished = false;
   bool won = false;
+  // What the spawner did this wave: groups handed over, markers shown, units
+  // placed (from a pool or new), objects made new, the most enemies alive.
+  SpawnerWaveCounts counts;
   EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
       // Between waves the level-up page and the shop choose by themselves.
-      if (GameManager* match = GameManager::Instance()) match->IsDebug = true;
+      if (GameManager* match = GameManager::Instance()) {
+        match->IsDebug = true;
+        if (match->EntitySpawnerManager) match->EntitySpawnerManager->AddObserver(&counts);
+      }
     } else if (state == MatchState::Playing && !is_continue) {
       const auto& lengths = GameManager::GameDifficultySettings().LevelTime;
       const int length = wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
@@ -110,11 +100,11 @@ int Run(bool headless, int difficulty) {
       Print({{"event", "wave_end"},
              {"wave", wave + 1},
              {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
-             {"groups", GroupsHandedInWave(wave)},
-             {"markers", SpawnerCounts().markers},
-             {"units_placed", SpawnerCounts().placed},
-             {"units_made", SpawnerCounts().created},
-             {"most_enemies_alive", SpawnerCounts().peakEnemies},
+             {"groups", counts.groups},
+             {"markers", counts.markers},
+             {"units_placed", counts.placed},
+             {"units_made", counts.created},
+             {"most_enemies_alive", counts.peakEnemies},
              {"seconds_left", UIMatchInfor::GameTimeLeft}});
       if (state == MatchState::Finish) {
         finished = true;

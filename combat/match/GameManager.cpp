@@ -1,11 +1,11 @@
 #include "combat/match/GameManager.h"
 
-#include <algorithm>
-#include <map>
-
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/CurrentMatchState.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/seams/AdMgrHelper.h"
+#include "combat/seams/AdvertisementPlayAD.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/FirstPlayerController.h"
@@ -15,6 +15,7 @@
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/SaveManager.h"
+#include "combat/seams/WeaponServiceStandIn.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
@@ -46,23 +47,15 @@ int GameManager::GameDifficulty = 0;
 
 namespace {
 
-MatchState _MatchState = MatchState::Wait;
 GameDifficultySettings difficultySettings;
 
 engine::ResetRegistrar resetStatics([] {
-  _MatchState = MatchState::Wait;
   difficultySettings = {};
   GameManager::GameIsRetry = false;
   GameManager::GameDifficulty = 0;
 });
 
-// Registrations are code, not state: the test reset leaves them.
-std::multimap<std::size_t, std::function<void()>>& SceneCaches() {
-  static std::multimap<std::size_t, std::function<void()>> caches;
-  return caches;
-}
-
-const bool cacheListed = GameManager::RegisterSceneCache("GameManager", [] { SceneSingleton<GameManager>::Clear(); });
+const bool cacheListed = SceneCaches::Register("GameManager", [] { SceneSingleton<GameManager>::Clear(); });
 
 const WaveData& MissingWave() {
   static const WaveData empty;
@@ -83,30 +76,22 @@ PlayerReferences* GameManager::LocalPlayerReferences() const { return m_LocalPla
 
 GameManager* GameManager::Instance() { return SceneSingleton<GameManager>::Get(); }
 
-MatchState GameManager::matchState() { return _MatchState; }
+MatchState GameManager::matchState() { return CurrentMatchState::Get(); }
 
 void GameManager::SetMatchState(MatchState state) {
-  EventHelper::DispatchMatchStateChange(state, _MatchState == MatchState::Pause);
-  _MatchState = state;
+  EventHelper::DispatchMatchStateChange(state, CurrentMatchState::Get() == MatchState::Pause);
+  CurrentMatchState::Set(state);
 }
 
-void GameManager::InstallRunHooks() {
+void GameManager::InstallHooks() {
   RunHooks::GameDifficulty = [] { return GameManager::GameDifficulty; };
-}
-
-bool GameManager::RegisterSceneCache(std::string_view className, std::function<void()> clear) {
-  auto it = std::find(SceneCacheOrder.begin(), SceneCacheOrder.end(), className);
-  if (it == SceneCacheOrder.end() || !clear) {
-    engine::Log::Error("GameManager: \"" + std::string(className) + "\" is not a scene cache the match clears");
-    return false;
-  }
-  SceneCaches().emplace(static_cast<std::size_t>(it - SceneCacheOrder.begin()), std::move(clear));
-  return true;
+  WeaponServiceStandIn::InstallHooks();
+  AdvertisementPlayAD::InstallHook();
 }
 
 void GameManager::Awake() {
   TickableBase::Awake();
-  InstallRunHooks();
+  InstallHooks();
   if (MainRenderCamera) {
     engine::Ref<engine::Camera> camera = MainRenderCamera;
     ExtensionsProviders::WorldToViewportPoint = [camera](const engine::Vector3& p) {
@@ -117,6 +102,13 @@ void GameManager::Awake() {
   // The ad requests' callbacks are made once and reused.
   m_StartWaveAD = [] { AdMgrHelper::ShowAD(ClientStaticConfig::Instance.EnableStartWaveAD); };
   m_EndWaveAD = [] { AdMgrHelper::ShowAD(ClientStaticConfig::Instance.EnableEndWaveAD); };
+
+  // The spawner reads the wave clock's seconds for its structure timer.
+  if (EntitySpawnerManager)
+    EntitySpawnerManager->SetWaveClock([] {
+      UIMatchInfor* clock = UIMatchInfor::Instance();
+      return clock ? clock->GetCurrentTime() : 0;
+    });
 
   CreatePlayer();
   SetMatchState(MatchState::Wait);
@@ -147,6 +139,7 @@ void GameManager::CreatePlayer() {
     return;
   }
   m_LocalPlayerReferences = references;
+  if (EntitySpawnerManager) EntitySpawnerManager->SetLocalPlayer(references->gameObject());
   if (FirstPlayerController* unit = references->FirstPlayer.get()) {
     unit->SetStats(data->PlayerStats);
     if (MainService) MainService->Player = unit;
@@ -218,10 +211,10 @@ void GameManager::EnterLevel() {
     wave = &MissingWave();
   }
 
-  if (EntitySpawnerManager) EntitySpawnerManager->EnterWave(*wave);
-  if (MainService) MainService->OnWaveEnter();
-  if (ProjectilesPool) ProjectilesPool->CreateCache();
-  if (EffectPoolManager) EffectPoolManager->SetCleanUpState(false);
+  if (EntitySpawnerManager) EntitySpawnerManager->EnterWave(*wave, m_CacheScenes);
+  if (MainService) MainService->OnWaveEnter(m_CacheScenes);
+  if (ProjectilesPool) ProjectilesPool->CreateCache(m_CacheScenes);
+  if (EffectPoolManager) EffectPoolManager->SetCleanUpState(false, &m_CacheScenes);
   if (UIMatchInfor* clock = UIMatchInfor::Instance()) clock->EnterLevel(*wave);
   if (PlayerReferences* references = LocalPlayerReferences(); references && references->FirstPlayer)
     references->FirstPlayer->Init();
@@ -261,24 +254,9 @@ void GameManager::GameFinish(bool win) {
   if (UIMatchInfor* clock = UIMatchInfor::Instance()) clock->GameFinish(win);
 }
 
-engine::Scene GameManager::CreateCacheScene(const std::string& sceneName) {
-  for (const auto& [name, scene] : m_CacheScenes) {
-    if (name == sceneName) {
-      engine::Log::Error("GameManager: cache scene \"" + sceneName + "\" is already registered this wave");
-      return engine::Scene();
-    }
-  }
-  engine::Scene scene = engine::SceneManager::CreateScene(sceneName);
-  if (!scene.IsValid()) return scene;
-  m_CacheScenes.emplace_back(sceneName, scene);
-  return scene;
-}
+engine::Scene GameManager::CreateCacheScene(const std::string& sceneName) { return m_CacheScenes.Create(sceneName); }
 
-engine::Scene GameManager::GetScene(const std::string& sceneName) {
-  for (const auto& [name, scene] : m_CacheScenes)
-    if (name == sceneName) return scene;
-  return CreateCacheScene(sceneName);
-}
+engine::Scene GameManager::GetScene(const std::string& sceneName) { return m_CacheScenes.Get(sceneName); }
 
 engine::Task GameManager::UnloadAllCacheScene() {
   if (ProjectilesPool) ProjectilesPool->ClearCache();
@@ -286,10 +264,10 @@ engine::Task GameManager::UnloadAllCacheScene() {
   if (MainService) MainService->ClearCache();
   if (EntitySpawnerManager) EntitySpawnerManager->ClearCache();
 
-  if (!m_CacheScenes.empty()) {
-    const std::vector<std::pair<std::string, engine::Scene>> scenes = m_CacheScenes;
+  if (!m_CacheScenes.scenes().empty()) {
+    const std::vector<CacheSceneRegistry::Entry> scenes = m_CacheScenes.scenes();
     for (const auto& entry : scenes) co_await engine::SceneManager::UnloadSceneAsync(entry.second);
-    m_CacheScenes.clear();
+    m_CacheScenes.Clear();
   }
   EnterLevel();
 }
@@ -297,5 +275,5 @@ engine::Task GameManager::UnloadAllCacheScene() {
 void GameManager::OnDestroy() {
   TickableBase::OnDestroy();
   if (m_InstalledViewport) ExtensionsProviders::WorldToViewportPoint = nullptr;
-  for (auto& [order, clear] : SceneCaches()) clear();
+  SceneCaches::ClearAll();
 }

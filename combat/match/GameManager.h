@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "combat/base/CacheSceneRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
@@ -25,20 +25,15 @@ class ProjectilesPool;
 // The controller of the game scene "GameLevel", one per scene. It creates the
 // player, starts (or restarts) the run after a short delay, owns the match
 // state, enters and ends waves, finishes the run and pauses the match. It
-// keeps the registry of the per-wave cache scenes the pools put their objects
-// in; between waves it clears the pools, unloads those scenes and enters the
-// next wave. When its scene ends it clears the scene singletons' caches.
+// owns the registry of the per-wave cache scenes and hands it to the spawner,
+// the pools and the services as each wave starts; between waves it clears
+// the pools, unloads those scenes and enters the next wave. When its scene
+// ends it clears the scene singletons' caches.
 //
 // The dispatcher never steps it: it only registers.
 class GameManager : public TickableBase {
  public:
   TICKABLE_HOOKS(GameManager)
-
-  // The scene singletons whose cached instance is cleared when the match
-  // scene ends, in this order.
-  static constexpr std::array<std::string_view, 11> SceneCacheOrder = {
-      "GameManager",       "TipManager",      "UIMatchInfor", "UIPlayerBank", "EffectPoolManager", "ProjectilesPool",
-      "UIInGameShop",      "UILevelUP",       "AudioManager", "MapMananger",  "MainService"};
 
   // Set in the scene.
   engine::Ref<::EntitySpawnerManager> EntitySpawnerManager;
@@ -63,12 +58,11 @@ class GameManager : public TickableBase {
   // Raises the hub's state-change event (is_continue: leaving Pause), then stores.
   static void SetMatchState(MatchState state);
 
-  // Lets the run record read the chosen difficulty.
-  static void InstallRunHooks();
-  // Called with the class's name by each scene singleton (at start-up) so that
-  // its cache is cleared when the match scene ends. False for a name not in
-  // SceneCacheOrder.
-  static bool RegisterSceneCache(std::string_view className, std::function<void()> clear);
+  // Installs combat's side of the hooks the layers below declare: the run
+  // record reads the chosen difficulty, the weapon service delivers through
+  // the projectile stand-ins, and the forced-ad gate runs. The controller
+  // calls it when it wakes; the game and the tests call it before a run.
+  static void InstallHooks();
 
   PlayerReferences* LocalPlayerReferences() const;
   bool GameIsWin() const { return m_GameIsWin; }
@@ -85,7 +79,7 @@ class GameManager : public TickableBase {
   engine::Scene CreateCacheScene(const std::string& sceneName);
   // The registered scene of that name, created when there is none.
   engine::Scene GetScene(const std::string& sceneName);
-  const std::vector<std::pair<std::string, engine::Scene>>& cacheScenes() const { return m_CacheScenes; }
+  const std::vector<std::pair<std::string, engine::Scene>>& cacheScenes() const { return m_CacheScenes.scenes(); }
 
   // Timed sequences.
   engine::Task GameStart();
@@ -104,7 +98,7 @@ class GameManager : public TickableBase {
   void BeginRun();
   static std::string RunEventName(std::string_view kind);
 
-  std::vector<std::pair<std::string, engine::Scene>> m_CacheScenes;
+  CacheSceneRegistry m_CacheScenes;
   engine::Ref<PlayerReferences> m_LocalPlayerReferences;
   bool m_GameIsWin = false;
   bool m_InstalledViewport = false;

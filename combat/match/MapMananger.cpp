@@ -1,7 +1,7 @@
 #include "combat/match/MapMananger.h"
 
-#include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include <algorithm>
 
 #include "engine/core/Transform.h"
@@ -43,7 +43,7 @@ bool ReadTemplateField(const nlohmann::json& j, std::vector<MapInfor>& themes) {
 namespace {
 const MapMananger* s_providerOwner = nullptr;  // the arena the position helpers read
 engine::ResetRegistrar resetProvider([] { s_providerOwner = nullptr; });
-const bool cacheListed = GameManager::RegisterSceneCache("MapMananger", &MapMananger::ClearInstance);
+const bool cacheListed = SceneCaches::Register("MapMananger", &MapMananger::ClearInstance);
 }  // namespace
 
 MapMananger* MapMananger::Instance() { return SceneSingleton<MapMananger>::Get(); }

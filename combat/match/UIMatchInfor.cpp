@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/UIGameFinish.h"
@@ -40,7 +41,7 @@ int UIMatchInfor::GameTimeLeft = 0;
 
 namespace {
 engine::ResetRegistrar resetClock([] { UIMatchInfor::GameTimeLeft = 0; });
-const bool cacheListed = GameManager::RegisterSceneCache("UIMatchInfor", &UIMatchInfor::ClearInstance);
+const bool cacheListed = SceneCaches::Register("UIMatchInfor", &UIMatchInfor::ClearInstance);
 
 constexpr const char* kRedCountDown = "<color=#BB0F12>{0}</color>";
 

@@ -1,14 +1,14 @@
 // STAND-IN: deleted by the sound mixer's own work.
 #include "combat/seams/AudioManager.h"
 
-#include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(AudioManager);
 
 namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("AudioManager", &AudioManager::ClearInstance);
+const bool cacheListed = SceneCaches::Register("AudioManager", &AudioManager::ClearInstance);
 }  // namespace
 
 AudioManager* AudioManager::Instance() { return SceneSingleton<AudioManager>::Get(); }

@@ -1,23 +1,24 @@
 // STAND-IN: deleted by the visual-effect pools' own work.
 #include "combat/seams/EffectPoolManager.h"
 
-#include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/CacheSceneRegistry.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(EffectPoolManager);
 
 namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("EffectPoolManager", &EffectPoolManager::ClearInstance);
+const bool cacheListed = SceneCaches::Register("EffectPoolManager", &EffectPoolManager::ClearInstance);
 }  // namespace
 
 EffectPoolManager* EffectPoolManager::Instance() { return SceneSingleton<EffectPoolManager>::Get(); }
 void EffectPoolManager::ClearInstance() { SceneSingleton<EffectPoolManager>::Clear(); }
 
-void EffectPoolManager::SetCleanUpState(bool state) {
+void EffectPoolManager::SetCleanUpState(bool state, CacheSceneRegistry* scenes) {
   m_CleaningUp = state;
   if (state) return;
-  if (GameManager* match = GameManager::Instance()) m_EffectScene = match->CreateCacheScene("EffectScene");
+  if (scenes) m_EffectScene = scenes->Create("EffectScene");
 }
 
 void EffectPoolManager::ClearCache() { ++clearCacheCalls; }

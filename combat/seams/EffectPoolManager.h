@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Scene.h"
 
+class CacheSceneRegistry;
 class Unit;
 
 // STAND-IN for the visual-effect pools: the clean-up flag, the cache scene,
@@ -14,8 +15,9 @@ class EffectPoolManager : public engine::Component {
   static EffectPoolManager* Instance();
   static void ClearInstance();
 
-  // false when a wave starts (a new "EffectScene"), true when its clock ran out.
-  void SetCleanUpState(bool state);
+  // false when a wave starts (a new "EffectScene", made in `scenes`), true
+  // when its clock ran out.
+  void SetCleanUpState(bool state, CacheSceneRegistry* scenes = nullptr);
   void ClearCache();
   void OnUnitTookDamage(Unit* unit, int value, engine::Vector3 knockback_direction, float knockback_amount,
                         bool is_crit, float effect_scale, HitType hitType);

@@ -1,8 +1,10 @@
 // STAND-IN: deleted by the in-wave services' own work.
 #include "combat/seams/MainService.h"
 
+#include "combat/base/CacheSceneRegistry.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/match/MapMananger.h"
@@ -15,7 +17,7 @@
 ARENA_REGISTER_TYPE(MainService, ARENA_FIELD(Player));
 
 namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("MainService", &MainService::ClearInstance);
+const bool cacheListed = SceneCaches::Register("MainService", &MainService::ClearInstance);
 }  // namespace
 
 MainService* MainService::Instance() { return SceneSingleton<MainService>::Get(); }
@@ -29,13 +31,11 @@ bool MainService::IsLastWave() {
   return RunData::GameWave + 1 == static_cast<int>(GameManager::GameDifficultySettings().LevelTime.size());
 }
 
-void MainService::OnWaveEnter() {
+void MainService::OnWaveEnter(CacheSceneRegistry& scenes) {
   ++waveEnterCalls;
+  itemesScene = scenes.Create("ItemesScene");
+  consumablesScene = scenes.Create("ConsumablesScene");
   GameManager* match = GameManager::Instance();
-  if (match) {
-    itemesScene = match->CreateCacheScene("ItemesScene");
-    consumablesScene = match->CreateCacheScene("ConsumablesScene");
-  }
   // The arena takes the wave's size before anything of the wave is placed.
   MapMananger* map = MapMananger::Instance();
   if (map && match && match->EntitySpawnerManager) {

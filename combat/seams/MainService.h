@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
 
+class CacheSceneRegistry;
 class FirstPlayerController;
 
 // STAND-IN for the in-wave services: their two cache scenes, the end of a wave
@@ -19,7 +20,8 @@ class MainService : public engine::Component {
 
   engine::Ref<FirstPlayerController> Player;
 
-  void OnWaveEnter();
+  // A wave starts: its two cache scenes, made in `scenes`; the arena's size.
+  void OnWaveEnter(CacheSceneRegistry& scenes);
   void OnWaveTimerTimeout();
   void CleanUpRoom(bool is_last_wave, bool is_run_lost);
   // Handler of the hub's end-of-wave event.

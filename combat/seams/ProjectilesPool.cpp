@@ -1,21 +1,20 @@
 // STAND-IN: deleted by the projectile pool's own work.
 #include "combat/seams/ProjectilesPool.h"
 
-#include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/CacheSceneRegistry.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(ProjectilesPool);
 
 namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("ProjectilesPool", &ProjectilesPool::ClearInstance);
+const bool cacheListed = SceneCaches::Register("ProjectilesPool", &ProjectilesPool::ClearInstance);
 }  // namespace
 
 ProjectilesPool* ProjectilesPool::Instance() { return SceneSingleton<ProjectilesPool>::Get(); }
 void ProjectilesPool::ClearInstance() { SceneSingleton<ProjectilesPool>::Clear(); }
 
-void ProjectilesPool::CreateCache() {
-  if (GameManager* match = GameManager::Instance()) m_ProjectilesScene = match->CreateCacheScene("ProjectilesScene");
-}
+void ProjectilesPool::CreateCache(CacheSceneRegistry& scenes) { m_ProjectilesScene = scenes.Create("ProjectilesScene"); }
 
 void ProjectilesPool::ClearCache() { ++clearCacheCalls; }

@@ -1,14 +1,14 @@
 // STAND-IN: deleted by the floating text's own work.
 #include "combat/seams/TipManager.h"
 
-#include "combat/match/GameManager.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
 ARENA_REGISTER_TYPE(TipManager);
 
 namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("TipManager", &TipManager::ClearInstance);
+const bool cacheListed = SceneCaches::Register("TipManager", &TipManager::ClearInstance);
 }  // namespace
 
 TipManager* TipManager::Instance() { return SceneSingleton<TipManager>::Get(); }

@@ -17,20 +17,26 @@ engine::ResetRegistrar resetWeaponServiceStandIn([] {
 });
 }  // namespace
 
-Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
-                                                        bool auto_target_enemy, EntitySpawnerManager* entitySpawner,
-                                                        float p_direction) {
+void WeaponServiceStandIn::InstallHooks() {
+  WeaponService::ManageSpecialSpawnProjectileHook = &ManageSpecialSpawnProjectile;
+  WeaponService::ExplodeHook = &Explode;
+}
+
+Projectile* WeaponServiceStandIn::ManageSpecialSpawnProjectile(Unit* entity_from,
+                                                               const RangedWeaponStats* p_weapon_stats,
+                                                               bool auto_target_enemy,
+                                                               const engine::Ref<EntitySpawnerManager>& entitySpawner,
+                                                               float p_direction) {
   auto* go = engine::GameObject::Create("Projectile");
   if (entity_from) go->transform()->SetPosition(entity_from->transform()->position());
   auto* projectile = go->AddComponent<Projectile>();
-  WeaponServiceStandIn::SpecialProjectiles.push_back(
-      {entity_from, p_weapon_stats, auto_target_enemy, entitySpawner, p_direction, projectile});
+  SpecialProjectiles.push_back({entity_from, p_weapon_stats, auto_target_enemy, entitySpawner, p_direction, projectile});
   return projectile;
 }
 
-void WeaponService::Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
-                            float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
-                            bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
-  WeaponServiceStandIn::Explosions.push_back({&effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData,
-                                              is_healing, ignoredObject != nullptr});
+void WeaponServiceStandIn::Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
+                                   float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
+                                   bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
+  Explosions.push_back({&effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData, is_healing,
+                        ignoredObject != nullptr});
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/base/CacheSceneRegistry.h"
+#include "combat/base/CurrentMatchState.h"
 #include "combat/units/Entity.h"
 #include "combat/spawn/EntityBirth.h"
-#include "combat/match/GameManager.h"
-#include "combat/match/UIMatchInfor.h"
-#include "combat/seams/PlayerReferences.h"
+#include "combat/spawn/SpawnerObserver.h"
 #include "combat/seams/Structure.h"
 #include "combat/units/Unit.h"
 #include "engine/core/Template.h"
@@ -68,15 +68,7 @@ const std::string& EntitySpawnerManager::TemplateOf(const UnitStats& stats) {
   return stats.UnitTemplate.empty() ? stats.UnitTemplatePath : stats.UnitTemplate;
 }
 
-EntitySpawnerManager* EntitySpawnerManager::OfMatch() {
-  if (GameManager* match = GameManager::Instance())
-    if (EntitySpawnerManager* spawner = match->EntitySpawnerManager.get()) return spawner;
-  return engine::FindObjectOfType<EntitySpawnerManager>();
-}
-
 void EntitySpawnerManager::Start() {
-  if (GameManager* match = GameManager::Instance())
-    if (PlayerReferences* player = match->LocalPlayerReferences()) m_LocalPlayer = player->gameObject();
   EventHelper::onWantedToSpawnAnEnemy.Add(this, &EntitySpawnerManager::OnEnemyWatedToSpawnAnEnemy);
 }
 
@@ -85,17 +77,24 @@ void EntitySpawnerManager::OnDestroy() {
   EventHelper::onWantedToSpawnAnEnemy.Remove(this, &EntitySpawnerManager::OnEnemyWatedToSpawnAnEnemy);
 }
 
-void EntitySpawnerManager::EnterWave(const WaveData& waveData) {
+void EntitySpawnerManager::AddObserver(SpawnerObserver* observer) {
+  if (observer && std::find(m_Observers.begin(), m_Observers.end(), observer) == m_Observers.end())
+    m_Observers.push_back(observer);
+}
+
+void EntitySpawnerManager::RemoveObserver(SpawnerObserver* observer) {
+  m_Observers.erase(std::remove(m_Observers.begin(), m_Observers.end(), observer), m_Observers.end());
+}
+
+void EntitySpawnerManager::EnterWave(const WaveData& waveData, CacheSceneRegistry& scenes) {
   if (enteredWaves.size() < 1000) enteredWaves.push_back(&waveData);
-  if (GameManager* match = GameManager::Instance()) {
-    m_BirthesScene = match->CreateCacheScene("BirthesScene");
-    m_EntitiesScene = match->CreateCacheScene("EntitiesScene");
-  }
+  m_BirthesScene = scenes.Create("BirthesScene");
+  m_EntitiesScene = scenes.Create("EntitiesScene");
   m_CleaningUp = false;
   m_BaseStructuresSpawned = false;
   m_KeepOutWarned = false;
   m_ZeroCooldownWarned = false;
-  m_Counts = {};
+  for (SpawnerObserver* observer : m_Observers) observer->OnWaveEntered(waveData);
   // A timer of the last wave that has not seen its clean-up yet must not run twice.
   if (m_StructureTimer) StopCoroutine(m_StructureTimer);
   m_StructureTimer = StartCoroutine(OnStructureTimerTimeOut());
@@ -154,7 +153,7 @@ Vector2 EntitySpawnerManager::KeepOutPosition(Vector2 centre, const WaveGroupDat
 }
 
 void EntitySpawnerManager::OnGroupSpawnTimingReached(const WaveGroupData& data) {
-  if (handedGroups.size() < 100000) handedGroups.push_back({&data, UIMatchInfor::GameTimeLeft, RunData::GameWave});
+  for (SpawnerObserver* observer : m_Observers) observer->OnGroupHanded(data);
   // Enemy cap: the surplus dies without loot before the group comes.
   std::vector<Entity*> alive;
   for (const auto& enemy : m_Enemies)
@@ -264,7 +263,7 @@ void EntitySpawnerManager::SpawnEntityBirth(SpawnData* spawn) {
       [self = engine::Ref<EntitySpawnerManager>(this)](EntityBirth* birth, SpawnData* request) {
         if (self) self->OnEntityBirthTimeout(birth, request);
       });
-  ++m_Counts.markers;
+  for (SpawnerObserver* observer : m_Observers) observer->OnMarkerShown();
 }
 
 void EntitySpawnerManager::KillRandomStructures(int count) {
@@ -330,12 +329,13 @@ Entity* EntitySpawnerManager::GetPoolDate(Pool& pool, const std::string& templat
       entity->AddDeadAction(this, &EntitySpawnerManager::OnBossDied);
       break;
   }
-  ++m_Counts.created;
+  for (SpawnerObserver* observer : m_Observers) observer->OnEntityCreated(entity, type);
   OnEntitySpawn.Invoke(entity, type);
   return entity;
 }
 
 void EntitySpawnerManager::PlaceUnit(Entity* entity, UnitStats* stats, Vector2 pos) {
+  if (auto* unit = dynamic_cast<Unit*>(entity)) unit->EntitySpawnerRef = this;
   entity->Stats = stats;
   entity->Init();
   entity->transform()->SetPosition({pos.x, pos.y, entity->transform()->position().z});
@@ -372,7 +372,7 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
     auto* structure = dynamic_cast<Structure*>(entity);
     if (!structure) return nullptr;
     m_StructuresList.push_back(structure);
-    ++m_Counts.placed;
+    for (SpawnerObserver* observer : m_Observers) observer->OnEntityPlaced(structure, EntityType::STRUCTURE, enemyCount());
     if (structure->InitSuccess)
       PlaceStructure(structure, effect, pos);
     else
@@ -404,12 +404,11 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
       return nullptr;
   }
   if (!entity) return nullptr;
-  ++m_Counts.placed;
   if (entity->InitSuccess)
     PlaceUnit(entity, stats, pos);
   else
     StartCoroutine(InitAtEndOfFrame(engine::Ref<Entity>(entity), data->UnitType, stats, nullptr, pos));
-  m_Counts.peakEnemies = std::max(m_Counts.peakEnemies, static_cast<int>(m_Enemies.size()));
+  for (SpawnerObserver* observer : m_Observers) observer->OnEntityPlaced(entity, data->UnitType, enemyCount());
   return entity;
 }
 
@@ -439,7 +438,7 @@ void EntitySpawnerManager::OnStructureDied(Entity* entity) {
 // ---- stepping ------------------------------------------------------------
 
 void EntitySpawnerManager::OnFixedUpdate() {
-  if (GameManager::matchState() != MatchState::Playing) return;
+  if (CurrentMatchState::Get() != MatchState::Playing) return;
   if (++m_CurSpawnDelay >= SPAWN_DELAY) {
     if (!m_QueueToSpawn.empty()) {
       SpawnData* next = m_QueueToSpawn.front();
@@ -452,7 +451,7 @@ void EntitySpawnerManager::OnFixedUpdate() {
 }
 
 void EntitySpawnerManager::OnUpdate() {
-  if (GameManager::matchState() != MatchState::Playing) return;
+  if (CurrentMatchState::Get() != MatchState::Playing) return;
   for (int i = static_cast<int>(m_EntityBirth.size()) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(m_EntityBirth.size())) continue;
     if (EntityBirth* marker = m_EntityBirth[static_cast<size_t>(i)].get()) marker->FlickerUpdate();
@@ -490,8 +489,7 @@ engine::Task EntitySpawnerManager::OnStructureTimerTimeOut() {
     co_await engine::WaitForSeconds(1.0f);
     // The timer ends at the first second after the wave's clean-up.
     if (m_CleaningUp) break;
-    UIMatchInfor* clock = UIMatchInfor::Instance();
-    const int t = clock ? clock->GetCurrentTime() : 0;
+    const int t = m_WaveClock ? m_WaveClock() : 0;
     const auto structures = ExtensionsStatic::GetEffect<EffectList<StructureEffect>>(RunData::Effects, "structures");
     const int length = structures ? static_cast<int>(structures->size()) : 0;
     const int groupArea = std::min(600, 10 * length + 400);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "combat/spawn/SpawnData.h"
@@ -18,8 +20,10 @@
 #include "run_model/events/GameEvent.h"
 #include "run_model/tick/TickableBase.h"
 
+class CacheSceneRegistry;
 class Entity;
 class EntityBirth;
+class SpawnerObserver;
 class Structure;
 class StructureEffect;
 class UnitStats;
@@ -60,11 +64,9 @@ class EntitySpawnerManager : public TickableBase {
   void SetMapSize(engine::Vector2 size) { m_MapSize = size; }
   const std::vector<engine::Ref<Structure>>& StructuresList() const { return m_StructuresList; }
 
-  // The match controller's spawner, else the first one loaded.
-  static EntitySpawnerManager* OfMatch();
-
-  // A wave starts: its cache scenes, the flags and the structure timer.
-  void EnterWave(const WaveData& waveData);
+  // A wave starts: its cache scenes (made in `scenes`), the flags and the
+  // structure timer.
+  void EnterWave(const WaveData& waveData, CacheSceneRegistry& scenes);
   // A group of the wave is due: its units become queued requests.
   void OnGroupSpawnTimingReached(const WaveGroupData& data);
   void AddEntityToSpawn(EntityType type, engine::Vector2 pos, UnitStats* data);
@@ -98,7 +100,7 @@ class EntitySpawnerManager : public TickableBase {
   void OnUpdate() override;
   void OnFixedUpdate() override;
 
-  // Read-only views for the match, the headless run and the tests.
+  // Read-only views for the match and the tests.
   int queuedRequestCount() const { return static_cast<int>(m_QueueToSpawn.size()); }
   const std::deque<SpawnData*>& queuedRequests() const { return m_QueueToSpawn; }
   const std::vector<engine::Ref<EntityBirth>>& liveMarkers() const { return m_EntityBirth; }
@@ -115,29 +117,21 @@ class EntitySpawnerManager : public TickableBase {
   engine::Scene EntitiesScene() const { return m_EntitiesScene; }
   // The template a unit record is placed from: its template, else its template path.
   static const std::string& TemplateOf(const UnitStats& stats);
-  // Wave totals: markers shown, units and structures placed, most enemies alive.
-  struct WaveCounts {
-    int markers = 0;
-    int placed = 0;
-    int created = 0;
-    int peakEnemies = 0;
-  };
-  const WaveCounts& waveCounts() const { return m_Counts; }
-  // What the match handed over, for the headless run and the tests: each
-  // group with the seconds left on the wave clock and the wave index then,
-  // the waves entered, and the between-wave calls.
-  struct HandedGroup {
-    const WaveGroupData* group = nullptr;
-    int timeLeft = 0;
-    int wave = 0;
-  };
-  std::vector<HandedGroup> handedGroups;
+  // Watchers of what the spawner does. Not owned: one that goes while the
+  // spawner still steps removes itself first. Adding one twice adds it once.
+  void AddObserver(SpawnerObserver* observer);
+  void RemoveObserver(SpawnerObserver* observer);
+  // What the match handed over, for the tests: the waves entered and the
+  // between-wave calls.
   std::vector<const WaveData*> enteredWaves;
   int clearCacheCalls = 0;
   int cleanUpRoomCalls = 0;
 
   // The point the keep-out distance is measured from.
   void SetLocalPlayer(engine::GameObject* player) { m_LocalPlayer = player; }
+  // The seconds gone on the wave clock, read by the structure timer; 0 while
+  // none is handed in.
+  void SetWaveClock(std::function<int()> secondsGone) { m_WaveClock = std::move(secondsGone); }
 
  protected:
   void Start() override;
@@ -191,5 +185,6 @@ class EntitySpawnerManager : public TickableBase {
   engine::Coroutine m_StructureTimer;
   bool m_KeepOutWarned = false;
   bool m_ZeroCooldownWarned = false;
-  WaveCounts m_Counts;
+  std::function<int()> m_WaveClock;
+  std::vector<SpawnerObserver*> m_Observers;
 };

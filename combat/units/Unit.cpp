@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "combat/match/GameManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/ProjectilesOnHit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/MovementBehavior.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/TipManager.h"
@@ -59,8 +57,6 @@ void Unit::Awake() {
   m_BodyCollider = go->GetComponentInChildren<engine::Collider2D>();
   m_CurrentMoveMentBehavior = go->GetComponentInChildren<MovementBehavior>();
   m_HurtBox = go->GetComponentInChildren<HurtBox>();
-  GameManager* match = GameManager::Instance();
-  EntitySpawnerRef = match ? match->EntitySpawnerManager : nullptr;
 
   GameData* data = GameData::Instance();
   if (!data || data->BurningParticles.empty()) {
@@ -244,10 +240,9 @@ void Unit::OnHurtBoxAreaEntered(HitBox* hit) {
     }
     if (hit->ProjectilesOnHit) {
       const std::shared_ptr<::ProjectilesOnHit> payload = hit->ProjectilesOnHit;
-      EntitySpawnerManager* spawner = EntitySpawnerRef.get();
       for (int i = 0; i < payload->Number; ++i) {
         Projectile* projectile = WeaponService::ManageSpecialSpawnProjectile(
-            this, payload->WeaponData.get(), payload->AutoTargetEnemy, spawner, 0.0f);
+            this, payload->WeaponData.get(), payload->AutoTargetEnemy, EntitySpawnerRef, 0.0f);
         if (projectile) projectile->SetIgnoredObjects({engine::Ref<Unit>(this)});
       }
     }

@@ -46,6 +46,8 @@ class Unit : public Entity {
 
   // The current burn; none while not burning.
   std::optional<::BurningData> BurningData;
+  // The spawner that placed the unit (for the player, the match's spawner),
+  // set by whoever places it.
   engine::Ref<EntitySpawnerManager> EntitySpawnerRef;
   LiveStats CurrentStats;  // CurrentStats.health is the unit's hit points
   LiveStats MaxStats;

@@ -5,10 +5,8 @@
 #include "engine/task/Task.h"
 
 // The forced-ad gate. Its flag lives here, beside the configuration record,
-// because the event hub sets it after every completed rewarded video.
-//
-// SEAM: the gate itself (`PlayAD`, an engine component with a shared
-// end-of-frame wait) is added to this class by the ad-gate work.
+// because the event hub sets it after every completed rewarded video; the
+// gate itself is defined above this layer and installed as `PlayADHook`.
 class Advertisement {
  public:
   // True while today's count of completed rewarded videos has reached
@@ -18,7 +16,10 @@ class Advertisement {
 
   // A timed sequence for the caller to start on one of its components: at the
   // end of the frame, calls `callback` unless forced ads are off for the day.
-  // (Its stand-in body lives in combat/seams/AdvertisementPlayAD.cpp until
-  // the ad gate's own work replaces it.)
+  // Forwards to `PlayADHook`; with no hook installed the sequence does nothing.
   static engine::Task PlayAD(std::function<void()> callback);
+
+  // The gate's body, installed by the layer that defines it. Cleared by the
+  // test reset.
+  static std::function<engine::Task(std::function<void()>)> PlayADHook;
 };

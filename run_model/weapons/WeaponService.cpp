@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
 #include "run_model/weapons/BurningEffect.h"
@@ -300,4 +301,31 @@ std::string WeaponService::GetScalingStatsText(const std::string& stat, float sc
   std::string text;
   if (scaling != 1.0f) text = "<color=white>" + Percent(scaling) + "%</color>";
   return text + Icon(stat);
+}
+
+// ---- delivery, defined by the combat layer ------------------------------
+
+decltype(WeaponService::ManageSpecialSpawnProjectileHook) WeaponService::ManageSpecialSpawnProjectileHook;
+decltype(WeaponService::ExplodeHook) WeaponService::ExplodeHook;
+
+namespace {
+engine::ResetRegistrar resetDeliveryHooks([] {
+  WeaponService::ManageSpecialSpawnProjectileHook = nullptr;
+  WeaponService::ExplodeHook = nullptr;
+});
+}  // namespace
+
+Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
+                                                        bool auto_target_enemy,
+                                                        const engine::Ref<EntitySpawnerManager>& entitySpawner,
+                                                        float p_direction) {
+  if (!ManageSpecialSpawnProjectileHook) return nullptr;
+  return ManageSpecialSpawnProjectileHook(entity_from, p_weapon_stats, auto_target_enemy, entitySpawner, p_direction);
+}
+
+void WeaponService::Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
+                            float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
+                            bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
+  if (ExplodeHook)
+    ExplodeHook(effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData, is_healing, ignoredObject);
 }

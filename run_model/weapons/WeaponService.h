@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,16 +58,27 @@ class WeaponService {
   // One scaling as text (left out when it is 1) and the stat's icon.
   static std::string GetScalingStatsText(const std::string& stat, float scaling);
 
-  // Delivery in the arena. These belong to the match's side and are defined
-  // in the combat layer; only combat code calls them.
+  // Delivery in the arena. These belong to the match's side: each forwards
+  // to its hook, which the combat layer installs; with no hook installed
+  // nothing is fired (no projectile, no explosion).
   //
   // An extra projectile fired from `entity_from` (Unit hurt handling, on-death
   // effects); `p_direction` in radians, 0 for a random direction.
   static Projectile* ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
-                                                  bool auto_target_enemy, EntitySpawnerManager* entitySpawner,
+                                                  bool auto_target_enemy,
+                                                  const engine::Ref<EntitySpawnerManager>& entitySpawner,
                                                   float p_direction);
   // An explosion of `effect`'s size at `pos`; `ignoredObject` may be null.
   static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
                       float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
                       bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject);
+
+  // The hooks the two above forward to, with the same arguments. Cleared by
+  // the test reset.
+  static std::function<Projectile*(Unit*, const RangedWeaponStats*, bool, const engine::Ref<EntitySpawnerManager>&,
+                                   float)>
+      ManageSpecialSpawnProjectileHook;
+  static std::function<void(const ExplodingEffect&, engine::Vector2, int, float, float, float,
+                            const std::optional<BurningData>&, bool, const std::vector<engine::Ref<Unit>>*)>
+      ExplodeHook;
 };

@@ -1,5 +1,6 @@
 #include "CombatTestSupport.h"
 
+#include "combat/match/GameManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -25,6 +26,7 @@ void Listener::OnHitCollider(engine::Collider2D& collider) { heard.push_back("co
 void CombatTest::SetUp() {
   engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units");
   RunData::InitEffect();
+  GameManager::InstallHooks();
   audio = engine::GameObject::Create("Mixer")->AddComponent<AudioManager>();
   pools = engine::GameObject::Create("EffectPools")->AddComponent<EffectPoolManager>();
   tips = engine::GameObject::Create("Tips")->AddComponent<TipManager>();

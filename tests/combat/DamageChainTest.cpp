@@ -289,7 +289,7 @@ TEST_F(DamageChainTest, ExplodingTouchesReplaceTheDirectHitAndOnHitProjectilesSt
     EXPECT_EQ(shot.from.get(), enemy);
     EXPECT_EQ(shot.stats, stats.get());
     EXPECT_TRUE(shot.auto_target_enemy);
-    EXPECT_EQ(shot.spawner, spawner);
+    EXPECT_EQ(shot.spawner.get(), spawner);
     EXPECT_FLOAT_EQ(shot.direction, 0.0f);
     ASSERT_TRUE(shot.projectile);
     ASSERT_EQ(shot.projectile->IgnoredObjects.size(), 1u);

@@ -263,8 +263,8 @@ TEST(EntitySpawnerManagerTest, EveryThirdPhysicsStepARequestBecomesAMarkerThatPl
 
   f.PhysicsSteps(60);
   EXPECT_EQ(f.spawner->enemyCount(), 4);
-  EXPECT_EQ(f.spawner->waveCounts().markers, 4);
-  EXPECT_EQ(f.spawner->waveCounts().created, 4);
+  EXPECT_EQ(f.counts.markers, 4);
+  EXPECT_EQ(f.counts.created, 4);
   // Markers come back to their pool and serve again.
   EXPECT_EQ(f.spawner->freeMarkerCount(), 4);
   f.spawner->AddEntityToSpawn(EntityType::ENEMY, {-500, 0}, entry->UnitData->Settings);
@@ -394,6 +394,60 @@ TEST(EntitySpawnerManagerTest, AUnitWhoseCreationHasNotRunIsPlacedAtTheEndOfTheF
   EXPECT_NE(unit->Stats, nullptr);
 }
 
+// Placing sets the unit's spawner, also when the placement waits for the
+// end of the frame.
+TEST(EntitySpawnerManagerTest, PlacingAUnitSetsItsSpawner) {
+  SpawnerFixture f;
+  f.EnterWave();
+  SpawnData request;
+  request.InitData(EntityType::ENEMY, {400, 0}, f.Stats("Slime"));
+  auto* placed = dynamic_cast<Unit*>(f.spawner->SpawnEntity(&request));
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->EntitySpawnerRef.get(), f.spawner);
+  request.InitData(EntityType::ENEMY, {450, -250}, f.Stats("Sleeper"));
+  auto* waiting = dynamic_cast<Unit*>(f.spawner->SpawnEntity(&request));
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(waiting->EntitySpawnerRef.get(), nullptr);
+  f.Frames(1);
+  EXPECT_EQ(waiting->EntitySpawnerRef.get(), f.spawner);
+}
+
+// The spawner keeps no totals: its observers hear each wave's groups,
+// markers, placements and new objects, and count again from a new wave.
+TEST(EntitySpawnerManagerTest, ObserversHearEachWavesTotalsAndCountAgainFromTheNextWave) {
+  SpawnerFixture f;
+  SpawnerWaveCounts other;
+  f.spawner->AddObserver(&other);
+  f.spawner->AddObserver(&other);  // heard once
+  auto* slimes = f.Entry(f.Stats("Slime"), EntityType::ENEMY, 3, 3);
+  f.EnterWave();
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({slimes}));
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({slimes}));
+  f.PhysicsSteps(90);
+  ASSERT_EQ(f.spawner->enemyCount(), 6);
+  for (const SpawnerWaveCounts* counts : {&f.counts, &other}) {
+    EXPECT_EQ(counts->groups, 2);
+    EXPECT_EQ(counts->markers, 6);
+    EXPECT_EQ(counts->placed, 6);
+    EXPECT_EQ(counts->created, 6);
+    EXPECT_EQ(counts->peakEnemies, 6);
+  }
+
+  f.spawner->CleanUpRoom();
+  f.spawner->RemoveObserver(&other);
+  CacheSceneRegistry nextWave;
+  f.spawner->EnterWave(f.wave, nextWave);
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({slimes}));
+  f.PhysicsSteps(90);
+  EXPECT_EQ(f.counts.groups, 1);
+  EXPECT_EQ(f.counts.markers, 3);
+  EXPECT_EQ(f.counts.placed, 3);
+  EXPECT_EQ(f.counts.created, 0);  // all from the pool
+  EXPECT_EQ(f.counts.peakEnemies, 3);
+  EXPECT_EQ(other.groups, 2);  // removed: heard nothing more
+  EXPECT_EQ(other.placed, 6);
+}
+
 TEST(EntitySpawnerManagerTest, EnemiesBossesAndStructuresAreSteppedNeutralsAreNot) {
   SpawnerFixture f;
   f.EnterWave();
@@ -506,7 +560,7 @@ TEST(EntitySpawnerManagerTest, CleanUpKillsEverythingDropsRequestsAndPoolsAreEmp
   f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({enemies, trees}));
   f.PhysicsSteps(62);  // some placed, some markers live, some still queued
   const int placed = f.spawner->enemyCount() + f.spawner->neutralCount();
-  EXPECT_EQ(f.spawner->waveCounts().placed, placed);
+  EXPECT_EQ(f.counts.placed, placed);
   ASSERT_GT(placed, 0);
   ASSERT_GT(f.spawner->liveMarkers().size(), 0u);
   ASSERT_GT(f.spawner->queuedRequestCount(), 0);
@@ -531,7 +585,7 @@ TEST(EntitySpawnerManagerTest, CleanUpKillsEverythingDropsRequestsAndPoolsAreEmp
   f.spawner->ClearCache();
   EXPECT_EQ(f.spawner->freeEnemyCount("Templates/Slime"), 0);
   EXPECT_EQ(f.spawner->freeMarkerCount(), 0);
-  for (const auto& [name, scene] : f.match->cacheScenes()) engine::SceneManager::UnloadSceneAsync(scene);
+  for (const auto& [name, scene] : f.scenes.scenes()) engine::SceneManager::UnloadSceneAsync(scene);
   f.Frames(1);
   for (const auto& u : units) EXPECT_FALSE(u);
   EXPECT_FALSE(f.spawner->EntitiesScene().isLoaded());
@@ -546,7 +600,7 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
   auto* clockObject = engine::GameObject::Create("Clock");
   clockObject->SetActive(false);
   auto* clock = clockObject->AddComponent<UIMatchInfor>();
-  SceneSingleton<UIMatchInfor>::Set(clock);
+  f.spawner->SetWaveClock([clock] { return clock->GetCurrentTime(); });
   GameDifficultySettings settings;
   settings.LevelTime = {60};
   clock->InitData(settings, 0);

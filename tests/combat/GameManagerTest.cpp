@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "MatchFixture.h"
-#include "combat/match/SceneSingleton.h"
+#include "combat/base/SceneCaches.h"
+#include "combat/base/SceneSingleton.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/FirstPlayerController.h"
@@ -332,8 +333,8 @@ TEST_F(GameManagerTest, ARetryRestartsTheSameRunAndSendsTheStartEventAgain) {
 TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {
   static std::vector<std::string> journal;
   static const bool registered = [] {
-    for (std::string_view name : GameManager::SceneCacheOrder)
-      GameManager::RegisterSceneCache(name, [name] { journal.emplace_back(name); });
+    for (std::string_view name : SceneCaches::Order)
+      SceneCaches::Register(name, [name] { journal.emplace_back(name); });
     return true;
   }();
   ASSERT_TRUE(registered);
@@ -349,7 +350,7 @@ TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {
   engine::Destroy(match().gameObject());
   Step();
   EXPECT_FALSE(ExtensionsProviders::WorldToViewportPoint);
-  EXPECT_EQ(journal, std::vector<std::string>(GameManager::SceneCacheOrder.begin(), GameManager::SceneCacheOrder.end()));
+  EXPECT_EQ(journal, std::vector<std::string>(SceneCaches::Order.begin(), SceneCaches::Order.end()));
   // The caches were emptied: the next use searches the scene again.
   EXPECT_EQ(SceneSingleton<UIMatchInfor>::Cached(), nullptr);
   EXPECT_EQ(SceneSingleton<EffectPoolManager>::Cached(), nullptr);
@@ -360,7 +361,7 @@ TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {
   EXPECT_EQ(UIMatchInfor::Instance(), clockBefore);
 
   engine::LogCapture log;
-  EXPECT_FALSE(GameManager::RegisterSceneCache("NotASingleton", [] {}));
+  EXPECT_FALSE(SceneCaches::Register("NotASingleton", [] {}));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NotASingleton"));
 }
 

@@ -10,6 +10,7 @@
 #include "combat/match/GameManager.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/spawn/SpawnerObserver.h"
 #include "combat/seams/MainService.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -23,6 +24,21 @@
 #include "run_model/run/RunData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/cards/WeaponCard.h"
+
+// Each group the wave clock hands the spawner, with the seconds left on the
+// clock and the wave index then.
+struct HandedGroup {
+  const WaveGroupData* group = nullptr;
+  int timeLeft = 0;
+  int wave = 0;
+};
+class HandedGroups : public SpawnerObserver {
+ public:
+  std::vector<HandedGroup> groups;
+  void OnGroupHanded(const WaveGroupData& group) override {
+    groups.push_back({&group, UIMatchInfor::GameTimeLeft, RunData::GameWave});
+  }
+};
 
 // A headless game scene built from the fixture catalogue under
 // tests/fixtures/combat: difficulty 0 has waves of 60, 5 and 3 s, difficulty 1
@@ -44,7 +60,13 @@ class MatchFixture : public ::testing::Test {
         [this](MatchState state, bool is_continue) { states.emplace_back(state, is_continue); });
   }
 
-  void TearDown() override { EventHelper::onMatchStateChange.Remove(stateToken); }
+  void TearDown() override {
+    EventHelper::onMatchStateChange.Remove(stateToken);
+    if (GameManager* controller = GameManager::Instance(); controller && controller->EntitySpawnerManager) {
+      controller->EntitySpawnerManager->RemoveObserver(&handed);
+      controller->EntitySpawnerManager->RemoveObserver(&counts);
+    }
+  }
 
   GameData& data() { return *GameData::Instance(); }
 
@@ -52,7 +74,7 @@ class MatchFixture : public ::testing::Test {
   void SetUpRun(int difficulty) {
     ASSERT_NE(GameData::Instance(), nullptr);
     GameManager::GameDifficulty = difficulty;
-    GameManager::InstallRunHooks();
+    GameManager::InstallHooks();
     RunData::Reset(false);
     RunData::AddCharacter(data().AllCharacter.at(0));
     RunData::AddWeapon(data().AllWeapon.at(0), true);
@@ -60,11 +82,18 @@ class MatchFixture : public ::testing::Test {
     RunData::InitElitesSpawn();
   }
 
-  // Loads "GameLevel"; the scene's objects exist once this returns.
+  // Loads "GameLevel"; the scene's objects exist once this returns. The
+  // groups handed to its spawner are recorded in `handed`, the wave's totals
+  // in `counts`.
   void LoadGameLevel() {
     engine::SceneManager::SetBuildList({GameLevelScene::Definition()});
     engine::SceneManager::LoadScene(GameLevelScene::Name);
     Step();
+    handed.groups.clear();
+    if (GameManager* controller = GameManager::Instance(); controller && controller->EntitySpawnerManager) {
+      controller->EntitySpawnerManager->AddObserver(&handed);
+      controller->EntitySpawnerManager->AddObserver(&counts);
+    }
   }
 
   void StartMatch(int difficulty) {
@@ -99,10 +128,10 @@ class MatchFixture : public ::testing::Test {
   static MainService& services() { return *match().MainService; }
 
   // The groups handed to the spawner as (label, second of the wave).
-  static std::vector<std::pair<std::string, int>> Handed(int wave = 0) {
+  std::vector<std::pair<std::string, int>> Handed(int wave = 0) const {
     std::vector<std::pair<std::string, int>> out;
     const int duration = clock().gameDuration();
-    for (const auto& h : spawner().handedGroups)
+    for (const auto& h : handed.groups)
       if (h.wave == wave) out.emplace_back(h.group->WaveUnitsContents, duration - h.timeLeft);
     return out;
   }
@@ -115,4 +144,6 @@ class MatchFixture : public ::testing::Test {
 
   std::vector<std::pair<MatchState, bool>> states;
   GameEvent<MatchState, bool>::Token stateToken;
+  HandedGroups handed;
+  SpawnerWaveCounts counts;
 };

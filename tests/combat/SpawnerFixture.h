@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/base/CacheSceneRegistry.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/spawn/SpawnerObserver.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/match/SceneSingleton.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
@@ -44,16 +45,18 @@ class SpawnTestUnit : public Unit {
   }
 };
 
-// A game scene with the dispatcher, the match controller, the arena, the
-// spawner with its marker template, and the player at the origin; plus the
-// unit records a group can bring.
+// A game scene with the dispatcher, the arena, the spawner with its marker
+// template, and the player at the origin; the wave's cache scenes come from
+// the fixture's own registry and the wave's totals from its own observer;
+// plus the unit records a group can bring.
 class SpawnerFixture {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
   EntitySpawnerManager* spawner = nullptr;
-  GameManager* match = nullptr;
   MapMananger* arena = nullptr;
+  CacheSceneRegistry scenes;
+  SpawnerWaveCounts counts;
   engine::GameObject* player = nullptr;
   WaveData wave;
 
@@ -73,15 +76,9 @@ class SpawnerFixture {
     spawner = spawnerObject->AddComponent<EntitySpawnerManager>();
     spawner->EntityBirthTemplate = MarkerTemplate();
     spawner->SetLocalPlayer(player);
-    // The match controller only for its cache-scene registry: kept inactive,
-    // so it starts no run of its own.
-    auto* matchObject = engine::GameObject::Create("GameManager");
-    matchObject->SetActive(false);
-    match = matchObject->AddComponent<GameManager>();
-    match->EntitySpawnerManager = spawner;
-    SceneSingleton<GameManager>::Set(match);
+    spawner->AddObserver(&counts);
     spawner->SetMapSize(arena->SetMapSize(1.0f));
-    engine::Engine::Step(kFrame);  // the spawner starts: it finds the player
+    engine::Engine::Step(kFrame);  // the spawner starts
   }
 
   static EntityBirth* MarkerTemplate() {
@@ -126,7 +123,7 @@ class SpawnerFixture {
 
   void EnterWave() {
     GameManager::SetMatchState(MatchState::Playing);
-    spawner->EnterWave(wave);
+    spawner->EnterWave(wave, scenes);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Step(kFrame);

@@ -48,9 +48,9 @@ TEST_F(SpawnerWaveTest, AWaveMakesMarkersAndUnitsAndTheNextWaveStartsFromEmptyPo
   }
   ASSERT_EQ(GameManager::matchState(), MatchState::Shoping);
   EXPECT_GT(markersSeen, 0);
-  EXPECT_GT(s.waveCounts().markers, 0);
+  EXPECT_GT(counts.markers, 0);
   EXPECT_GT(mostEnemies, 0);
-  EXPECT_EQ(s.waveCounts().peakEnemies, mostEnemies);
+  EXPECT_EQ(counts.peakEnemies, mostEnemies);
 
   // The wave's clean-up killed every unit and sent it back to its pool.
   EXPECT_EQ(s.enemyCount() + s.bossCount() + s.neutralCount(), 0);
@@ -62,7 +62,7 @@ TEST_F(SpawnerWaveTest, AWaveMakesMarkersAndUnitsAndTheNextWaveStartsFromEmptyPo
     EXPECT_TRUE(u->IsDead);
     EXPECT_FALSE(u->gameObject()->activeSelf());
   }
-  EXPECT_EQ(s.freeEnemyCount("Templates/SpawnedUnit"), s.waveCounts().created);
+  EXPECT_EQ(s.freeEnemyCount("Templates/SpawnedUnit"), counts.created);
 
   // Leaving the shop: the pools are emptied and the cache scenes unloaded
   // before the next wave makes new objects in new scenes.

@@ -48,8 +48,8 @@ TEST_F(UIMatchInforTest, AWaveHandsItsGroupsToTheSpawnerOnTheirSeconds) {
                              {"tree", 20}, {"boss", 35},      {"chance", 44}};
   EXPECT_EQ(Handed(), expected);
   // The repeat first fires in the tick where 50 s are left.
-  ASSERT_GE(spawner().handedGroups.size(), 3u);
-  EXPECT_EQ(spawner().handedGroups[2].timeLeft, 50);
+  ASSERT_GE(handed.groups.size(), 3u);
+  EXPECT_EQ(handed.groups[2].timeLeft, 50);
   // The group above the run's difficulty stays for the whole wave.
   EXPECT_EQ(Waiting(), (std::vector<std::string>{"hard"}));
   EXPECT_TRUE(clock().groupsToRepeat().empty());
@@ -191,14 +191,14 @@ TEST_F(UIMatchInforTest, EliteAndHordeGroupsReachTheSpawnerOnTheirSeconds) {
     StepUntil([] { return GameManager::matchState() == MatchState::Playing; });
     StepToSecond(6);
 
-    std::vector<std::pair<std::string, int>> handed;
+    std::vector<std::pair<std::string, int>> seen;
     const WaveGroupData* group = nullptr;
-    for (const auto& h : spawner().handedGroups)
+    for (const auto& h : handed.groups)
       if (h.group->WaveUnitsContents == expected.first) {
-        handed.emplace_back(h.group->WaveUnitsContents, clock().gameDuration() - h.timeLeft);
+        seen.emplace_back(h.group->WaveUnitsContents, clock().gameDuration() - h.timeLeft);
         group = h.group;
       }
-    EXPECT_EQ(handed, (Schedule{expected}));
+    EXPECT_EQ(seen, (Schedule{expected}));
     ASSERT_NE(group, nullptr);
     if (type == EliteType::ELITE) {
       ASSERT_EQ(group->wave_units_data.size(), 2u);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+
+#include "run_model/base/EntityType.h"
+
+class Entity;
+class WaveData;
+class WaveGroupData;
+
+// Hears what the spawner does, for whoever watches a run (the headless run,
+// the tests, the benchmarks); the spawner keeps no totals of its own.
+class SpawnerObserver {
+ public:
+  virtual ~SpawnerObserver() = default;
+  // A wave was entered.
+  virtual void OnWaveEntered(const WaveData&) {}
+  // The wave clock handed over a group.
+  virtual void OnGroupHanded(const WaveGroupData&) {}
+  // A warning marker was shown.
+  virtual void OnMarkerShown() {}
+  // A unit or structure object was made new (not taken from its pool).
+  virtual void OnEntityCreated(Entity*, EntityType) {}
+  // A unit or structure was placed, from its pool or new; `enemiesAlive` is
+  // the count of live enemies once it is in its list.
+  virtual void OnEntityPlaced(Entity*, EntityType, int /*enemiesAlive*/) {}
+};
+
+// One wave's totals, as the headless run prints them: groups handed over,
+// markers shown, units and structures placed, objects made new, and the most
+// enemies alive at once. Entering a wave starts them again.
+class SpawnerWaveCounts : public SpawnerObserver {
+ public:
+  int groups = 0;
+  int markers = 0;
+  int placed = 0;
+  int created = 0;
+  int peakEnemies = 0;
+
+  void OnWaveEntered(const WaveData&) override { groups = markers = placed = created = peakEnemies = 0; }
+  void OnGroupHanded(const WaveGroupData&) override { ++groups; }
+  void OnMarkerShown() override { ++markers; }
+  void OnEntityCreated(Entity*, EntityType) override { ++created; }
+  void OnEntityPlaced(Entity*, EntityType type, int enemiesAlive) override {
+    ++placed;
+    if (type != EntityType::STRUCTURE) peakEnemies = std::max(peakEnemies, enemiesAlive);
+  }
+};

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/TestReset.h"
+#include "run_model/weapons/ExplodingEffect.h"
+#include "run_model/weapons/RangedWeaponStats.h"
+#include "run_model/weapons/WeaponService.h"
+
+namespace {
+
+// Delivery is defined above the run model: the weapon service only forwards
+// to what is installed, and fires nothing while nothing is.
+TEST(WeaponServiceHooks, DeliveryForwardsEveryArgumentToTheInstalledHooksAndTheResetClearsThem) {
+  ExplodingEffect effect;
+  RangedWeaponStats stats;
+  const std::vector<engine::Ref<Unit>> ignored;
+  // Only compared, never followed: the projectile class lives above.
+  alignas(8) static char projectileSlot[8];
+  auto* projectile = reinterpret_cast<Projectile*>(projectileSlot);
+
+  struct Shot {
+    const RangedWeaponStats* stats;
+    bool autoTarget;
+    float direction;
+  };
+  std::vector<Shot> shots;
+  struct Blast {
+    const ExplodingEffect* effect;
+    engine::Vector2 pos;
+    int damage;
+    float accuracy, critChance, critDamage;
+    std::optional<BurningData> burn;
+    bool healing;
+    const std::vector<engine::Ref<Unit>>* ignored;
+  };
+  std::vector<Blast> blasts;
+  WeaponService::ManageSpecialSpawnProjectileHook = [&](Unit*, const RangedWeaponStats* s, bool autoTarget,
+                                                        const engine::Ref<EntitySpawnerManager>&, float direction) {
+    shots.push_back({s, autoTarget, direction});
+    return projectile;
+  };
+  WeaponService::ExplodeHook = [&](const ExplodingEffect& e, engine::Vector2 pos, int damage, float accuracy,
+                                   float critChance, float critDamage, const std::optional<BurningData>& burn,
+                                   bool healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
+    blasts.push_back({&e, pos, damage, accuracy, critChance, critDamage, burn, healing, ignoredObject});
+  };
+
+  EXPECT_EQ(WeaponService::ManageSpecialSpawnProjectile(nullptr, &stats, true, {}, 1.5f), projectile);
+  BurningData burn;
+  burn.Chance = 0.5f;
+  WeaponService::Explode(effect, {3, 4}, 12, 0.9f, 0.2f, 1.5f, burn, true, &ignored);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].stats, &stats);
+  EXPECT_TRUE(shots[0].autoTarget);
+  EXPECT_FLOAT_EQ(shots[0].direction, 1.5f);
+  ASSERT_EQ(blasts.size(), 1u);
+  EXPECT_EQ(blasts[0].effect, &effect);
+  EXPECT_EQ(blasts[0].pos, (engine::Vector2{3, 4}));
+  EXPECT_EQ(blasts[0].damage, 12);
+  EXPECT_FLOAT_EQ(blasts[0].accuracy, 0.9f);
+  EXPECT_FLOAT_EQ(blasts[0].critChance, 0.2f);
+  EXPECT_FLOAT_EQ(blasts[0].critDamage, 1.5f);
+  ASSERT_TRUE(blasts[0].burn);
+  EXPECT_FLOAT_EQ(blasts[0].burn->Chance, 0.5f);
+  EXPECT_TRUE(blasts[0].healing);
+  EXPECT_EQ(blasts[0].ignored, &ignored);
+
+  engine::ResetForTests();
+  EXPECT_FALSE(WeaponService::ManageSpecialSpawnProjectileHook);
+  EXPECT_FALSE(WeaponService::ExplodeHook);
+  EXPECT_EQ(WeaponService::ManageSpecialSpawnProjectile(nullptr, &stats, false, {}, 0.0f), nullptr);
+  WeaponService::Explode(effect, {0, 0}, 1, 1.0f, 0.0f, 1.0f, std::nullopt, false, nullptr);
+  EXPECT_EQ(shots.size(), 1u);
+  EXPECT_EQ(blasts.size(), 1u);
+}
+
+}  // namespace
