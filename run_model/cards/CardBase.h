@@ -14,6 +14,14 @@ struct CardCallback {
   std::string Target;
   std::string Method;
   std::string Argument;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("Target", &CardCallback::Target);
+    v.Field("Method", &CardCallback::Method);
+    v.Field("Argument", &CardCallback::Argument);
+  }
 };
 
 // Base of every card the player can pick: characters, difficulties, weapons,
@@ -34,6 +42,22 @@ class CardBase : public DataAsset {
   std::string SkillNumber;  // authoring information
   std::vector<CardCallback> CardEffect;
   std::vector<Effect*> Effects;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("ID", &CardBase::ID);
+    v.Field("CardNumber", &CardBase::CardNumber);
+    v.Field("CardTypes", &CardBase::CardTypes);
+    v.Field("ItemName", &CardBase::ItemName);
+    v.Field("ItemType", &CardBase::ItemType);
+    v.Field("Icon", &CardBase::Icon);
+    v.Field("PropertyDescribe", &CardBase::PropertyDescribe);
+    v.Field("SkillNumber", &CardBase::SkillNumber);
+    v.Field("CardEffect", &CardBase::CardEffect);
+    v.Field("Effects", &CardBase::Effects);
+  }
+
   ::CartState CartState = ::CartState::Show;
   std::string StringBuilder;
 

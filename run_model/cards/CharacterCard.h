@@ -16,6 +16,18 @@ class CharacterCard : public CardBase {
   std::vector<AppearanceData*> AppearanceDatas;
   std::vector<std::string> WantedTags;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    CardBase::Describe(v);
+    v.Field("DefaultLockState", &CharacterCard::DefaultLockState);
+    v.Field("FirstWeaponContent", &CharacterCard::FirstWeaponContent);
+    v.Field("FirstWeapons", &CharacterCard::FirstWeapons);
+    v.Field("AppearanceContent", &CharacterCard::AppearanceContent);
+    v.Field("AppearanceDatas", &CharacterCard::AppearanceDatas);
+    v.Field("WantedTags", &CharacterCard::WantedTags);
+  }
+
   // The best difficulty won with the character; -1 when never won.
   int Level() const override;
   bool IsLock() const override;

@@ -11,6 +11,15 @@ class StartingItemEffect : public Effect {
   int ItemNumber = 0;  // authoring information
   CardBase* Item = nullptr;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("ItemType", &StartingItemEffect::ItemType);
+    v.Field("ItemNumber", &StartingItemEffect::ItemNumber);
+    v.Field("Item", &StartingItemEffect::Item);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

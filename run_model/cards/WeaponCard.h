@@ -17,6 +17,19 @@ class WeaponCard : public CardBase {
   // The same weapon one tier up, made by combining two copies.
   WeaponCard* HigherLevelCard = nullptr;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    CardBase::Describe(v);
+    v.Field("AttackType", &WeaponCard::AttackType);
+    v.Field("InGameSprite", &WeaponCard::InGameSprite);
+    v.Field("BaseWeaponPrice", &WeaponCard::BaseWeaponPrice);
+    v.Field("WeaponLevel", &WeaponCard::WeaponLevel);
+    v.Field("WeaponDefaultLock", &WeaponCard::WeaponDefaultLock);
+    v.Field("Stats", &WeaponCard::Stats);
+    v.Field("HigherLevelCard", &WeaponCard::HigherLevelCard);
+  }
+
   int Level() const override { return WeaponLevel; }
   bool IsLock() const override;
   int CardPrice() const override { return BaseWeaponPrice; }

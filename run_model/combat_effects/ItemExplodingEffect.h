@@ -9,6 +9,13 @@ class ItemExplodingEffect : public ExplodingEffect {
   // Base stats of the explosion's damage.
   ::WeaponStats* WeaponStats = nullptr;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    ExplodingEffect::Describe(v);
+    v.Field("WeaponStats", &ItemExplodingEffect::WeaponStats);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

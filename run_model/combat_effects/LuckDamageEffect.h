@@ -13,6 +13,14 @@ class LuckDamageEffect : public Effect {
   int Chance = 3;  // percent
   std::string Stat;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("Chance", &LuckDamageEffect::Chance);
+    v.Field("Stat", &LuckDamageEffect::Stat);
+  }
+
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;
   // [chance, damage (never below 1), the scaling as text and icon].

@@ -9,6 +9,14 @@ class ProjectileEffect : public Effect {
   RangedWeaponStats* WeaponStats = nullptr;
   bool AutoTargetEnemy = false;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("WeaponStats", &ProjectileEffect::WeaponStats);
+    v.Field("AutoTargetEnemy", &ProjectileEffect::AutoTargetEnemy);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

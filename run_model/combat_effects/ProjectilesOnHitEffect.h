@@ -9,6 +9,14 @@ class ProjectilesOnHitEffect : public NullEffect {
   RangedWeaponStats* weaponStats = nullptr;
   bool AutoTargetEnemy = false;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    NullEffect::Describe(v);
+    v.Field("weaponStats", &ProjectilesOnHitEffect::weaponStats);
+    v.Field("AutoTargetEnemy", &ProjectilesOnHitEffect::AutoTargetEnemy);
+  }
+
   std::string GetID() const override;
   std::vector<std::string> GetArgs() override;
 };

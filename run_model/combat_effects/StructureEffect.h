@@ -18,6 +18,18 @@ class StructureEffect : public Effect {
   int SpawnAroundPlayer = -1;
   bool CanBeGrouped = true;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("SpawnCooldown", &StructureEffect::SpawnCooldown);
+    v.Field("StructureTemplate", &StructureEffect::StructureTemplate);
+    v.Field("Stats", &StructureEffect::Stats);
+    v.Field("Effects", &StructureEffect::Effects);
+    v.Field("SpawnAroundPlayer", &StructureEffect::SpawnAroundPlayer);
+    v.Field("CanBeGrouped", &StructureEffect::CanBeGrouped);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

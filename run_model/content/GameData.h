@@ -52,6 +52,34 @@ class GameData : public SignletonsDataBase<GameData> {
   std::vector<GameDifficultySettings> AllGameDifficultySettings;
   std::vector<::AppearanceData*> AppearanceData;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("LevelColors", &GameData::LevelColors);
+    v.Field("LevelTextColors", &GameData::LevelTextColors);
+    v.Field("OutLineMaterial", &GameData::OutLineMaterial);
+    v.Field("FlashMaterial", &GameData::FlashMaterial);
+    v.Field("PlayerStats", &GameData::PlayerStats);
+    v.Field("LocalPlayerTemplate", &GameData::LocalPlayerTemplate);
+    v.Field("BurningParticles", &GameData::BurningParticles);
+    v.Field("CharacterEffects", &GameData::CharacterEffects);
+    v.Field("WeaponEffects", &GameData::WeaponEffects);
+    v.Field("PropEffects", &GameData::PropEffects);
+    v.Field("AllCharacter", &GameData::AllCharacter);
+    v.Field("AllWeapon", &GameData::AllWeapon);
+    v.Field("AllProp", &GameData::AllProp);
+    v.Field("AllDifficulty", &GameData::AllDifficulty);
+    v.Field("AllLevelUpCards", &GameData::AllLevelUpCards);
+    v.Field("AllMonsters", &GameData::AllMonsters);
+    v.Field("AllWaveData", &GameData::AllWaveData);
+    v.Field("GroupsDataInAllWaves", &GameData::GroupsDataInAllWaves);
+    v.Field("HordeGroups", &GameData::HordeGroups);
+    v.Field("EliteGroup", &GameData::EliteGroup);
+    v.Field("AllWaveUnitData", &GameData::AllWaveUnitData);
+    v.Field("AllGameDifficultySettings", &GameData::AllGameDifficultySettings);
+    v.Field("AppearanceData", &GameData::AppearanceData);
+  }
+
   // Every value of CardType in declaration order.
   static const std::array<CardType, 20> CardTypeArray;
 

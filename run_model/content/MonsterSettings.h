@@ -12,4 +12,13 @@ class MonsterSettings : public DataAsset {
   int Nubmer = 0;
   std::string Name;
   UnitStats* Settings = nullptr;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("ID", &MonsterSettings::ID);
+    v.Field("Nubmer", &MonsterSettings::Nubmer);
+    v.Field("Name", &MonsterSettings::Name);
+    v.Field("Settings", &MonsterSettings::Settings);
+  }
 };

@@ -9,4 +9,10 @@ class ProgressData : public SignletonsDataBase<ProgressData> {
   static constexpr const char* TypeName = "ProgressData";
 
   ::EnemyScaling EnemyScaling;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("EnemyScaling", &ProgressData::EnemyScaling);
+  }
 };

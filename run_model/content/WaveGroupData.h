@@ -26,6 +26,28 @@ class WaveGroupData {
   int min_wave = 0;
   int max_wave = 99;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("spawn_chance", &WaveGroupData::spawn_chance);
+    v.Field("spawn_timing", &WaveGroupData::spawn_timing);
+    v.Field("repeating", &WaveGroupData::repeating);
+    v.Field("repeating_interval", &WaveGroupData::repeating_interval);
+    v.Field("reduce_repeating_interval", &WaveGroupData::reduce_repeating_interval);
+    v.Field("min_repeating_interval", &WaveGroupData::min_repeating_interval);
+    v.Field("area", &WaveGroupData::area);
+    v.Field("spawn_dist_away_from_edges", &WaveGroupData::spawn_dist_away_from_edges);
+    v.Field("spawn_edge_of_map", &WaveGroupData::spawn_edge_of_map);
+    v.Field("WaveUnitsContents", &WaveGroupData::WaveUnitsContents);
+    v.Field("wave_units_data", &WaveGroupData::wave_units_data);
+    v.Field("is_neutral", &WaveGroupData::is_neutral);
+    v.Field("is_boss", &WaveGroupData::is_boss);
+    v.Field("is_horde", &WaveGroupData::is_horde);
+    v.Field("min_difficulty", &WaveGroupData::min_difficulty);
+    v.Field("min_wave", &WaveGroupData::min_wave);
+    v.Field("max_wave", &WaveGroupData::max_wave);
+  }
+
   // A field-by-field copy with its own unit list; the unit entries are shared.
   WaveGroupData Clone() const { return *this; }
 };

@@ -16,4 +16,16 @@ class WaveUnitData : public DataAsset {
   float spawn_chance = 1.0f;
   std::string MonsterSettingsContent;
   MonsterSettings* UnitData = nullptr;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("Number", &WaveUnitData::Number);
+    v.Field("UnitType", &WaveUnitData::UnitType);
+    v.Field("min_number", &WaveUnitData::min_number);
+    v.Field("max_number", &WaveUnitData::max_number);
+    v.Field("spawn_chance", &WaveUnitData::spawn_chance);
+    v.Field("MonsterSettingsContent", &WaveUnitData::MonsterSettingsContent);
+    v.Field("UnitData", &WaveUnitData::UnitData);
+  }
 };

@@ -27,6 +27,17 @@ class BurningData {
   int Duration = 0;
   int Spread = 0;
   ::BurningType BurningType = ::BurningType::ELEMENTAL;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("Chance", &BurningData::Chance);
+    v.Field("Damage", &BurningData::Damage);
+    v.Field("Duration", &BurningData::Duration);
+    v.Field("Spread", &BurningData::Spread);
+    v.Field("BurningType", &BurningData::BurningType);
+  }
+
   // The scene component that deals the burn (not owned); set by the weapon.
   engine::Component* From = nullptr;
 

@@ -12,6 +12,15 @@ class ClassBonusEffect : public Effect {
   std::string StatDisplayedName = "stat_damage";
   std::string StatName = "Damage";
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("CardType", &ClassBonusEffect::CardType);
+    v.Field("StatDisplayedName", &ClassBonusEffect::StatDisplayedName);
+    v.Field("StatName", &ClassBonusEffect::StatName);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

@@ -12,6 +12,16 @@ class ConvertStatEffect : public Effect {
   std::string ToStat = "stat_max_hp";
   int ToValue = 1;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("EffectKey", &ConvertStatEffect::EffectKey);
+    v.Field("PctConverted", &ConvertStatEffect::PctConverted);
+    v.Field("ToStat", &ConvertStatEffect::ToStat);
+    v.Field("ToValue", &ConvertStatEffect::ToValue);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

@@ -39,6 +39,17 @@ class Effect : public DataAsset {
   int value = 0;
   Sign EffectSign = Sign::FROM_VALUE;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("OwnerNumber", &Effect::OwnerNumber);
+    v.Field("EffectOwnerType", &Effect::EffectOwnerType);
+    v.Field("Key", &Effect::Key);
+    v.Field("TextKey", &Effect::TextKey);
+    v.Field("value", &Effect::value);
+    v.Field("EffectSign", &Effect::EffectSign);
+  }
+
   virtual std::string GetID() const;
   // Apply to (take back from) the run's dictionary: ApplyTo / UnApplyFrom on `RunData::Effects`.
   virtual void Apply();

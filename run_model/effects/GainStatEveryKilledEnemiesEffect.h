@@ -10,6 +10,14 @@ class GainStatEveryKilledEnemiesEffect : public NullEffect {
   std::string Stat;
   int StatNumber = 0;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    NullEffect::Describe(v);
+    v.Field("Stat", &GainStatEveryKilledEnemiesEffect::Stat);
+    v.Field("StatNumber", &GainStatEveryKilledEnemiesEffect::StatNumber);
+  }
+
   std::string GetID() const override;
   std::vector<std::string> GetArgs() override;
 };

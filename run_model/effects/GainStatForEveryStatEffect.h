@@ -11,6 +11,14 @@ class GainStatForEveryStatEffect : public Effect {
   int NumberStatScaled = 0;
   std::string StatScaled;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("NumberStatScaled", &GainStatForEveryStatEffect::NumberStatScaled);
+    v.Field("StatScaled", &GainStatForEveryStatEffect::StatScaled);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

@@ -7,6 +7,13 @@ class HpCapEffect : public Effect {
  public:
   bool SetCapToCurrentMaxHp = false;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("SetCapToCurrentMaxHp", &HpCapEffect::SetCapToCurrentMaxHp);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

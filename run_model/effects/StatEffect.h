@@ -10,6 +10,13 @@ class StatEffect : public Effect {
  public:
   std::string EffectKey;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    Effect::Describe(v);
+    v.Field("EffectKey", &StatEffect::EffectKey);
+  }
+
   std::string GetID() const override;
   void ApplyTo(EffectDictionary& effects) override;
   void UnApplyFrom(EffectDictionary& effects) override;

@@ -11,4 +11,11 @@ class SuitCardEffect : public DataAsset {
  public:
   CardType WeaponClass = CardType::Character;
   std::vector<::SetEffects> SetBonuses;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("WeaponClass", &SuitCardEffect::WeaponClass);
+    v.Field("SetBonuses", &SuitCardEffect::SetBonuses);
+  }
 };

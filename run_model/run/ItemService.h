@@ -48,6 +48,21 @@ class ItemService : public SignletonsDataBase<ItemService> {
   std::string PlayerBodyUI;  // resource path of the player-body preview element
   std::vector<std::string> LevelHeadBackground;  // one sprite per tier
   std::vector<std::string> LevelMaskBackground;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("Elites", &ItemService::Elites);
+    v.Field("PickupTemplate", &ItemService::PickupTemplate);
+    v.Field("Sets", &ItemService::Sets);
+    v.Field("StatMaxHpSprite", &ItemService::StatMaxHpSprite);
+    v.Field("BoxSprite", &ItemService::BoxSprite);
+    v.Field("LegendaryBoxSprite", &ItemService::LegendaryBoxSprite);
+    v.Field("PlayerBodyUI", &ItemService::PlayerBodyUI);
+    v.Field("LevelHeadBackground", &ItemService::LevelHeadBackground);
+    v.Field("LevelMaskBackground", &ItemService::LevelMaskBackground);
+  }
+
   std::vector<TiersData> m_TiersData;  // four tiers, index 0 is tier 1
 
   void ResetTiersData();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
@@ -17,58 +18,33 @@
 #include "run_model/run/TempStats.h"
 #include "run_model/weapons/WeaponStats.h"
 
-EffectDictionary RunData::Effects;
-std::vector<ElitesSpawn> RunData::ElitesSpawn;
-CharacterCard* RunData::CurrentCharacter = nullptr;
-WeaponCard* RunData::StartingWeapon = nullptr;
-int RunData::BonusGold = 0;
-int RunData::Gold = 0;
-int RunData::CurrentLevel = 0;
-int RunData::NumberofWaves = 20;
-int RunData::GameWave = 0;
-int RunData::RebirthNumber = 0;
-int RunData::RebirthADCount = 0;
-int RunData::ShopBuyAssetCount = 0;
-int RunData::ShopBuyAssetADCount = 0;
-float RunData::CurrentXp = 0.0f;
-std::vector<WeaponCard*> RunData::Weapons;
-std::vector<ShopItem> RunData::LockedShopItems;
-std::vector<CardBase*> RunData::Items;
-std::vector<AppearanceData*> RunData::AppearanceData;
-std::vector<RunData::EffectsStruct> RunData::UniqueEffects;
-std::vector<RunData::EffectsStruct> RunData::AdditionalWeaponEffects;
-DifficultyCard* RunData::Difficulty = nullptr;
-std::vector<Effect*> RunData::ActiveSetEffects;
-int RunData::nextlevelxp = 0;
-
-// Back to the record as the process starts it.
+// Back to the record as the process starts it: each field `Describe` lists
+// gets the value it held before any code ran.
 struct RunDataReset {
-  static void Run() {
-    RunData::Effects = EffectDictionary();
-    RunData::ElitesSpawn.clear();
-    RunData::CurrentCharacter = nullptr;
-    RunData::StartingWeapon = nullptr;
-    RunData::BonusGold = 0;
-    RunData::Gold = 0;
-    RunData::CurrentLevel = 0;
-    RunData::NumberofWaves = 20;
-    RunData::GameWave = 0;
-    RunData::RebirthNumber = 0;
-    RunData::RebirthADCount = 0;
-    RunData::ShopBuyAssetCount = 0;
-    RunData::ShopBuyAssetADCount = 0;
-    RunData::CurrentXp = 0.0f;
-    RunData::Weapons.clear();
-    RunData::LockedShopItems.clear();
-    RunData::Items.clear();
-    RunData::AppearanceData.clear();
-    RunData::UniqueEffects.clear();
-    RunData::AdditionalWeaponEffects.clear();
-    RunData::Difficulty = nullptr;
-    RunData::ActiveSetEffects.clear();
-    RunData::nextlevelxp = 0;
+  RunDataReset() { RunData::Describe(*this); }
+
+  template <class T>
+  void operator()(T& field) {
+    restores.push_back([&field, start = field] { field = start; });
   }
+  // Copies of a dictionary share one table, so the reset makes a new one.
+  void operator()(EffectDictionary& field) {
+    restores.push_back([&field] { field = EffectDictionary(); });
+  }
+
+  static void Run();
+
+  std::vector<std::function<void()>> restores;
 };
+
+namespace {
+// Taken during start-up, before anything changes the record.
+const RunDataReset startValues;
+}  // namespace
+
+void RunDataReset::Run() {
+  for (const auto& restore : startValues.restores) restore();
+}
 
 namespace {
 engine::ResetRegistrar resetRunData(&RunDataReset::Run);

@@ -28,28 +28,28 @@ class RunData {
   };
 
   // The effect dictionary; a new one at every reset (empty until the first).
-  static EffectDictionary Effects;
-  static std::vector<::ElitesSpawn> ElitesSpawn;
-  static CharacterCard* CurrentCharacter;
-  static WeaponCard* StartingWeapon;
-  static int BonusGold;  // materials banked for the HUD; never below 0
-  static int Gold;       // materials, the run's currency
-  static int CurrentLevel;
-  static int NumberofWaves;
-  static int GameWave;  // index of the current wave, from 0
-  static int RebirthNumber;
-  static int RebirthADCount;
-  static int ShopBuyAssetCount;
-  static int ShopBuyAssetADCount;
-  static float CurrentXp;
-  static std::vector<WeaponCard*> Weapons;
-  static std::vector<ShopItem> LockedShopItems;
-  static std::vector<CardBase*> Items;
-  static std::vector<::AppearanceData*> AppearanceData;
-  static std::vector<EffectsStruct> UniqueEffects;
-  static std::vector<EffectsStruct> AdditionalWeaponEffects;
-  static DifficultyCard* Difficulty;
-  static std::vector<Effect*> ActiveSetEffects;
+  static inline EffectDictionary Effects;
+  static inline std::vector<::ElitesSpawn> ElitesSpawn;
+  static inline CharacterCard* CurrentCharacter = nullptr;
+  static inline WeaponCard* StartingWeapon = nullptr;
+  static inline int BonusGold = 0;  // materials banked for the HUD; never below 0
+  static inline int Gold = 0;       // materials, the run's currency
+  static inline int CurrentLevel = 0;
+  static inline int NumberofWaves = 20;
+  static inline int GameWave = 0;  // index of the current wave, from 0
+  static inline int RebirthNumber = 0;
+  static inline int RebirthADCount = 0;
+  static inline int ShopBuyAssetCount = 0;
+  static inline int ShopBuyAssetADCount = 0;
+  static inline float CurrentXp = 0.0f;
+  static inline std::vector<WeaponCard*> Weapons;
+  static inline std::vector<ShopItem> LockedShopItems;
+  static inline std::vector<CardBase*> Items;
+  static inline std::vector<::AppearanceData*> AppearanceData;
+  static inline std::vector<EffectsStruct> UniqueEffects;
+  static inline std::vector<EffectsStruct> AdditionalWeaponEffects;
+  static inline DifficultyCard* Difficulty = nullptr;
+  static inline std::vector<Effect*> ActiveSetEffects;
 
   // Starts a run; with `restart` the same character, starting weapon, starting
   // items and difficulty are built again on a fresh dictionary.
@@ -120,5 +120,33 @@ class RunData {
 
  private:
   friend struct RunDataReset;
-  static int nextlevelxp;
+  static inline int nextlevelxp = 0;
+
+  // Every field once; the test reset puts each back to its start value.
+  template <class V>
+  static void Describe(V& v) {
+    v(Effects);
+    v(ElitesSpawn);
+    v(CurrentCharacter);
+    v(StartingWeapon);
+    v(BonusGold);
+    v(Gold);
+    v(CurrentLevel);
+    v(NumberofWaves);
+    v(GameWave);
+    v(RebirthNumber);
+    v(RebirthADCount);
+    v(ShopBuyAssetCount);
+    v(ShopBuyAssetADCount);
+    v(CurrentXp);
+    v(Weapons);
+    v(LockedShopItems);
+    v(Items);
+    v(AppearanceData);
+    v(UniqueEffects);
+    v(AdditionalWeaponEffects);
+    v(Difficulty);
+    v(ActiveSetEffects);
+    v(nextlevelxp);
+  }
 };

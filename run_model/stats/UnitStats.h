@@ -24,4 +24,26 @@ class UnitStats : public DataAsset {
   bool always_drop_consumables = false;
   int Armor = 0;
   float ArmorIncreaseEachWave = 0.0f;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("UnitTemplatePath", &UnitStats::UnitTemplatePath);
+    v.Field("UnitTemplate", &UnitStats::UnitTemplate);
+    v.Field("Health", &UnitStats::Health);
+    v.Field("HealthIncreaseEachWave", &UnitStats::HealthIncreaseEachWave);
+    v.Field("Speed", &UnitStats::Speed);
+    v.Field("SpeedRandomization", &UnitStats::SpeedRandomization);
+    v.Field("Damage", &UnitStats::Damage);
+    v.Field("DamageIncreaseEachWave", &UnitStats::DamageIncreaseEachWave);
+    v.Field("CoinsDropped", &UnitStats::CoinsDropped);
+    v.Field("BaseDropChance", &UnitStats::BaseDropChance);
+    v.Field("ItemDropChance", &UnitStats::ItemDropChance);
+    v.Field("AttackCD", &UnitStats::AttackCD);
+    v.Field("knockback_resistance", &UnitStats::knockback_resistance);
+    v.Field("can_drop_consumables", &UnitStats::can_drop_consumables);
+    v.Field("always_drop_consumables", &UnitStats::always_drop_consumables);
+    v.Field("Armor", &UnitStats::Armor);
+    v.Field("ArmorIncreaseEachWave", &UnitStats::ArmorIncreaseEachWave);
+  }
 };

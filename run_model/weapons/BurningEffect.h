@@ -8,6 +8,13 @@ class BurningEffect : public NullEffect {
  public:
   ::BurningData BurningData;
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    NullEffect::Describe(v);
+    v.Field("BurningData", &BurningEffect::BurningData);
+  }
+
   std::string GetID() const override;
   std::vector<std::string> GetArgs() override;
 };

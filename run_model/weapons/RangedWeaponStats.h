@@ -18,6 +18,22 @@ class RangedWeaponStats : public WeaponStats {
   // SEAM: the projectile template to fire, as a resource path; the projectile
   // delivery makes it a template handle.
   std::string ProjectileScene;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    WeaponStats::Describe(v);
+    v.Field("NbProjectiles", &RangedWeaponStats::NbProjectiles);
+    v.Field("ProjectileSpread", &RangedWeaponStats::ProjectileSpread);
+    v.Field("Piercing", &RangedWeaponStats::Piercing);
+    v.Field("PiercingDmgReduction", &RangedWeaponStats::PiercingDmgReduction);
+    v.Field("Bounce", &RangedWeaponStats::Bounce);
+    v.Field("BounceDmgReduction", &RangedWeaponStats::BounceDmgReduction);
+    v.Field("ProjectileSpeed", &RangedWeaponStats::ProjectileSpeed);
+    v.Field("InCreaseProjectileSpeedWithRange", &RangedWeaponStats::InCreaseProjectileSpeedWithRange);
+    v.Field("ProjectileScene", &RangedWeaponStats::ProjectileScene);
+  }
+
   ::RangedShootingData RangedShootingData;
 
   std::string GetDamageText(const WeaponStats& stats) override;

@@ -9,4 +9,11 @@ struct ScalingStat {
 
   std::string StatName;
   float StatScale = 0.0f;
+
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("StatName", &ScalingStat::StatName);
+    v.Field("StatScale", &ScalingStat::StatScale);
+  }
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
+#include "run_model/data/Fields.h"
 #include "run_model/weapons/BurningEffect.h"
 #include "run_model/effects/ClassBonusEffect.h"
 #include "run_model/effects/Effect.h"
@@ -35,53 +35,16 @@ namespace {
 
 int EffectInt(const char* key) { return ExtensionsStatic::GetEffect<int>(RunView::Current().Effects(), key); }
 
-// The fields authored in every stats asset; the run-time ones keep the defaults
-// of the new record.
-void CopyAuthored(const WeaponStats& from, WeaponStats& to) {
-  to.name = from.name;
-  to.coolDown = from.coolDown;
-  to.damage = from.damage;
-  to.accuracy = from.accuracy;
-  to.critChance = from.critChance;
-  to.critDamage = from.critDamage;
-  to.minRange = from.minRange;
-  to.maxRange = from.maxRange;
-  to.knockback = from.knockback;
-  to.effectScale = from.effectScale;
-  to.lifeSteal = from.lifeSteal;
-  to.ScalingStats = from.ScalingStats;
-  to.ShootingSounds = from.ShootingSounds;
-  to.IsHealing = from.IsHealing;
-  to.CustomOnCooldownSprite = from.CustomOnCooldownSprite;
-  to.Recoil = from.Recoil;
-  to.RecoilDuration = from.RecoilDuration;
-}
-
-void CopyAuthored(const RangedWeaponStats& from, RangedWeaponStats& to) {
-  to.NbProjectiles = from.NbProjectiles;
-  to.ProjectileSpread = from.ProjectileSpread;
-  to.Piercing = from.Piercing;
-  to.PiercingDmgReduction = from.PiercingDmgReduction;
-  to.Bounce = from.Bounce;
-  to.BounceDmgReduction = from.BounceDmgReduction;
-  to.ProjectileSpeed = from.ProjectileSpeed;
-  to.InCreaseProjectileSpeedWithRange = from.InCreaseProjectileSpeedWithRange;
-  to.ProjectileScene = from.ProjectileScene;
-}
-
-void CopyAuthored(const MeleeWeaponStats& from, MeleeWeaponStats& to) {
-  to.DealDmgOnReturen = from.DealDmgOnReturen;
-  to.AlternateAttackType = from.AlternateAttackType;
-}
-
 // A new record of kind T holding the authored fields of `from` that T has.
 template <class T>
 std::unique_ptr<T> NewCopy(const WeaponStats* from) {
   auto stats = std::make_unique<T>();
   if (from == nullptr) return stats;
-  CopyAuthored(*from, *stats);
-  if constexpr (!std::is_same_v<T, WeaponStats>) {
-    if (const auto* same = dynamic_cast<const T*>(from)) CopyAuthored(*same, *stats);
+  stats->name = from->name;
+  if (const auto* same = dynamic_cast<const T*>(from)) {
+    CopyAuthored<T>(*same, *stats);
+  } else {
+    CopyAuthored<WeaponStats>(*from, *stats);
   }
   return stats;
 }

@@ -12,6 +12,16 @@ class WeaponStackEffect : public NullEffect {
   std::string StatDisplayedName;
   std::string StatName = "Damage";
 
+  // The fields a data file may set, each under its key.
+  template <class V>
+  static void Describe(V& v) {
+    NullEffect::Describe(v);
+    v.Field("WeaponStackedName", &WeaponStackEffect::WeaponStackedName);
+    v.Field("WeaponStackedID", &WeaponStackEffect::WeaponStackedID);
+    v.Field("StatDisplayedName", &WeaponStackEffect::StatDisplayedName);
+    v.Field("StatName", &WeaponStackEffect::StatName);
+  }
+
   std::string GetID() const override;
   std::vector<std::string> GetArgs() override;
 };

@@ -1,6 +1,7 @@
 #include "run_model/weapons/WeaponStats.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/io/Format.h"
 #include "run_model/stats/ExtensionsStatic.h"
@@ -9,39 +10,41 @@
 
 namespace {
 
-struct NamedField {
-  std::string_view name;
-  int WeaponStats::*intField;
-  float WeaponStats::*floatField;
-};
+// Finds the field `Describe` names `name` for effects.
+class PropertyFinder {
+ public:
+  PropertyFinder(WeaponStats& stats, std::string_view name) : stats_(stats), name_(name) {}
 
-// The numeric properties effects may raise by name, with their kind.
-constexpr NamedField kNumericProperties[] = {
-    {"CoolDown", &WeaponStats::coolDown, nullptr},
-    {"Damage", &WeaponStats::damage, nullptr},
-    {"Accuracy", nullptr, &WeaponStats::accuracy},
-    {"CritChance", nullptr, &WeaponStats::critChance},
-    {"CritDamage", nullptr, &WeaponStats::critDamage},
-    {"MinRange", &WeaponStats::minRange, nullptr},
-    {"MaxRange", &WeaponStats::maxRange, nullptr},
-    {"Knockback", &WeaponStats::knockback, nullptr},
-    {"EffectScale", nullptr, &WeaponStats::effectScale},
-    {"LifeSteal", nullptr, &WeaponStats::lifeSteal},
-    {"DamageStack", &WeaponStats::DamageStack, nullptr},
-    {"AttackSpeedMod", nullptr, &WeaponStats::AttackSpeedMod},
+  template <class C, class T>
+  void Field(const char*, T C::*) {}
+  template <class C, class T>
+  void Field(const char* /*key*/, T C::*field, const char* property) {
+    Property(property, field);
+  }
+  template <class C, class T>
+  void Property(const char* property, T C::*field) {
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, float>, "a numeric property is an int or a float");
+    if (found || name_ != property) return;
+    if constexpr (std::is_same_v<T, int>) {
+      found.intValue = &(stats_.*field);
+    } else {
+      found.floatValue = &(stats_.*field);
+    }
+  }
+
+  WeaponStats::NumericProperty found;
+
+ private:
+  WeaponStats& stats_;
+  std::string_view name_;
 };
 
 }  // namespace
 
 WeaponStats::NumericProperty WeaponStats::FindNumericProperty(std::string_view name) {
-  for (const NamedField& field : kNumericProperties) {
-    if (field.name != name) continue;
-    NumericProperty property;
-    if (field.intField != nullptr) property.intValue = &(this->*field.intField);
-    if (field.floatField != nullptr) property.floatValue = &(this->*field.floatField);
-    return property;
-  }
-  return {};
+  PropertyFinder finder(*this, name);
+  Describe(finder);
+  return finder.found;
 }
 
 std::string WeaponStats::GetText(const WeaponStats& stats) {

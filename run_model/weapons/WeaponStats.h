@@ -41,6 +41,30 @@ class WeaponStats : public DataAsset {
   std::string init = "<color=#555555>{0}</color>";
   std::string m_Builder;
 
+  // Each field once: the authored ones under their data keys, and the numbers
+  // effects raise by name (`FindNumericProperty`) under that name too.
+  template <class V>
+  static void Describe(V& v) {
+    v.Field("coolDown", &WeaponStats::coolDown, "CoolDown");
+    v.Field("damage", &WeaponStats::damage, "Damage");
+    v.Field("accuracy", &WeaponStats::accuracy, "Accuracy");
+    v.Field("critChance", &WeaponStats::critChance, "CritChance");
+    v.Field("critDamage", &WeaponStats::critDamage, "CritDamage");
+    v.Field("minRange", &WeaponStats::minRange, "MinRange");
+    v.Field("maxRange", &WeaponStats::maxRange, "MaxRange");
+    v.Field("knockback", &WeaponStats::knockback, "Knockback");
+    v.Field("effectScale", &WeaponStats::effectScale, "EffectScale");
+    v.Field("lifeSteal", &WeaponStats::lifeSteal, "LifeSteal");
+    v.Field("ScalingStats", &WeaponStats::ScalingStats);
+    v.Field("ShootingSounds", &WeaponStats::ShootingSounds);
+    v.Field("IsHealing", &WeaponStats::IsHealing);
+    v.Field("CustomOnCooldownSprite", &WeaponStats::CustomOnCooldownSprite);
+    v.Field("Recoil", &WeaponStats::Recoil);
+    v.Field("RecoilDuration", &WeaponStats::RecoilDuration);
+    v.Property("DamageStack", &WeaponStats::DamageStack);
+    v.Property("AttackSpeedMod", &WeaponStats::AttackSpeedMod);
+  }
+
   // A numeric property as effects name it ("Damage", "LifeSteal", ...): exactly
   // one of the two points at the record's field, or neither for a name that is
   // no numeric property.
