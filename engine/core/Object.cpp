@@ -62,9 +62,8 @@ ObjectId ObjectTable::Reserve() {
 // bookkeeping gone wrong, not a stale handle.
 void ObjectTable::Bind(ObjectId id, Object* object) {
   auto& slots = State().slots;
-  ARENA_ASSERT(id.slot != 0 && id.slot < slots.size(), "binding slot " + std::to_string(id.slot) + " of " +
-                                                            std::to_string(slots.size()));
-  ARENA_ASSERT(slots[id.slot].generation == id.generation, "binding an object to a slot of another generation");
+  ARENA_ASSERT(id.slot != 0 && id.slot < slots.size() && slots[id.slot].generation == id.generation,
+               "binding an object to slot " + std::to_string(id.slot) + ", which the table did not hand out");
   slots[id.slot].object = object;
 }
 
