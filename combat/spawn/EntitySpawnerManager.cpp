@@ -10,6 +10,7 @@
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/seams/Structure.h"
 #include "combat/units/Unit.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -279,11 +280,12 @@ void EntitySpawnerManager::KillRandomStructures(int count) {
 }
 
 void EntitySpawnerManager::OnEntityBirthTimeout(EntityBirth* marker, SpawnData* request) {
-  for (auto it = m_EntityBirth.begin(); it != m_EntityBirth.end(); ++it)
-    if (it->get() == marker) {
-      m_EntityBirth.erase(it);
-      break;
-    }
+  // Only the spawner arms a marker's timeout, with its request, while the marker is in its live list.
+  ARENA_ASSERT(request, "EntitySpawnerManager: a marker timed out without its request");
+  auto it = std::find_if(m_EntityBirth.begin(), m_EntityBirth.end(),
+                         [marker](const engine::Ref<EntityBirth>& live) { return live.get() == marker; });
+  ARENA_ASSERT(it != m_EntityBirth.end(), "EntitySpawnerManager: a marker that is not live timed out");
+  if (it != m_EntityBirth.end()) m_EntityBirth.erase(it);
   PushFree(m_EntityBirthPool, marker);
   if (request) SpawnEntity(request);
   RecycleSpawnData(request);
@@ -380,11 +382,10 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
     return structure;
   }
 
+  // Unit requests are made here only, from entries whose stats were checked.
   UnitStats* stats = data->GetData<UnitStats>();
-  if (!stats) {
-    engine::Log::Error("EntitySpawnerManager: a unit request without its unit stats");
-    return nullptr;
-  }
+  ARENA_ASSERT(stats, "EntitySpawnerManager: a unit request without its unit stats");
+  if (!stats) return nullptr;
   Entity* entity = nullptr;
   switch (data->UnitType) {
     case EntityType::ENEMY:

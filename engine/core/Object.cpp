@@ -1,8 +1,10 @@
 #include "engine/core/Object.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/ObjectTable.h"
 
 namespace engine {
@@ -56,9 +58,17 @@ ObjectId ObjectTable::Reserve() {
   return {slot, t.slots[slot].generation};
 }
 
-void ObjectTable::Bind(ObjectId id, Object* object) { State().slots[id.slot].object = object; }
+// Only ids the table handed out reach these three: a slot outside it is our own
+// bookkeeping gone wrong, not a stale handle.
+void ObjectTable::Bind(ObjectId id, Object* object) {
+  auto& slots = State().slots;
+  ARENA_ASSERT(id.slot != 0 && id.slot < slots.size() && slots[id.slot].generation == id.generation,
+               "binding an object to slot " + std::to_string(id.slot) + ", which the table did not hand out");
+  slots[id.slot].object = object;
+}
 
 void ObjectTable::Expire(ObjectId id) {
+  ARENA_ASSERT(id.slot != 0 && id.slot < State().slots.size(), "expiring slot " + std::to_string(id.slot));
   auto& s = State().slots[id.slot];
   if (s.generation == id.generation) {
     s.object = nullptr;
@@ -68,6 +78,7 @@ void ObjectTable::Expire(ObjectId id) {
 
 void ObjectTable::Release(ObjectId id) {
   auto& t = State();
+  ARENA_ASSERT(id.slot != 0 && id.slot < t.slots.size(), "releasing slot " + std::to_string(id.slot));
   Slot& s = t.slots[id.slot];
   if (s.generation == id.generation) {
     s.object = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Guard.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/TestReset.h"
@@ -109,6 +110,9 @@ void World::FreeObjectTree(GameObject* root) {
     go->MarkDestroyed();
     for (auto& c : go->components_) MarkComponent(c.get());
     int index = go->listIndex_;
+    // The list index is ours: it points at the object or is -1.
+    ARENA_ASSERT(index < 0 || (index < static_cast<int>(s.objects.size()) && s.objects[index].get() == go),
+                 "object '" + go->name() + "' has a stale index in the world's object list");
     if (index >= 0 && index < static_cast<int>(s.objects.size()) && s.objects[index].get() == go) {
       s.objects[index].reset();
       ++s.freedObjects;
@@ -135,6 +139,8 @@ void World::Unregister(Component* c) {
   auto& s = State();
   if (s.resetting) return;
   int i = c->listIndex_;
+  ARENA_ASSERT(i < 0 || (i < static_cast<int>(s.behaviours.size()) && s.behaviours[i] == c),
+               "a component has a stale index in the world's behaviour list");
   if (i >= 0 && i < static_cast<int>(s.behaviours.size()) && s.behaviours[i] == c) {
     s.behaviours[i] = nullptr;
     ++s.freedBehaviours;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
@@ -56,6 +57,8 @@ void Kill(Entry& e) {
 // Resumes entry i; its index stays valid while entries are only appended.
 void Resume(size_t i) {
   auto& v = S().entries;
+  ARENA_ASSERT(i < v.size() && v[i].handle && !v[i].dead && !v[i].running,
+               "resuming a sequence that is not waiting (entry " + std::to_string(i) + ")");
   Task::Handle h = v[i].handle;
   v[i].running = true;
   h.resume();

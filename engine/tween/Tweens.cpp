@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/TestReset.h"
-#include "engine/io/Log.h"
 #include "engine/tween/TweenState.h"
 
 namespace engine {
@@ -102,10 +102,9 @@ void Finish(TweenState& s) {
 }  // namespace
 
 Tween Tweens::Play(std::unique_ptr<TweenBody> body, float duration, const void* target) {
-  if (!body) {
-    Log::Error("Tween: no value to tween");
-    return {};
-  }
+  // Every tween maker hands over the value it tweens.
+  ARENA_ASSERT(body, "Tween: no value to tween");
+  if (!body) return {};
   Pool& pool = State();
   uint32_t index;
   if (!pool.free.empty()) {

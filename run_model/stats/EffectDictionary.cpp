@@ -1,5 +1,6 @@
 #include "run_model/stats/EffectDictionary.h"
 
+#include "engine/core/Assert.h"
 #include "engine/io/Log.h"
 
 EffectDictionary::EffectDictionary() : table_(std::make_shared<Table>()) {}
@@ -28,6 +29,6 @@ void EffectDictionary::Set(const std::string& key, EffectValue value) {
 
 void EffectDictionary::LogMissing(const std::string& key) { engine::Log::Error(key + ":不存在"); }
 
-void EffectDictionary::LogWrongKind(const std::string& key) {
-  engine::Log::Error(key + ": read as a kind the effect dictionary does not hold there");
+void EffectDictionary::WrongKind(const std::string& key) {
+  ARENA_ASSERT(false, key + ": read as a kind the effect dictionary does not hold there");
 }

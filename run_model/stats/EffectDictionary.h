@@ -76,7 +76,7 @@ class EffectDictionary {
   };
 
   static void LogMissing(const std::string& key);
-  static void LogWrongKind(const std::string& key);
+  static void WrongKind(const std::string& key);
 
   std::shared_ptr<Table> table_;
 };
@@ -95,6 +95,6 @@ EffectRead<T> EffectDictionary::Get(const std::string& key) const {
     if (const auto* object = std::get_if<std::shared_ptr<T>>(found)) return *object;
   }
   // Every key keeps its own kind; reading another kind is a fault in the caller.
-  LogWrongKind(key);
+  WrongKind(key);
   return EffectRead<T>{};
 }

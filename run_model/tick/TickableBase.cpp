@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
 #include "run_model/tick/UpdateManager.h"
 
 namespace {
@@ -35,11 +35,11 @@ void TickableBase::OnDestroy() { Unregister(); }
 
 void TickableBase::Register() {
   if (isRegister) return;
-  if (tickHooksOwner() != typeid(*this)) {
-    engine::Log::Error(ClassName(typeid(*this)) + " on \"" + name() +
-                       "\" does not declare its ticked hooks (TICKABLE_HOOKS); it is stepped as " +
-                       ClassName(tickHooksOwner()));
-  }
+  // Without TICKABLE_HOOKS a class is stepped with the hooks of a base.
+  ARENA_ASSERT(tickHooksOwner() == typeid(*this),
+               ClassName(typeid(*this)) + " on \"" + name() +
+                   "\" does not declare its ticked hooks (TICKABLE_HOOKS); it is stepped as " +
+                   ClassName(tickHooksOwner()));
   UpdateManager::AddItem(this);
   isRegister = true;
 }

@@ -1,5 +1,6 @@
 #include "run_model/tick/UpdateManager.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
@@ -105,6 +106,8 @@ UpdateManager::Array UpdateManager::ShrinkAndRemoveItemToArray(const Array& arra
 
 void UpdateManager::RunPass(Array UpdateManager::*list, int UpdateManager::*count, void (TickableBase::*hook)()) {
   for (int i = 0; i < this->*count; ++i) {
+    // Adding and removing keep each count equal to its list's length.
+    ARENA_ASSERT(static_cast<size_t>(i) < (this->*list).size(), "a tick count runs past its list");
     TickableBase* entry = (this->*list)[static_cast<size_t>(i)].get();
     if (!entry || !entry->enabled()) continue;
     (entry->*hook)();

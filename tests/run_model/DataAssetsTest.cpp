@@ -131,11 +131,11 @@ TEST(DataAssets, MonstersAndWavesReferToOneAnother) {
   GameData* data = GameData::Instance();
   ASSERT_NE(data, nullptr);
   ASSERT_EQ(data->AllMonsters.size(), 4u);
-  MonsterSettings* baby = data->AllMonsters[0];
-  EXPECT_EQ(baby->Nubmer, 1);
-  EXPECT_EQ(baby->Settings->UnitTemplatePath, "Prefabs/Baby");
-  EXPECT_FLOAT_EQ(baby->Settings->HealthIncreaseEachWave, 2.5f);
-  EXPECT_EQ(baby->Settings->Speed, 250);  // default
+  MonsterSettings* burrlet = data->AllMonsters[0];
+  EXPECT_EQ(burrlet->Nubmer, 1);
+  EXPECT_EQ(burrlet->Settings->UnitTemplatePath, "Prefabs/Burrlet");
+  EXPECT_FLOAT_EQ(burrlet->Settings->HealthIncreaseEachWave, 2.5f);
+  EXPECT_EQ(burrlet->Settings->Speed, 250);  // default
 
   ASSERT_EQ(data->AllWaveData.size(), 1u);
   const WaveData* wave = data->AllWaveData[0];
@@ -146,7 +146,7 @@ TEST(DataAssets, MonstersAndWavesReferToOneAnother) {
   EXPECT_EQ(group.area, 300);
   ASSERT_EQ(group.wave_units_data.size(), 1u);
   EXPECT_EQ(group.wave_units_data[0], data->AllWaveUnitData[0]);
-  EXPECT_EQ(group.wave_units_data[0]->UnitData, baby);
+  EXPECT_EQ(group.wave_units_data[0]->UnitData, burrlet);
   EXPECT_EQ(group.wave_units_data[0]->UnitType, EntityType::ENEMY);
   EXPECT_EQ(data->AllWaveUnitData[1]->UnitType, EntityType::NEUTRAL);
   EXPECT_TRUE(wave->GroupsData[1].is_boss);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/io/Log.h"
 #include "run_model/effects/BurningData.h"
 #include "run_model/stats/ExtensionsStatic.h"
@@ -123,15 +124,26 @@ TEST_F(EffectDictionaryTest, AMissingKeyIsLoggedWithItsNameAndReadsAsTheDefault)
   EXPECT_EQ(log.Lines()[1].text, "no_such_list:不存在");
 }
 
-TEST_F(EffectDictionaryTest, AKeyHoldingNothingReadsAsNullAndAnotherKindIsLogged) {
+TEST_F(EffectDictionaryTest, AKeyHoldingNothingReadsAsNullWithoutALogLine) {
   EffectDictionary effects;
   effects.Set("empty", EffectValue{});
-  effects.SetInt("number", 4);
   engine::LogCapture log;
   EXPECT_EQ(effects.Get<EffectList<StatEffect>>("empty"), nullptr);
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(EffectDictionaryTest, ReadingAKeyAsAnotherKindIsAFaultOfTheCallerAndReadsAsNull) {
+  EffectDictionary effects;
+  effects.SetInt("number", 4);
+#if ARENA_ASSERTS_ENABLED
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(effects.Get<EffectPair>("number"), "number: read as a kind the effect dictionary does not hold there");
+#endif
+  // Past the assert, as in a build without asserts.
+  std::vector<std::string> failures;
+  engine::SetAssertHandler([&](const engine::AssertFailure& f) { failures.emplace_back(f.message); });
   EXPECT_EQ(effects.Get<EffectPair>("number"), nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "number"));
+  EXPECT_EQ(failures.size(), ARENA_ASSERTS_ENABLED ? 1u : 0u);
 }
 
 TEST_F(EffectDictionaryTest, InitStatsGivesTheStatKeysWithOrWithoutTheirValues) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
@@ -133,10 +134,16 @@ TEST_F(UpdateManagerTest, HookDeclarationsAreReadFromTheClass) {
   EXPECT_EQ(TickableBase::HooksOf<InheritsUpdate>(), (H{true, true, false, false, false}));
 }
 
-TEST_F(UpdateManagerTest, AClassWithoutItsDeclarationIsLoggedAndSteppedAsItsParent) {
-  engine::LogCapture log;
+TEST_F(UpdateManagerTest, AClassWithoutItsDeclarationIsAFaultAndIsSteppedAsItsParent) {
+#if ARENA_ASSERTS_ENABLED
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(Make<Undeclared>("forgetful"), "Undeclared on \"forgetful\" does not declare its ticked hooks");
+#endif
+  // Past the assert, as in a build without asserts.
+  std::vector<std::string> failures;
+  engine::SetAssertHandler([&](const engine::AssertFailure& f) { failures.emplace_back(f.message); });
   Make<Undeclared>("forgetful");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Undeclared"));
+  EXPECT_EQ(failures.size(), ARENA_ASSERTS_ENABLED ? 1u : 0u);
   EXPECT_EQ(ListSizes(*manager), (Lists{1, 0, 0, 0, 0}));
 }
 

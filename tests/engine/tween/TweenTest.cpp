@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
@@ -342,6 +343,20 @@ TEST(Tween, TestResetDropsEveryTween) {
   Frame(30);
   EXPECT_EQ(box.value, 0.0f);
   EXPECT_EQ(done, 0);
+}
+
+TEST(Tween, PlayingNoValueIsAFaultAndGivesADeadHandle) {
+#if ARENA_ASSERTS_ENABLED
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(Tweens::Play(nullptr, 1.0f, nullptr), "Tween: no value to tween");
+#endif
+  // Past the assert, as in a build without asserts.
+  int failures = 0;
+  engine::SetAssertHandler([&](const engine::AssertFailure&) { ++failures; });
+  Tween tween = Tweens::Play(nullptr, 1.0f, nullptr);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_EQ(failures, ARENA_ASSERTS_ENABLED ? 1 : 0);
 }
 
 }  // namespace
