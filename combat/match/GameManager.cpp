@@ -36,11 +36,6 @@
 #include "run_model/base/RunHooks.h"
 #include "run_model/content/WaveData.h"
 
-ARENA_REGISTER_TYPE(GameManager, ARENA_FIELD(EntitySpawnerManager), ARENA_FIELD(EffectPoolManager),
-                    ARENA_FIELD(ProjectilesPool), ARENA_FIELD(MainService), ARENA_FIELD(MainRenderCamera),
-                    ARENA_FIELD(VirtualCamera), ARENA_FIELD(IsDebug), ARENA_METHOD(GameStart),
-                    ARENA_METHOD(GameRestart), ARENA_METHOD(UnloadAllCacheScene));
-
 bool GameManager::GameIsRetry = false;
 int GameManager::GameDifficulty = 0;
 
@@ -49,20 +44,11 @@ namespace {
 MatchState _MatchState = MatchState::Wait;
 GameDifficultySettings difficultySettings;
 
-engine::ResetRegistrar resetStatics([] {
-  _MatchState = MatchState::Wait;
-  difficultySettings = {};
-  GameManager::GameIsRetry = false;
-  GameManager::GameDifficulty = 0;
-});
-
 // Registrations are code, not state: the test reset leaves them.
 std::multimap<std::size_t, std::function<void()>>& SceneCaches() {
   static std::multimap<std::size_t, std::function<void()>> caches;
   return caches;
 }
-
-const bool cacheListed = GameManager::RegisterSceneCache("GameManager", [] { SceneSingleton<GameManager>::Clear(); });
 
 const WaveData& MissingWave() {
   static const WaveData empty;
@@ -298,4 +284,18 @@ void GameManager::OnDestroy() {
   TickableBase::OnDestroy();
   if (m_InstalledViewport) ExtensionsProviders::WorldToViewportPoint = nullptr;
   for (auto& [order, clear] : SceneCaches()) clear();
+}
+
+void RegisterGameManagerTypes() {
+  ARENA_REGISTER_TYPE(GameManager, ARENA_FIELD(EntitySpawnerManager), ARENA_FIELD(EffectPoolManager),
+                      ARENA_FIELD(ProjectilesPool), ARENA_FIELD(MainService), ARENA_FIELD(MainRenderCamera),
+                      ARENA_FIELD(VirtualCamera), ARENA_FIELD(IsDebug), ARENA_METHOD(GameStart),
+                      ARENA_METHOD(GameRestart), ARENA_METHOD(UnloadAllCacheScene));
+  engine::RegisterReset([] {
+    _MatchState = MatchState::Wait;
+    difficultySettings = {};
+    GameManager::GameIsRetry = false;
+    GameManager::GameDifficulty = 0;
+  });
+  GameManager::RegisterSceneCache("GameManager", [] { SceneSingleton<GameManager>::Clear(); });
 }

@@ -33,15 +33,9 @@
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
 
-ARENA_REGISTER_TYPE(UIMatchInfor, ARENA_FIELD(CountDownTime), ARENA_FIELD(GameRound), ARENA_FIELD(PassLevel),
-                    ARENA_FIELD(Backround), ARENA_FIELD(TipImage), ARENA_FIELD(EndPage), ARENA_METHOD(ShowUIPage));
-
 int UIMatchInfor::GameTimeLeft = 0;
 
 namespace {
-engine::ResetRegistrar resetClock([] { UIMatchInfor::GameTimeLeft = 0; });
-const bool cacheListed = GameManager::RegisterSceneCache("UIMatchInfor", &UIMatchInfor::ClearInstance);
-
 constexpr const char* kRedCountDown = "<color=#BB0F12>{0}</color>";
 
 void FadeTo(engine::RawImage& image, float alpha, float duration, float delay = 0.0f) {
@@ -283,4 +277,11 @@ void UIMatchInfor::CleaupRoom() {
   m_GroupsToRepeat.clear();
   m_GroupsToRemove = {};
   m_GroupsRepeatToRemove = {};
+}
+
+void RegisterUIMatchInforTypes() {
+  ARENA_REGISTER_TYPE(UIMatchInfor, ARENA_FIELD(CountDownTime), ARENA_FIELD(GameRound), ARENA_FIELD(PassLevel),
+                      ARENA_FIELD(Backround), ARENA_FIELD(TipImage), ARENA_FIELD(EndPage), ARENA_METHOD(ShowUIPage));
+  engine::RegisterReset([] { UIMatchInfor::GameTimeLeft = 0; });
+  GameManager::RegisterSceneCache("UIMatchInfor", &UIMatchInfor::ClearInstance);
 }

@@ -5,12 +5,6 @@
 #include "combat/match/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(EffectPoolManager);
-
-namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("EffectPoolManager", &EffectPoolManager::ClearInstance);
-}  // namespace
-
 EffectPoolManager* EffectPoolManager::Instance() { return SceneSingleton<EffectPoolManager>::Get(); }
 void EffectPoolManager::ClearInstance() { SceneSingleton<EffectPoolManager>::Clear(); }
 
@@ -25,4 +19,9 @@ void EffectPoolManager::ClearCache() { ++clearCacheCalls; }
 void EffectPoolManager::OnUnitTookDamage(Unit*, int value, engine::Vector3, float, bool, float, HitType) {
   ++TookDamageHeard;
   LastValue = value;
+}
+
+void RegisterEffectPoolManagerTypes() {
+  ARENA_REGISTER_TYPE(EffectPoolManager);
+  GameManager::RegisterSceneCache("EffectPoolManager", &EffectPoolManager::ClearInstance);
 }

@@ -5,12 +5,6 @@
 #include "combat/match/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(ProjectilesPool);
-
-namespace {
-const bool cacheListed = GameManager::RegisterSceneCache("ProjectilesPool", &ProjectilesPool::ClearInstance);
-}  // namespace
-
 ProjectilesPool* ProjectilesPool::Instance() { return SceneSingleton<ProjectilesPool>::Get(); }
 void ProjectilesPool::ClearInstance() { SceneSingleton<ProjectilesPool>::Clear(); }
 
@@ -19,3 +13,8 @@ void ProjectilesPool::CreateCache() {
 }
 
 void ProjectilesPool::ClearCache() { ++clearCacheCalls; }
+
+void RegisterProjectilesPoolTypes() {
+  ARENA_REGISTER_TYPE(ProjectilesPool);
+  GameManager::RegisterSceneCache("ProjectilesPool", &ProjectilesPool::ClearInstance);
+}

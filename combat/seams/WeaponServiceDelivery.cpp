@@ -10,13 +10,6 @@
 std::vector<WeaponServiceStandIn::Explosion> WeaponServiceStandIn::Explosions;
 std::vector<WeaponServiceStandIn::SpecialProjectile> WeaponServiceStandIn::SpecialProjectiles;
 
-namespace {
-engine::ResetRegistrar resetWeaponServiceStandIn([] {
-  WeaponServiceStandIn::Explosions.clear();
-  WeaponServiceStandIn::SpecialProjectiles.clear();
-});
-}  // namespace
-
 Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
                                                         bool auto_target_enemy, EntitySpawnerManager* entitySpawner,
                                                         float p_direction) {
@@ -33,4 +26,11 @@ void WeaponService::Explode(const ExplodingEffect& effect, engine::Vector2 pos, 
                             bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
   WeaponServiceStandIn::Explosions.push_back({&effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData,
                                               is_healing, ignoredObject != nullptr});
+}
+
+void RegisterWeaponServiceDeliveryTypes() {
+  engine::RegisterReset([] {
+    WeaponServiceStandIn::Explosions.clear();
+    WeaponServiceStandIn::SpecialProjectiles.clear();
+  });
 }

@@ -62,9 +62,6 @@ void World::ResetWorld() {
   s.freedObjects = s.freedBehaviours = 0;
   s.resetting = false;
 }
-namespace {
-const ResetRegistrar reset([] { World::ResetWorld(); });
-}  // namespace
 
 void World::Compact() {
   auto& s = State();
@@ -539,6 +536,10 @@ GameObject* Find(std::string_view name) {
     return found == nullptr;
   });
   return found;
+}
+
+void RegisterWorldTypes() {
+  RegisterReset([] { World::ResetWorld(); });
 }
 
 }  // namespace engine

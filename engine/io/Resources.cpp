@@ -34,11 +34,6 @@ Cache& C() {
   return cache;
 }
 
-const ResetRegistrar kReset([] {
-  C().Clear();
-  C().root = ARENA_DATA_DIR;
-});
-
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
@@ -174,5 +169,12 @@ void Resources::UnloadUnusedAssets() {
 }
 
 void Resources::ClearCache() { C().Clear(); }
+
+void RegisterResourcesTypes() {
+  RegisterReset([] {
+    C().Clear();
+    C().root = ARENA_DATA_DIR;
+  });
+}
 
 }  // namespace engine

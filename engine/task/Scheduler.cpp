@@ -35,7 +35,6 @@ void ResetScheduler() {
     if (e.handle) e.handle.destroy();
   s = State{};
 }
-const ResetRegistrar reset(ResetScheduler);
 
 Entry* FindEntry(uint64_t id) {
   auto& v = S().entries;
@@ -183,6 +182,10 @@ void Scheduler::ResumeEndOfFrameWaits() {
   }
   --s.passDepth;
   CompactIfIdle();
+}
+
+void RegisterSchedulerTypes() {
+  RegisterReset(ResetScheduler);
 }
 
 }  // namespace engine

@@ -24,8 +24,6 @@ Table& State() {
   return table;
 }
 
-ResetRegistrar resetLocalization([] { Localization::Reset(); });
-
 std::string Unescape(std::string_view cell) {
   std::string out;
   out.reserve(cell.size());
@@ -218,5 +216,9 @@ std::string Localization::GetTranslation(std::string_view term) {
 }
 
 void Localization::Reset() { State() = Table{}; }
+
+void RegisterLocalizationTypes() {
+  RegisterReset([] { Localization::Reset(); });
+}
 
 }  // namespace engine

@@ -4,6 +4,6 @@
 
 bool Advertisement::NOAD = false;
 
-namespace {
-engine::ResetRegistrar resetNoAd([] { Advertisement::NOAD = false; });
-}  // namespace
+void RegisterAdvertisementTypes() {
+  engine::RegisterReset([] { Advertisement::NOAD = false; });
+}

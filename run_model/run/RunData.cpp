@@ -70,10 +70,6 @@ struct RunDataReset {
   }
 };
 
-namespace {
-engine::ResetRegistrar resetRunData(&RunDataReset::Run);
-}  // namespace
-
 void RunData::Reset(bool restart) {
   InitEffect();
 
@@ -236,4 +232,8 @@ float RunData::GetArmorCoef(int armor) {
 
 void RunData::ManageLifeSteal(const WeaponStats& weaponStats) {
   if (engine::Random::value() < weaponStats.lifeSteal) EventHelper::DispatchOnLifeSteal(1);
+}
+
+void RegisterRunDataTypes() {
+  engine::RegisterReset(&RunDataReset::Run);
 }
