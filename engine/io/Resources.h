@@ -39,10 +39,13 @@ class Resources {
     return std::static_pointer_cast<T>(asset);
   }
 
-  // The data folder; ARENA_DATA_DIR until changed (tests point it at fixtures).
+  // The data folder; DefaultRoot() until changed (tests point it at fixtures).
   // Changing it empties the cache.
   static void SetRoot(const std::filesystem::path& dir);
   static std::filesystem::path root();
+  // The shipped data folder: $ARENA_DATA_DIR when set, else data/ beside the
+  // executable (see FindRuntimeFolder).
+  static std::filesystem::path DefaultRoot();
   // The file a path with an extension resolves to.
   static std::filesystem::path FileFor(std::string_view path, std::string_view extension);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 namespace {
@@ -70,7 +71,7 @@ int ColumnOf(const Table& table, std::string_view code) {
 
 }  // namespace
 
-std::string Localization::DefaultTablePath() { return std::string(ARENA_DATA_DIR) + "/Localization/Texts.tsv"; }
+std::string Localization::DefaultTablePath() { return Resources::FileFor("Localization/Texts", ".tsv").string(); }
 
 bool Localization::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

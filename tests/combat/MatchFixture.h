@@ -23,6 +23,7 @@
 #include "run_model/run/RunData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/cards/WeaponCard.h"
+#include "support/Fixtures.h"
 
 // A headless game scene built from the fixture catalogue under
 // tests/fixtures/combat: difficulty 0 has waves of 60, 5 and 3 s, difficulty 1
@@ -32,7 +33,7 @@ class MatchFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat");
+    engine::Resources::SetRoot(TestFixtureDir() + "/combat");
     engine::Localization::LoadText(
         "Key\ten\n"
         "Txt_GameUI_Wave\tWave {0}\n"
