@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
+
+namespace pugi {
+class xml_document;
+}  // namespace pugi
 
 namespace engine {
 
@@ -33,8 +36,9 @@ class Resources {
   // with the file's name and gives null.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
-    std::shared_ptr<void> asset = LoadTyped(std::type_index(typeid(T)), path, [](const nlohmann::json& doc) {
-      return std::static_pointer_cast<void>(std::make_shared<T>(doc.get<T>()));
+    // `doc` is generic so only callers of Load need nlohmann's full header.
+    std::shared_ptr<void> asset = LoadTyped(std::type_index(typeid(T)), path, [](const auto& doc) {
+      return std::static_pointer_cast<void>(std::make_shared<T>(doc.template get<T>()));
     });
     return std::static_pointer_cast<T>(asset);
   }
