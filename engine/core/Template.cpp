@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include <map>
