@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "combat/RegisterCombatTypes.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/UIMatchInfor.h"
@@ -148,5 +149,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  RegisterCombatTypes();
   return Run(headless, difficulty);
 }

@@ -4,9 +4,12 @@
 
 namespace {
 MatchState _MatchState = MatchState::Wait;
-engine::ResetRegistrar resetState([] { _MatchState = MatchState::Wait; });
 }  // namespace
 
 MatchState CurrentMatchState::Get() { return _MatchState; }
 
 void CurrentMatchState::Set(MatchState state) { _MatchState = state; }
+
+void RegisterCurrentMatchStateTypes() {
+  engine::RegisterReset([] { _MatchState = MatchState::Wait; });
+}

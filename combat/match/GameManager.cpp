@@ -37,25 +37,12 @@
 #include "run_model/base/RunHooks.h"
 #include "run_model/content/WaveData.h"
 
-ARENA_REGISTER_TYPE(GameManager, ARENA_FIELD(EntitySpawnerManager), ARENA_FIELD(EffectPoolManager),
-                    ARENA_FIELD(ProjectilesPool), ARENA_FIELD(MainService), ARENA_FIELD(MainRenderCamera),
-                    ARENA_FIELD(VirtualCamera), ARENA_FIELD(IsDebug), ARENA_METHOD(GameStart),
-                    ARENA_METHOD(GameRestart), ARENA_METHOD(UnloadAllCacheScene));
-
 bool GameManager::GameIsRetry = false;
 int GameManager::GameDifficulty = 0;
 
 namespace {
 
 GameDifficultySettings difficultySettings;
-
-engine::ResetRegistrar resetStatics([] {
-  difficultySettings = {};
-  GameManager::GameIsRetry = false;
-  GameManager::GameDifficulty = 0;
-});
-
-const bool cacheListed = SceneCaches::Register("GameManager", [] { SceneSingleton<GameManager>::Clear(); });
 
 const WaveData& MissingWave() {
   static const WaveData empty;
@@ -276,4 +263,17 @@ void GameManager::OnDestroy() {
   TickableBase::OnDestroy();
   if (m_InstalledViewport) ExtensionsProviders::WorldToViewportPoint = nullptr;
   SceneCaches::ClearAll();
+}
+
+void RegisterGameManagerTypes() {
+  ARENA_REGISTER_TYPE(GameManager, ARENA_FIELD(EntitySpawnerManager), ARENA_FIELD(EffectPoolManager),
+                      ARENA_FIELD(ProjectilesPool), ARENA_FIELD(MainService), ARENA_FIELD(MainRenderCamera),
+                      ARENA_FIELD(VirtualCamera), ARENA_FIELD(IsDebug), ARENA_METHOD(GameStart),
+                      ARENA_METHOD(GameRestart), ARENA_METHOD(UnloadAllCacheScene));
+  engine::RegisterReset([] {
+    difficultySettings = {};
+    GameManager::GameIsRetry = false;
+    GameManager::GameDifficulty = 0;
+  });
+  SceneCaches::Register("GameManager", [] { SceneSingleton<GameManager>::Clear(); });
 }

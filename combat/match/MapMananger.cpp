@@ -13,9 +13,6 @@
 #include "engine/core/TestReset.h"
 #include "run_model/base/ExtensionsProviders.h"
 
-ARENA_REGISTER_TYPE(MapMananger, ARENA_FIELD(CameraBounds), ARENA_FIELD(mapInfors), ARENA_FIELD(MapSize),
-                    ARENA_METHOD(RandomSpawnMap));
-
 bool ReadTemplateField(const nlohmann::json& j, std::vector<MapInfor>& themes) {
   if (!j.is_array()) return false;
   std::vector<MapInfor> read;
@@ -42,8 +39,6 @@ bool ReadTemplateField(const nlohmann::json& j, std::vector<MapInfor>& themes) {
 
 namespace {
 const MapMananger* s_providerOwner = nullptr;  // the arena the position helpers read
-engine::ResetRegistrar resetProvider([] { s_providerOwner = nullptr; });
-const bool cacheListed = SceneCaches::Register("MapMananger", &MapMananger::ClearInstance);
 }  // namespace
 
 MapMananger* MapMananger::Instance() { return SceneSingleton<MapMananger>::Get(); }
@@ -92,4 +87,11 @@ void MapMananger::RandomSpawnMap() {
   }
   const int i = engine::Random::Range(0, static_cast<int>(mapInfors.size()));
   m_MapColor = mapInfors[static_cast<size_t>(i)].Color;
+}
+
+void RegisterMapManangerTypes() {
+  ARENA_REGISTER_TYPE(MapMananger, ARENA_FIELD(CameraBounds), ARENA_FIELD(mapInfors), ARENA_FIELD(MapSize),
+                      ARENA_METHOD(RandomSpawnMap));
+  engine::RegisterReset([] { s_providerOwner = nullptr; });
+  SceneCaches::Register("MapMananger", &MapMananger::ClearInstance);
 }

@@ -34,14 +34,9 @@
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
 
-ARENA_REGISTER_TYPE(UIMatchInfor, ARENA_FIELD(CountDownTime), ARENA_FIELD(GameRound), ARENA_FIELD(PassLevel),
-                    ARENA_FIELD(Backround), ARENA_FIELD(TipImage), ARENA_FIELD(EndPage), ARENA_METHOD(ShowUIPage));
-
 int UIMatchInfor::GameTimeLeft = 0;
 
 namespace {
-engine::ResetRegistrar resetClock([] { UIMatchInfor::GameTimeLeft = 0; });
-const bool cacheListed = SceneCaches::Register("UIMatchInfor", &UIMatchInfor::ClearInstance);
 
 constexpr const char* kRedCountDown = "<color=#BB0F12>{0}</color>";
 
@@ -284,4 +279,11 @@ void UIMatchInfor::CleaupRoom() {
   m_GroupsToRepeat.clear();
   m_GroupsToRemove = {};
   m_GroupsRepeatToRemove = {};
+}
+
+void RegisterUIMatchInforTypes() {
+  ARENA_REGISTER_TYPE(UIMatchInfor, ARENA_FIELD(CountDownTime), ARENA_FIELD(GameRound), ARENA_FIELD(PassLevel),
+                      ARENA_FIELD(Backround), ARENA_FIELD(TipImage), ARENA_FIELD(EndPage), ARENA_METHOD(ShowUIPage));
+  engine::RegisterReset([] { UIMatchInfor::GameTimeLeft = 0; });
+  SceneCaches::Register("UIMatchInfor", &UIMatchInfor::ClearInstance);
 }

@@ -5,7 +5,6 @@
 
 namespace {
 std::vector<int> requested;
-engine::ResetRegistrar resetRequested([] { requested.clear(); });
 }  // namespace
 
 void AdMgrHelper::ShowAD(int adKind, std::function<void()> success) {
@@ -14,3 +13,7 @@ void AdMgrHelper::ShowAD(int adKind, std::function<void()> success) {
 }
 
 const std::vector<int>& AdMgrHelper::RequestedKinds() { return requested; }
+
+void RegisterAdMgrHelperTypes() {
+  engine::RegisterReset([] { requested.clear(); });
+}

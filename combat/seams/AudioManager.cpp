@@ -5,12 +5,6 @@
 #include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(AudioManager);
-
-namespace {
-const bool cacheListed = SceneCaches::Register("AudioManager", &AudioManager::ClearInstance);
-}  // namespace
-
 AudioManager* AudioManager::Instance() { return SceneSingleton<AudioManager>::Get(); }
 void AudioManager::ClearInstance() { SceneSingleton<AudioManager>::Clear(); }
 
@@ -27,4 +21,9 @@ void AudioManager::Play2D(Clip clip, float volume_mod, float pitch_rand, bool al
 void AudioManager::PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 pos, float volume_mod,
                                     float pitch_rand, bool always_play, Clip clip, bool is_player) {
   PlayedHitSounds.push_back({soundType, pos, volume_mod, pitch_rand, always_play, std::move(clip), is_player});
+}
+
+void RegisterAudioManagerTypes() {
+  ARENA_REGISTER_TYPE(AudioManager);
+  SceneCaches::Register("AudioManager", &AudioManager::ClearInstance);
 }

@@ -5,8 +5,6 @@
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
 
-ARENA_REGISTER_TYPE(BurningParticles);
-
 void BurningParticles::Awake() {
   if (!Particle) Particle = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
   if (!SpreadCollider) SpreadCollider = gameObject()->GetComponent<engine::Collider2D>();
@@ -39,3 +37,7 @@ void BurningParticles::StopEmitting() {
 }
 
 bool BurningParticles::SpreadActive() const { return SpreadCollider && SpreadCollider->enabled(); }
+
+void RegisterBurningParticlesTypes() {
+  ARENA_REGISTER_TYPE(BurningParticles);
+}

@@ -6,12 +6,6 @@
 #include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(EffectPoolManager);
-
-namespace {
-const bool cacheListed = SceneCaches::Register("EffectPoolManager", &EffectPoolManager::ClearInstance);
-}  // namespace
-
 EffectPoolManager* EffectPoolManager::Instance() { return SceneSingleton<EffectPoolManager>::Get(); }
 void EffectPoolManager::ClearInstance() { SceneSingleton<EffectPoolManager>::Clear(); }
 
@@ -26,4 +20,9 @@ void EffectPoolManager::ClearCache() { ++clearCacheCalls; }
 void EffectPoolManager::OnUnitTookDamage(Unit*, int value, engine::Vector3, float, bool, float, HitType) {
   ++TookDamageHeard;
   LastValue = value;
+}
+
+void RegisterEffectPoolManagerTypes() {
+  ARENA_REGISTER_TYPE(EffectPoolManager);
+  SceneCaches::Register("EffectPoolManager", &EffectPoolManager::ClearInstance);
 }

@@ -3,6 +3,8 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(FirstPlayerController, ARENA_FIELD(RunSmoke));
-
 FirstPlayerController::~FirstPlayerController() = default;
+
+void RegisterFirstPlayerControllerTypes() {
+  ARENA_REGISTER_TYPE(FirstPlayerController, ARENA_FIELD(RunSmoke));
+}

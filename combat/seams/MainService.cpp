@@ -14,12 +14,6 @@
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
 
-ARENA_REGISTER_TYPE(MainService, ARENA_FIELD(Player));
-
-namespace {
-const bool cacheListed = SceneCaches::Register("MainService", &MainService::ClearInstance);
-}  // namespace
-
 MainService* MainService::Instance() { return SceneSingleton<MainService>::Get(); }
 void MainService::ClearInstance() { SceneSingleton<MainService>::Clear(); }
 
@@ -78,3 +72,8 @@ void MainService::OnPlayerDied() {
 }
 
 void MainService::ClearCache() { ++clearCacheCalls; }
+
+void RegisterMainServiceTypes() {
+  ARENA_REGISTER_TYPE(MainService, ARENA_FIELD(Player));
+  SceneCaches::Register("MainService", &MainService::ClearInstance);
+}

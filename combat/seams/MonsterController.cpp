@@ -3,8 +3,6 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(MonsterController);
-
 void MonsterController::Init() {
   Unit::Init();
   InitCurrentStats();
@@ -13,4 +11,8 @@ void MonsterController::Init() {
 void MonsterController::Die(engine::Vector2 knockback_vector, bool isClearUp) {
   Unit::Die(knockback_vector, isClearUp);
   DeathAniamtionFinished();
+}
+
+void RegisterMonsterControllerTypes() {
+  ARENA_REGISTER_TYPE(MonsterController);
 }

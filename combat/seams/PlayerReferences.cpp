@@ -4,10 +4,12 @@
 #include "combat/seams/FirstPlayerController.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(PlayerReferences, ARENA_FIELD(FirstPlayer), ARENA_FIELD(CameraFollow));
-
 PlayerReferences::~PlayerReferences() = default;
 
 void PlayerReferences::Awake() {
   if (!CameraFollow) CameraFollow = transform();
+}
+
+void RegisterPlayerReferencesTypes() {
+  ARENA_REGISTER_TYPE(PlayerReferences, ARENA_FIELD(FirstPlayer), ARENA_FIELD(CameraFollow));
 }

@@ -2,4 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(Projectile);
+void RegisterProjectileTypes() {
+  ARENA_REGISTER_TYPE(Projectile);
+}

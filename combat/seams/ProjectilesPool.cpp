@@ -6,15 +6,14 @@
 #include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(ProjectilesPool);
-
-namespace {
-const bool cacheListed = SceneCaches::Register("ProjectilesPool", &ProjectilesPool::ClearInstance);
-}  // namespace
-
 ProjectilesPool* ProjectilesPool::Instance() { return SceneSingleton<ProjectilesPool>::Get(); }
 void ProjectilesPool::ClearInstance() { SceneSingleton<ProjectilesPool>::Clear(); }
 
 void ProjectilesPool::CreateCache(CacheSceneRegistry& scenes) { m_ProjectilesScene = scenes.Create("ProjectilesScene"); }
 
 void ProjectilesPool::ClearCache() { ++clearCacheCalls; }
+
+void RegisterProjectilesPoolTypes() {
+  ARENA_REGISTER_TYPE(ProjectilesPool);
+  SceneCaches::Register("ProjectilesPool", &ProjectilesPool::ClearInstance);
+}

@@ -5,9 +5,12 @@
 
 namespace {
 std::vector<std::string> sent;
-engine::ResetRegistrar resetSent([] { sent.clear(); });
 }  // namespace
 
 void Reporter::Event(const std::string& ev) { sent.push_back(ev); }
 
 const std::vector<std::string>& Reporter::SentEvents() { return sent; }
+
+void RegisterReporterTypes() {
+  engine::RegisterReset([] { sent.clear(); });
+}

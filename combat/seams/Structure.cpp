@@ -3,8 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "run_model/combat_effects/StructureEffect.h"
 
-ARENA_REGISTER_TYPE(Structure);
-
 void Structure::SetData(StructureEffect* data) {
   Data = data;
   Owner = data ? data->StructureTemplate : std::string();
@@ -13,4 +11,8 @@ void Structure::SetData(StructureEffect* data) {
 void Structure::Die(engine::Vector2 knockback, bool isClearUp) {
   Entity::Die(knockback, isClearUp);
   DeathAniamtionFinished();
+}
+
+void RegisterStructureTypes() {
+  ARENA_REGISTER_TYPE(Structure);
 }

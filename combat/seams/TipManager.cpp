@@ -5,16 +5,15 @@
 #include "combat/base/SceneSingleton.h"
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(TipManager);
-
-namespace {
-const bool cacheListed = SceneCaches::Register("TipManager", &TipManager::ClearInstance);
-}  // namespace
-
 TipManager* TipManager::Instance() { return SceneSingleton<TipManager>::Get(); }
 void TipManager::ClearInstance() { SceneSingleton<TipManager>::Clear(); }
 
 void TipManager::OnUnitTookDamage(Unit*, int value, engine::Vector3, float, bool, float, HitType) {
   ++TookDamageHeard;
   LastValue = value;
+}
+
+void RegisterTipManagerTypes() {
+  ARENA_REGISTER_TYPE(TipManager);
+  SceneCaches::Register("TipManager", &TipManager::ClearInstance);
 }

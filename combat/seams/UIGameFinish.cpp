@@ -3,6 +3,8 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ARENA_REGISTER_TYPE(UIGameFinish);
-
 void UIGameFinish::ShowPage() { ++showPageCalls; }
+
+void RegisterUIGameFinishTypes() {
+  ARENA_REGISTER_TYPE(UIGameFinish);
+}

@@ -10,13 +10,6 @@
 std::vector<WeaponServiceStandIn::Explosion> WeaponServiceStandIn::Explosions;
 std::vector<WeaponServiceStandIn::SpecialProjectile> WeaponServiceStandIn::SpecialProjectiles;
 
-namespace {
-engine::ResetRegistrar resetWeaponServiceStandIn([] {
-  WeaponServiceStandIn::Explosions.clear();
-  WeaponServiceStandIn::SpecialProjectiles.clear();
-});
-}  // namespace
-
 void WeaponServiceStandIn::InstallHooks() {
   WeaponService::ManageSpecialSpawnProjectileHook = &ManageSpecialSpawnProjectile;
   WeaponService::ExplodeHook = &Explode;
@@ -39,4 +32,11 @@ void WeaponServiceStandIn::Explode(const ExplodingEffect& effect, engine::Vector
                                    bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
   Explosions.push_back({&effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData, is_healing,
                         ignoredObject != nullptr});
+}
+
+void RegisterWeaponServiceDeliveryTypes() {
+  engine::RegisterReset([] {
+    WeaponServiceStandIn::Explosions.clear();
+    WeaponServiceStandIn::SpecialProjectiles.clear();
+  });
 }

@@ -9,8 +9,6 @@
 #include "engine/time/Time.h"
 #include "run_model/stats/ExtensionsStatic.h"
 
-ARENA_REGISTER_TYPE(EntityBirth, ARENA_FIELD(spriteRenderer), ARENA_FIELD(TimeBeforeSpawn));
-
 namespace {
 engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
 }  // namespace
@@ -85,3 +83,7 @@ void EntityBirth::QueueFree() {
 
 void EntityBirth::OnTriggerEnter2D(engine::Collider2D&) { m_CollidingWithPlayer = true; }
 void EntityBirth::OnTriggerExit2D(engine::Collider2D&) { m_CollidingWithPlayer = false; }
+
+void RegisterEntityBirthTypes() {
+  ARENA_REGISTER_TYPE(EntityBirth, ARENA_FIELD(spriteRenderer), ARENA_FIELD(TimeBeforeSpawn));
+}

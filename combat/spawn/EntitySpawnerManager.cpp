@@ -29,8 +29,6 @@
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
 
-ARENA_REGISTER_TYPE(EntitySpawnerManager, ARENA_FIELD(EntityBirthTemplate));
-
 using engine::Vector2;
 
 namespace {
@@ -630,4 +628,8 @@ Vector2 EntitySpawnerManager::GetRandPosFromDirectionAtDistance(EdgeDirection di
       return {engine::Random::Range(d - h.x, h.x - d), h.y - d};
   }
   return Vector2::zero();
+}
+
+void RegisterEntitySpawnerManagerTypes() {
+  ARENA_REGISTER_TYPE(EntitySpawnerManager, ARENA_FIELD(EntityBirthTemplate));
 }

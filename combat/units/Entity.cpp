@@ -4,8 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "run_model/base/ExtensionsProviders.h"
 
-ARENA_REGISTER_TYPE(Entity, ARENA_METHOD(DeathAniamtionFinished), ARENA_METHOD(DeactivateBurningSpread));
-
 void Entity::Awake() {
   engine::Vector2 size = ExtensionsProviders::CurMapSize ? ExtensionsProviders::CurMapSize() : engine::Vector2{};
   MinPos = {50.0f - size.x, 50.0f - size.y};
@@ -23,4 +21,8 @@ void Entity::Die(engine::Vector2, bool) { IsDead = true; }
 void Entity::DeathAniamtionFinished() {
   m_OnDead.Invoke(this);
   gameObject()->SetActive(false);
+}
+
+void RegisterEntityTypes() {
+  ARENA_REGISTER_TYPE(Entity, ARENA_METHOD(DeathAniamtionFinished), ARENA_METHOD(DeactivateBurningSpread));
 }

@@ -5,11 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 
-ARENA_REGISTER_TYPE(HitBox, ARENA_FIELD(Damage), ARENA_FIELD(Knockback_amount), ARENA_FIELD(Crit_chance),
-                    ARENA_FIELD(Crit_damage), ARENA_FIELD(Effect_scale), ARENA_FIELD(Deals_damage),
-                    ARENA_FIELD(accuracy), ARENA_FIELD(is_healing), ARENA_METHOD(EnableCollider),
-                    ARENA_METHOD(DisableCollider));
-
 void HitBox::SetDamage(int p_value, float p_accuracy, float p_crit_chance, float p_crit_damage,
                        std::optional<BurningData> p_burning_data, bool p_is_healing) {
   Damage = p_value;
@@ -41,4 +36,11 @@ void HitBox::EnableCollider() {
 
 void HitBox::DisableCollider() {
   if (engine::Collider2D* c = collider()) c->SetEnabled(false);
+}
+
+void RegisterHitBoxTypes() {
+  ARENA_REGISTER_TYPE(HitBox, ARENA_FIELD(Damage), ARENA_FIELD(Knockback_amount), ARENA_FIELD(Crit_chance),
+                      ARENA_FIELD(Crit_damage), ARENA_FIELD(Effect_scale), ARENA_FIELD(Deals_damage),
+                      ARENA_FIELD(accuracy), ARENA_FIELD(is_healing), ARENA_METHOD(EnableCollider),
+                      ARENA_METHOD(DisableCollider));
 }

@@ -6,8 +6,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 
-ARENA_REGISTER_TYPE(HurtBox, ARENA_METHOD(EnableCollider), ARENA_METHOD(DisableCollider));
-
 void HurtBox::Awake() { m_Parent = gameObject()->GetComponentInParent<Unit>(); }
 
 Unit* HurtBox::Parent() const { return m_Parent.get(); }
@@ -36,4 +34,8 @@ void HurtBox::EnableCollider() {
 
 void HurtBox::DisableCollider() {
   if (engine::Collider2D* c = collider()) c->SetEnabled(false);
+}
+
+void RegisterHurtBoxTypes() {
+  ARENA_REGISTER_TYPE(HurtBox, ARENA_METHOD(EnableCollider), ARENA_METHOD(DisableCollider));
 }

@@ -29,8 +29,6 @@
 #include "run_model/stats/UnitStats.h"
 #include "run_model/weapons/WeaponService.h"
 
-ARENA_REGISTER_TYPE(Unit, Unit::DescribeUnit(b));
-
 namespace {
 
 int IntEffect(const char* key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
@@ -329,4 +327,8 @@ int Unit::TakeDamage(int value, HitBox* hitbox, bool dodgeable, bool armor_appli
   OnTookDamage.Invoke(this, damage, engine::Vector3{direction.x, direction.y, 0.0f}, amount, critical,
                       base_effect_scale, hitType);
   return result;
+}
+
+void RegisterUnitTypes() {
+  ARENA_REGISTER_TYPE(Unit, Unit::DescribeUnit(b));
 }

@@ -12,15 +12,7 @@ LiveComponents<Animator>& Live() {
   static LiveComponents<Animator> live;
   return live;
 }
-const ResetRegistrar kReset([] { Live().Clear(); });
-
-// Registered once for the process, before any frame runs (a hook added
-// while the frame loop walks its hooks would be unsafe).
-[[maybe_unused]] const int kFrameHook =
-    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { Animator::StepAll(t.deltaTime); });
 }  // namespace
-
-ARENA_REGISTER_TYPE(Animator);
 
 // The callbacks capture `this`, so they are set once per object and never
 // replaced (a hook may be running when the controller changes).
@@ -106,6 +98,14 @@ void Animator::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](Animator& a) {
     if (!a.destroyed() && a.isActiveAndEnabled()) a.Step(deltaTime);
   });
+}
+
+void RegisterAnimatorTypes() {
+  RegisterReset([] { Live().Clear(); });
+  // Registered once for the process, before any frame runs (a hook added
+  // while the frame loop walks its hooks would be unsafe).
+  AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { Animator::StepAll(t.deltaTime); });
+  ARENA_REGISTER_TYPE(Animator);
 }
 
 }  // namespace engine

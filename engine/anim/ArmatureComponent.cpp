@@ -12,15 +12,7 @@ LiveComponents<ArmatureComponent>& Live() {
   static LiveComponents<ArmatureComponent> live;
   return live;
 }
-const ResetRegistrar kReset([] { Live().Clear(); });
-
-// Registered once for the process, before any frame runs (a hook added
-// while the frame loop walks its hooks would be unsafe).
-[[maybe_unused]] const int kFrameHook =
-    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ArmatureComponent::StepAll(t.deltaTime); });
 }  // namespace
-
-ARENA_REGISTER_TYPE(ArmatureComponent);
 
 ArmatureComponent::ArmatureComponent(const ArmatureComponent& other) : Component(other) {
   animation_.SetData(other.animation_.data());
@@ -47,6 +39,14 @@ void ArmatureComponent::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](ArmatureComponent& c) {
     if (!c.destroyed() && c.isActiveAndEnabled()) c.animation_.AdvanceTime(deltaTime);
   });
+}
+
+void RegisterArmatureComponentTypes() {
+  RegisterReset([] { Live().Clear(); });
+  // Registered once for the process, before any frame runs (a hook added
+  // while the frame loop walks its hooks would be unsafe).
+  AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ArmatureComponent::StepAll(t.deltaTime); });
+  ARENA_REGISTER_TYPE(ArmatureComponent);
 }
 
 }  // namespace engine

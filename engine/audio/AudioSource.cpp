@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(AudioSource);
-
 void AudioSource::Play() {
   playing_ = clip_ != nullptr;
   if (playing_) ++plays_;
@@ -25,5 +23,9 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { playing_ = false; }
+
+void RegisterAudioSourceTypes() {
+  ARENA_REGISTER_TYPE(AudioSource);
+}
 
 }  // namespace engine

@@ -11,7 +11,6 @@ AssertHandler& Handler() {
   static AssertHandler handler;
   return handler;
 }
-const ResetRegistrar reset([] { Handler() = nullptr; });
 
 // Straight to stderr, not through the log: a broken invariant must show even
 // when a test has captured every log line.
@@ -37,5 +36,9 @@ void AssertFailed(const char* file, int line, const char* condition, std::string
   }
 }
 }  // namespace detail
+
+void RegisterAssertTypes() {
+  RegisterReset([] { Handler() = nullptr; });
+}
 
 }  // namespace engine

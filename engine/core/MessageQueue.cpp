@@ -25,12 +25,6 @@ Queue& State() {
   static Queue& queue = *new Queue();
   return queue;
 }
-const ResetRegistrar reset([] {
-  auto& q = State();
-  std::lock_guard lock(q.mutex);
-  q.pending.clear();
-  q.delivering.clear();
-});
 }  // namespace
 
 void MessageQueue::Post(std::string objectName, std::string methodName, std::string text) {
@@ -66,6 +60,15 @@ void MessageQueue::Deliver() {
       Log::Warning("Message '" + m.method + "' dropped: no component of '" + m.object + "' has that method");
   }
   q.delivering.clear();
+}
+
+void RegisterMessageQueueTypes() {
+  RegisterReset([] {
+    auto& q = State();
+    std::lock_guard lock(q.mutex);
+    q.pending.clear();
+    q.delivering.clear();
+  });
 }
 
 }  // namespace engine

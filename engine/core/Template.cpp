@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include <map>
@@ -78,7 +79,6 @@ std::map<std::string, std::shared_ptr<Template>, std::less<>>& Loaded() {
   static auto& loaded = *new std::map<std::string, std::shared_ptr<Template>, std::less<>>();
   return loaded;
 }
-const ResetRegistrar reset([] { Loaded().clear(); });
 }  // namespace
 
 std::shared_ptr<Template> Template::Load(std::string_view resourcePath) {
@@ -129,6 +129,10 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string_v
       Log::Warning("Template '" + std::string(source) + "': field '" + p.where + "' has a value of the wrong kind: " +
                    p.value->dump());
   return std::make_shared<Template>(root);
+}
+
+void RegisterTemplateTypes() {
+  RegisterReset([] { Loaded().clear(); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/Format.h"
 #include "engine/io/Log.h"
@@ -32,6 +33,39 @@ double ParseNumber(const std::string& text) {
 }
 
 std::string FloatText(float value) { return FormatFloat(value); }
+
+bool ReadFieldValue(const nlohmann::json& j, bool& out) {
+  if (!j.is_boolean()) return false;
+  out = j.get<bool>();
+  return true;
+}
+
+bool ReadFieldValue(const nlohmann::json& j, double& out) {
+  if (!j.is_number()) return false;
+  out = j.get<double>();
+  return true;
+}
+
+bool ReadFieldValue(const nlohmann::json& j, std::string& out) {
+  if (!j.is_string()) return false;
+  out = j.get<std::string>();
+  return true;
+}
+
+bool ReadFieldValue(const nlohmann::json& j, Vector2& out) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+  out = Vector2{j[0].get<float>(), j[1].get<float>()};
+  return true;
+}
+
+bool ReadFieldValue(const nlohmann::json& j, Color& out) {
+  // 0 ... 1 per channel; alpha defaults to opaque.
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+  for (const auto& c : j)
+    if (!c.is_number()) return false;
+  out = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  return true;
+}
 }  // namespace detail
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,6 +61,14 @@ namespace detail {
 double ParseNumber(const std::string& text);
 // Invariant-culture text of a float ("1.5").
 std::string FloatText(float value);
+
+// Template field values: each writes `out` only when the value has the right
+// shape (a number, [x, y], [r, g, b] or [r, g, b, a] ...) and says whether it did.
+bool ReadFieldValue(const nlohmann::json& j, bool& out);
+bool ReadFieldValue(const nlohmann::json& j, double& out);
+bool ReadFieldValue(const nlohmann::json& j, std::string& out);
+bool ReadFieldValue(const nlohmann::json& j, Vector2& out);
+bool ReadFieldValue(const nlohmann::json& j, Color& out);
 
 // A number in the range of A: finite values beyond it clamp to its ends and
 // NaN gives a whole-number 0, where a plain cast would be undefined.
@@ -151,25 +159,13 @@ class TypeBuilder {
 
   template <class V>
   static bool SetField(V& field, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
-    if constexpr (std::is_same_v<V, bool>) {
-      if (!j.is_boolean()) return false;
-      field = j.get<bool>();
+    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string> || std::is_same_v<V, Vector2> ||
+                  std::is_same_v<V, Color>) {
+      return detail::ReadFieldValue(j, field);
     } else if constexpr (std::is_arithmetic_v<V>) {
-      if (!j.is_number()) return false;
-      field = detail::ClampedNumber<V>(j.get<double>());
-    } else if constexpr (std::is_same_v<V, std::string>) {
-      if (!j.is_string()) return false;
-      field = j.get<std::string>();
-    } else if constexpr (std::is_same_v<V, Vector2>) {
-      // [x, y]
-      if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-      field = Vector2{j[0].get<float>(), j[1].get<float>()};
-    } else if constexpr (std::is_same_v<V, Color>) {
-      // [r, g, b] or [r, g, b, a], 0 ... 1
-      if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-      for (const auto& c : j)
-        if (!c.is_number()) return false;
-      field = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+      double value = 0;
+      if (!detail::ReadFieldValue(j, value)) return false;
+      field = detail::ClampedNumber<V>(value);
     } else if constexpr (requires(const nlohmann::json& js, V& v) {
                            { ReadTemplateField(js, v) } -> std::same_as<bool>;
                          }) {

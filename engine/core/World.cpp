@@ -63,9 +63,6 @@ void World::ResetWorld() {
   s.freedObjects = s.freedBehaviours = 0;
   s.resetting = false;
 }
-namespace {
-const ResetRegistrar reset([] { World::ResetWorld(); });
-}  // namespace
 
 void World::Compact() {
   auto& s = State();
@@ -545,6 +542,10 @@ GameObject* Find(std::string_view name) {
     return found == nullptr;
   });
   return found;
+}
+
+void RegisterWorldTypes() {
+  RegisterReset([] { World::ResetWorld(); });
 }
 
 }  // namespace engine

@@ -38,13 +38,6 @@ void Clear() {
   s.up.fill(false);
 }
 
-const ResetRegistrar kReset(Clear);
-
-// Registered once for the process, before any frame runs (a hook added
-// while the frame loop walks its hooks would be unsafe).
-[[maybe_unused]] const int kFrameHook =
-    AddFrameHook(FramePhase::Input, [](const FrameTimes&) { Input::Poll(); });
-
 Pointer* Find(int id) {
   for (auto& p : S().pointers)
     if (p.id == id) return &p;
@@ -158,6 +151,13 @@ bool Input::GetKeyDown(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
   int k = static_cast<int>(key);
   return ValidKey(k) && S().up[static_cast<size_t>(k)];
+}
+
+void RegisterInputTypes() {
+  RegisterReset(Clear);
+  // Registered once for the process, before any frame runs (a hook added
+  // while the frame loop walks its hooks would be unsafe).
+  AddFrameHook(FramePhase::Input, [](const FrameTimes&) { Input::Poll(); });
 }
 
 }  // namespace engine

@@ -15,18 +15,7 @@ State& S() {
   static State state;
   return state;
 }
-const ResetRegistrar kReset([] {
-  S().live.Clear();
-  S().input = {};
-});
-
-// Registered once for the process, before any frame runs (a hook added
-// while the frame loop walks its hooks would be unsafe).
-[[maybe_unused]] const int kFrameHook =
-    AddFrameHook(FramePhase::InterfaceEvents, [](const FrameTimes&) { Joystick::ProcessAll(); });
 }  // namespace
-
-ARENA_REGISTER_TYPE(Joystick);
 
 Vector2 Joystick::InputVector() { return S().input; }
 
@@ -71,6 +60,17 @@ void Joystick::ProcessAll() {
   S().live.ForEach([](Joystick& j) {
     if (!j.destroyed() && j.isActiveAndEnabled()) j.ProcessInput();
   });
+}
+
+void RegisterJoystickTypes() {
+  RegisterReset([] {
+    S().live.Clear();
+    S().input = {};
+  });
+  // Registered once for the process, before any frame runs (a hook added
+  // while the frame loop walks its hooks would be unsafe).
+  AddFrameHook(FramePhase::InterfaceEvents, [](const FrameTimes&) { Joystick::ProcessAll(); });
+  ARENA_REGISTER_TYPE(Joystick);
 }
 
 }  // namespace engine

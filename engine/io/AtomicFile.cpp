@@ -18,7 +18,6 @@ std::optional<std::size_t>& KillAfter() {
   static std::optional<std::size_t> bytes;
   return bytes;
 }
-const ResetRegistrar kReset([] { KillAfter().reset(); });
 
 bool Fail(std::string* error, std::string what) {
   if (error) *error = std::move(what) + ": " + std::strerror(errno);
@@ -109,6 +108,10 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
     return std::nullopt;
   }
   return text.str();
+}
+
+void RegisterAtomicFileTypes() {
+  RegisterReset([] { KillAfter().reset(); });
 }
 
 }  // namespace engine

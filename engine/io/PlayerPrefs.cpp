@@ -145,14 +145,6 @@ void EnsureFileHooks() {
   (void)registered;
 }
 
-const ResetRegistrar kReset([] {
-  Store& store = S();
-  store.values.clear();
-  store.file.clear();
-  store.dirty = false;
-  store.lastWriteFailed = false;
-});
-
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -253,5 +245,15 @@ std::filesystem::path PlayerPrefs::DefaultFile(std::string_view game) {
 
 std::filesystem::path PlayerPrefs::file() { return S().file; }
 bool PlayerPrefs::dirty() { return S().dirty; }
+
+void RegisterPlayerPrefsTypes() {
+  RegisterReset([] {
+    Store& store = S();
+    store.values.clear();
+    store.file.clear();
+    store.dirty = false;
+    store.lastWriteFailed = false;
+  });
+}
 
 }  // namespace engine

@@ -25,10 +25,6 @@ State& S() {
   static State state;
   return state;
 }
-const ResetRegistrar kReset([] {
-  Random::InitState(Random::kTestSeed);
-  Random::ClearScript();
-});
 }  // namespace
 
 void Random::InitState(int seed) {
@@ -130,5 +126,12 @@ void Random::Script(std::initializer_list<double> results) {
 void Random::ClearScript() { S().script.clear(); }
 int Random::scriptedLeft() { return static_cast<int>(S().script.size()); }
 long long Random::drawCount() { return S().draws; }
+
+void RegisterRandomTypes() {
+  RegisterReset([] {
+    Random::InitState(Random::kTestSeed);
+    Random::ClearScript();
+  });
+}
 
 }  // namespace engine

@@ -2,17 +2,20 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
+#include "engine/io/RuntimeFolder.h"
 
 namespace engine {
 namespace {
 
 struct Cache {
-  std::filesystem::path root = ARENA_DATA_DIR;
+  std::filesystem::path root = Resources::DefaultRoot();
   // Null entries remember failed loads.
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> json;
   std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> ordered;
@@ -33,11 +36,6 @@ Cache& C() {
   static Cache cache;
   return cache;
 }
-
-const ResetRegistrar kReset([] {
-  C().Clear();
-  C().root = ARENA_DATA_DIR;
-});
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::error_code ec;
@@ -164,6 +162,12 @@ void Resources::SetRoot(const std::filesystem::path& dir) {
 
 std::filesystem::path Resources::root() { return C().root; }
 
+std::filesystem::path Resources::DefaultRoot() {
+  // Looked up once: the environment and the executable do not move.
+  static const std::filesystem::path root = FindRuntimeFolder("ARENA_DATA_DIR", "data");
+  return root;
+}
+
 void Resources::UnloadUnusedAssets() {
   Cache& c = C();
   DropUnused(c.typed);
@@ -174,5 +178,12 @@ void Resources::UnloadUnusedAssets() {
 }
 
 void Resources::ClearCache() { C().Clear(); }
+
+void RegisterResourcesTypes() {
+  RegisterReset([] {
+    C().Clear();
+    C().root = Resources::DefaultRoot();
+  });
+}
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
+
+namespace pugi {
+class xml_document;
+}  // namespace pugi
 
 namespace engine {
 
@@ -33,16 +36,20 @@ class Resources {
   // with the file's name and gives null.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
-    std::shared_ptr<void> asset = LoadTyped(std::type_index(typeid(T)), path, [](const nlohmann::json& doc) {
-      return std::static_pointer_cast<void>(std::make_shared<T>(doc.get<T>()));
+    // `doc` is generic so only callers of Load need nlohmann's full header.
+    std::shared_ptr<void> asset = LoadTyped(std::type_index(typeid(T)), path, [](const auto& doc) {
+      return std::static_pointer_cast<void>(std::make_shared<T>(doc.template get<T>()));
     });
     return std::static_pointer_cast<T>(asset);
   }
 
-  // The data folder; ARENA_DATA_DIR until changed (tests point it at fixtures).
+  // The data folder; DefaultRoot() until changed (tests point it at fixtures).
   // Changing it empties the cache.
   static void SetRoot(const std::filesystem::path& dir);
   static std::filesystem::path root();
+  // The shipped data folder: $ARENA_DATA_DIR when set, else data/ beside the
+  // executable (see FindRuntimeFolder).
+  static std::filesystem::path DefaultRoot();
   // The file a path with an extension resolves to.
   static std::filesystem::path FileFor(std::string_view path, std::string_view extension);
 

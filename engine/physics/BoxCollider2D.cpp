@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(BoxCollider2D, BoxCollider2D::DescribeFields(b));
-
 void BoxCollider2D::SetSize(Vector2 size) {
   sizeX_ = CheckedSize("BoxCollider2D", "sizeX", size.x);
   sizeY_ = CheckedSize("BoxCollider2D", "sizeY", size.y);
@@ -33,6 +31,10 @@ void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
     out.ay = -m.c / sy;
   }
   out.UpdateBounds();
+}
+
+void RegisterBoxCollider2DTypes() {
+  ARENA_REGISTER_TYPE(BoxCollider2D, BoxCollider2D::DescribeFields(b));
 }
 
 }  // namespace engine

@@ -136,8 +136,6 @@ State& S() {
   return state;
 }
 
-const ResetRegistrar kReset([] { S().Reset(); });
-
 bool Gone(const Component* c) { return c->destroyed() || !c->gameObject() || c->gameObject()->destroyed(); }
 
 }  // namespace
@@ -266,6 +264,10 @@ void Physics2D::DestroySilently(PhysicsHandle collider) {
   s.dispatch.silent = true;
   s.world.DestroyCollider(collider);
   s.dispatch.silent = false;
+}
+
+void RegisterPhysics2DTypes() {
+  RegisterReset([] { S().Reset(); });
 }
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(Rigidbody2D);
-
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other) : Component(other), type_(other.type_) {}
 
 Rigidbody2D::~Rigidbody2D() {
@@ -34,6 +32,10 @@ void Rigidbody2D::OnDisable() {
   Physics2D::world().DestroyBody(handle_);
   handle_ = {};
   Physics2D::Remove(this);
+}
+
+void RegisterRigidbody2DTypes() {
+  ARENA_REGISTER_TYPE(Rigidbody2D);
 }
 
 }  // namespace engine

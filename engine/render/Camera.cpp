@@ -14,8 +14,6 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(Camera, Camera::DescribeFields(b));
-
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
@@ -23,7 +21,6 @@ std::vector<Camera*>& Cameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
-const ResetRegistrar kReset([] { Cameras().clear(); });
 
 std::string Number(float v) {
   char text[32];
@@ -135,5 +132,10 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+void RegisterCameraTypes() {
+  ARENA_REGISTER_TYPE(Camera, Camera::DescribeFields(b));
+  RegisterReset([] { Cameras().clear(); });
+}
 
 }  // namespace engine

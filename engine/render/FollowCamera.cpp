@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(FollowCamera);
-
 Camera* FollowCamera::camera() const {
   if (Camera* c = camera_.get()) return c;
   if (Camera* own = GetComponent<Camera>()) return own;
@@ -73,6 +71,10 @@ void FollowCamera::UpdateCamera() {
     p.y = confine(p.y, b.yMin(), b.yMax(), half.y);
   }
   moved->SetPosition(p);
+}
+
+void RegisterFollowCameraTypes() {
+  ARENA_REGISTER_TYPE(FollowCamera);
 }
 
 }  // namespace engine

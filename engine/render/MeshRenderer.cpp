@@ -4,8 +4,10 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(MeshRenderer);
-
 MeshRenderer::~MeshRenderer() = default;
+
+void RegisterMeshRendererTypes() {
+  ARENA_REGISTER_TYPE(MeshRenderer);
+}
 
 }  // namespace engine

@@ -12,15 +12,7 @@ LiveComponents<ParticleSystem>& Live() {
   static LiveComponents<ParticleSystem> live;
   return live;
 }
-const ResetRegistrar kReset([] { Live().Clear(); });
-
-// Registered once for the process, before any frame runs (a hook added
-// while the frame loop walks its hooks would be unsafe).
-[[maybe_unused]] const int kFrameHook =
-    AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ParticleSystem::StepAll(t.deltaTime); });
 }  // namespace
-
-ARENA_REGISTER_TYPE(ParticleSystem);
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
   if (!withChildren || !gameObject()) return {this};
@@ -70,6 +62,14 @@ void ParticleSystem::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](ParticleSystem& p) {
     if (!p.destroyed() && p.isActiveAndEnabled()) p.Step(deltaTime);
   });
+}
+
+void RegisterParticleSystemTypes() {
+  RegisterReset([] { Live().Clear(); });
+  // Registered once for the process, before any frame runs (a hook added
+  // while the frame loop walks its hooks would be unsafe).
+  AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ParticleSystem::StepAll(t.deltaTime); });
+  ARENA_REGISTER_TYPE(ParticleSystem);
 }
 
 }  // namespace engine

@@ -19,7 +19,6 @@ State& S() {
   static State state;
   return state;
 }
-const ResetRegistrar kReset([] { S() = State{}; });
 }  // namespace
 
 int Screen::width() { return S().width; }
@@ -58,5 +57,9 @@ void Screen::SetSafeArea(Rect area) {
 }
 
 void Screen::ClearSafeArea() { S().hasSafeArea = false; }
+
+void RegisterScreenTypes() {
+  RegisterReset([] { S() = State{}; });
+}
 
 }  // namespace engine

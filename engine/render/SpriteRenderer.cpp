@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(SpriteRenderer);
-
 SpriteRenderer::~SpriteRenderer() = default;
 
 Rect SpriteRenderer::localBounds() const {
@@ -15,6 +13,10 @@ Rect SpriteRenderer::localBounds() const {
   if (flipX_) r.x = -r.x - r.width;
   if (flipY_) r.y = -r.y - r.height;
   return r;
+}
+
+void RegisterSpriteRendererTypes() {
+  ARENA_REGISTER_TYPE(SpriteRenderer);
 }
 
 }  // namespace engine

@@ -49,7 +49,6 @@ void RebuildHandles() {
 void ResetScenes() {
   S() = State{};
 }
-const ResetRegistrar reset(ResetScenes);
 
 SceneData* DataOf(int handle) {
   auto& s = S();
@@ -268,6 +267,10 @@ void SceneManager::ApplyPending() {
       p.operation.Complete();
     }
   }
+}
+
+void RegisterSceneManagerTypes() {
+  RegisterReset(ResetScenes);
 }
 
 }  // namespace engine

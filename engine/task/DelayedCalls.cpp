@@ -28,7 +28,6 @@ State& S() {
   static State& state = *new State();
   return state;
 }
-const ResetRegistrar reset([] { S() = State{}; });
 }  // namespace
 
 void DelayedCalls::Add(Component* owner, std::string_view method, float delay) {
@@ -88,6 +87,10 @@ void DelayedCalls::RunDue() {
     c.method.clear();
     detail::RunGuarded("Invoke '" + method + "'", owner->name(), [&] { TypeRegistry::Call(*owner, method); });
   }
+}
+
+void RegisterDelayedCallsTypes() {
+  RegisterReset([] { S() = State{}; });
 }
 
 }  // namespace engine

@@ -36,7 +36,6 @@ void ResetScheduler() {
     if (e.handle) e.handle.destroy();
   s = State{};
 }
-const ResetRegistrar reset(ResetScheduler);
 
 Entry* FindEntry(uint64_t id) {
   auto& v = S().entries;
@@ -186,6 +185,10 @@ void Scheduler::ResumeEndOfFrameWaits() {
   }
   --s.passDepth;
   CompactIfIdle();
+}
+
+void RegisterSchedulerTypes() {
+  RegisterReset(ResetScheduler);
 }
 
 }  // namespace engine

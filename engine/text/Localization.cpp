@@ -6,6 +6,7 @@
 
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 namespace {
@@ -23,8 +24,6 @@ Table& State() {
   static Table table;
   return table;
 }
-
-ResetRegistrar resetLocalization([] { Localization::Reset(); });
 
 std::string Unescape(std::string_view cell) {
   std::string out;
@@ -72,7 +71,7 @@ int ColumnOf(const Table& table, std::string_view code) {
 
 }  // namespace
 
-std::string Localization::DefaultTablePath() { return std::string(ARENA_DATA_DIR) + "/Localization/Texts.tsv"; }
+std::string Localization::DefaultTablePath() { return Resources::FileFor("Localization/Texts", ".tsv").string(); }
 
 bool Localization::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -218,5 +217,9 @@ std::string Localization::GetTranslation(std::string_view term) {
 }
 
 void Localization::Reset() { State() = Table{}; }
+
+void RegisterLocalizationTypes() {
+  RegisterReset([] { Localization::Reset(); });
+}
 
 }  // namespace engine

@@ -17,8 +17,8 @@ namespace engine {
 // for a line break, a carriage return, a tab and a backslash. Blank lines are
 // skipped; a missing trailing cell counts as empty.
 //
-// Until a table is loaded explicitly, the first lookup loads the shipped one
-// from DefaultTablePath().
+// Until a table is loaded explicitly, the first lookup loads the one under the
+// resource root, DefaultTablePath().
 class Localization {
  public:
   // How a lookup went: a found translation, a term whose cell is empty for the

@@ -23,7 +23,6 @@ LoopState& State() {
   static LoopState state;
   return state;
 }
-const ResetRegistrar reset([] { State() = LoopState{}; });
 
 // Slack for float frame times that should add up to a whole physics step
 // (3 frames of 1/60 s are 0.05 s, which holds two and a half steps).
@@ -89,5 +88,9 @@ void Engine::Quit() { State().quitRequested = true; }
 bool Engine::quitRequested() { return State().quitRequested; }
 bool Engine::hasQuit() { return State().hasQuit; }
 void Engine::SetPaused(bool paused) { World::BroadcastApplicationPause(paused); }
+
+void RegisterEngineTypes() {
+  RegisterReset([] { State() = LoopState{}; });
+}
 
 }  // namespace engine

@@ -19,7 +19,6 @@ Clocks& State() {
   static Clocks clocks;
   return clocks;
 }
-const ResetRegistrar reset([] { State() = Clocks{}; });
 }  // namespace
 
 float Time::deltaTime() { return State().inFixedStep ? fixedDeltaTime() : State().deltaTime; }
@@ -44,5 +43,9 @@ void Time::BeginFrame(float unscaledDt) {
 }
 
 void Time::SetInFixedStep(bool inside) { State().inFixedStep = inside; }
+
+void RegisterTimeTypes() {
+  RegisterReset([] { State() = Clocks{}; });
+}
 
 }  // namespace engine

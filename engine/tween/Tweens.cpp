@@ -29,24 +29,10 @@ Pool& State() {
   return pool;
 }
 
-// Registered when the program starts, never from inside a running frame hook
-// (a first tween may well be made from one).
-const int g_hook = AddFrameHook(FramePhase::Tweens, [](const FrameTimes& times) { Tweens::Step(times); });
-
 void MarkKilled(TweenState& s) {
   s.killed = true;
   State().anyKilled = true;
 }
-
-const ResetRegistrar g_reset([] {
-  Pool& pool = State();
-  pool.slots.clear();
-  pool.free.clear();
-  pool.active.clear();
-  pool.pending.clear();
-  pool.stepping = false;
-  pool.anyKilled = false;
-});
 
 // Runs a callback held by the state; the callback may replace itself or kill
 // its own tween without pulling the function out from under its own call.
@@ -281,6 +267,21 @@ void Tweens::Step(const FrameTimes& times) {
       return true;
     });
   }
+}
+
+void RegisterTweensTypes() {
+  // Registered when the program starts, never from inside a running frame hook
+  // (a first tween may well be made from one).
+  AddFrameHook(FramePhase::Tweens, [](const FrameTimes& times) { Tweens::Step(times); });
+  RegisterReset([] {
+    Pool& pool = State();
+    pool.slots.clear();
+    pool.free.clear();
+    pool.active.clear();
+    pool.pending.clear();
+    pool.stepping = false;
+    pool.anyKilled = false;
+  });
 }
 
 }  // namespace engine

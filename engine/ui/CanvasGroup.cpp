@@ -4,8 +4,10 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(CanvasGroup);
-
 CanvasGroup::~CanvasGroup() = default;
+
+void RegisterCanvasGroupTypes() {
+  ARENA_REGISTER_TYPE(CanvasGroup);
+}
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(RawImage);
-
 RawImage::~RawImage() = default;
+
+void RegisterRawImageTypes() {
+  ARENA_REGISTER_TYPE(RawImage);
+}
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-ARENA_REGISTER_TYPE(Text);
-
 Text::~Text() = default;
+
+void RegisterTextTypes() {
+  ARENA_REGISTER_TYPE(Text);
+}
 
 }  // namespace engine

@@ -13,8 +13,6 @@ ClientStaticConfig ClientStaticConfig::Instance;
 
 namespace {
 
-engine::ResetRegistrar resetInstance([] { ClientStaticConfig::Instance = ClientStaticConfig(); });
-
 using C = ClientStaticConfig;
 using Member = std::variant<bool C::*, int C::*, std::string C::*, std::vector<std::string> C::*>;
 
@@ -169,4 +167,8 @@ ClientStaticConfig ClientStaticConfig::FromJson(std::string_view text) {
     }
   }
   return config;
+}
+
+void RegisterClientStaticConfigTypes() {
+  engine::RegisterReset([] { ClientStaticConfig::Instance = ClientStaticConfig(); });
 }

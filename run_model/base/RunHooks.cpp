@@ -5,9 +5,9 @@
 std::function<int()> RunHooks::GameDifficulty;
 std::function<void(int)> RunHooks::UpdateNoPickCoins;
 
-namespace {
-engine::ResetRegistrar resetHooks([] {
-  RunHooks::GameDifficulty = nullptr;
-  RunHooks::UpdateNoPickCoins = nullptr;
-});
-}  // namespace
+void RegisterRunHooksTypes() {
+  engine::RegisterReset([] {
+    RunHooks::GameDifficulty = nullptr;
+    RunHooks::UpdateNoPickCoins = nullptr;
+  });
+}

@@ -26,8 +26,6 @@ Database& Db() {
   return db;
 }
 
-engine::ResetRegistrar resetDatabase([] { Db() = Database(); });
-
 // Loads the files a document uses before it, so that it can refer to their assets.
 void LoadUsed(AssetDocument& document, const nlohmann::json& root) {
   auto uses = root.find("$uses");
@@ -115,4 +113,8 @@ DataAsset* AssetDatabase::Find(const std::string& id) {
 std::string AssetDatabase::TypeOf(const DataAsset* asset) {
   auto it = Db().typeOf.find(asset);
   return it == Db().typeOf.end() ? std::string() : it->second;
+}
+
+void RegisterAssetDatabaseTypes() {
+  engine::RegisterReset([] { Db() = Database(); });
 }

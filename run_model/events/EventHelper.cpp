@@ -29,28 +29,6 @@ GameEvent<> EventHelper::onWatchRewardAD;
 
 namespace {
 
-engine::ResetRegistrar resetEvents([] {
-  EventHelper::onLevelUpPropertySelect.Clear();
-  EventHelper::onMatchStateChange.Clear();
-  EventHelper::onPlayerLevelUp.Clear();
-  EventHelper::onEndWaveTimeout.Clear();
-  EventHelper::onUpdatePlayerCards.Clear();
-  EventHelper::onLanguageChanged.Clear();
-  EventHelper::onWantedToSpawnAnEnemy.Clear();
-  EventHelper::onStatsBoosted.Clear();
-  EventHelper::onHealed.Clear();
-  EventHelper::onHealingEffect.Clear();
-  EventHelper::onGoldChanged.Clear();
-  EventHelper::onTempStatUpdated.Clear();
-  EventHelper::onXPAdded.Clear();
-  EventHelper::onStatUpdated.Clear();
-  EventHelper::onLifeSteal.Clear();
-  EventHelper::onSpeedRemoved.Clear();
-  EventHelper::onUpdateStats.Clear();
-  EventHelper::onPlayerWillDie.Clear();
-  EventHelper::onWatchRewardAD.Clear();
-});
-
 template <class Event, class... Args>
 void Raise(const Event& event, Args&&... args) {
   if (!event.HasSubscriptions()) return;
@@ -110,4 +88,28 @@ void EventHelper::DispatchWatchRewardAD() {
   const int watched = engine::PlayerPrefs::GetInt("WatchRewardProgress", 0);
   Advertisement::NOAD = watched >= ClientStaticConfig::Instance.PauseADNumber;
   Raise(onWatchRewardAD);
+}
+
+void RegisterEventHelperTypes() {
+  engine::RegisterReset([] {
+    EventHelper::onLevelUpPropertySelect.Clear();
+    EventHelper::onMatchStateChange.Clear();
+    EventHelper::onPlayerLevelUp.Clear();
+    EventHelper::onEndWaveTimeout.Clear();
+    EventHelper::onUpdatePlayerCards.Clear();
+    EventHelper::onLanguageChanged.Clear();
+    EventHelper::onWantedToSpawnAnEnemy.Clear();
+    EventHelper::onStatsBoosted.Clear();
+    EventHelper::onHealed.Clear();
+    EventHelper::onHealingEffect.Clear();
+    EventHelper::onGoldChanged.Clear();
+    EventHelper::onTempStatUpdated.Clear();
+    EventHelper::onXPAdded.Clear();
+    EventHelper::onStatUpdated.Clear();
+    EventHelper::onLifeSteal.Clear();
+    EventHelper::onSpeedRemoved.Clear();
+    EventHelper::onUpdateStats.Clear();
+    EventHelper::onPlayerWillDie.Clear();
+    EventHelper::onWatchRewardAD.Clear();
+  });
 }

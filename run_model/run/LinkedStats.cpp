@@ -11,11 +11,6 @@ StatLayer LinkedStats::Stats;
 
 namespace {
 
-engine::ResetRegistrar resetLinkedStats([] {
-  LinkedStats::Stats.ZeroAll();
-  LinkedStats::UpdateOnGoldChance = false;
-});
-
 int* Entry(const std::string& stat_name) {
   int* entry = LinkedStats::Stats.Find(stat_name);
   if (entry == nullptr) engine::Log::Error("LinkedStats: " + stat_name + " is not a linked stat, ignored");
@@ -66,4 +61,11 @@ void LinkedStats::SetStat(const std::string& stat_name, int value) {
 
 void LinkedStats::RemoveStat(const std::string& stat_name, int value) {
   if (int* entry = Entry(stat_name)) *entry -= value;
+}
+
+void RegisterLinkedStatsTypes() {
+  engine::RegisterReset([] {
+    LinkedStats::Stats.ZeroAll();
+    LinkedStats::UpdateOnGoldChance = false;
+  });
 }

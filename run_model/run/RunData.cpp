@@ -46,10 +46,6 @@ void RunDataReset::Run() {
   for (const auto& restore : startValues.restores) restore();
 }
 
-namespace {
-engine::ResetRegistrar resetRunData(&RunDataReset::Run);
-}  // namespace
-
 void RunData::Reset(bool restart) {
   InitEffect();
 
@@ -212,4 +208,8 @@ float RunData::GetArmorCoef(int armor) {
 
 void RunData::ManageLifeSteal(const WeaponStats& weaponStats) {
   if (engine::Random::value() < weaponStats.lifeSteal) EventHelper::DispatchOnLifeSteal(1);
+}
+
+void RegisterRunDataTypes() {
+  engine::RegisterReset(&RunDataReset::Run);
 }

@@ -35,13 +35,11 @@ void Install() {
   CardHooks::ItemDisplayed = &RunData::AddItemDisplayed;
 }
 
-// Installed at load and again by every test reset, so a test that put another
-// view in place leaves the run's own to the next.
-struct Installer {
-  Installer() {
-    Install();
-    engine::RegisterReset(&Install);
-  }
-} installer;
-
 }  // namespace
+
+// Installed at registration and again by every test reset, so a test that put
+// another view in place leaves the run's own to the next.
+void RegisterRunDataViewTypes() {
+  Install();
+  engine::RegisterReset(&Install);
+}

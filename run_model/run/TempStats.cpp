@@ -9,8 +9,6 @@ StatLayer TempStats::Stats;
 
 namespace {
 
-engine::ResetRegistrar resetTempStats([] { TempStats::Stats.ZeroAll(); });
-
 // The layer's entry for `stat_name`; an unknown key is logged (not thrown out of a frame).
 int* Entry(const std::string& stat_name) {
   int* entry = TempStats::Stats.Find(stat_name);
@@ -49,4 +47,8 @@ void TempStats::RemoveStat(const std::string& stat_name, int value) {
   if (entry == nullptr) return;
   *entry -= value;
   EventHelper::DispatchOnTempStatUpdated(stat_name, value);
+}
+
+void RegisterTempStatsTypes() {
+  engine::RegisterReset([] { TempStats::Stats.ZeroAll(); });
 }

@@ -18,13 +18,6 @@ namespace {
 bool warnedNoArena = false;
 bool warnedNoCamera = false;
 
-engine::ResetRegistrar resetProviders([] {
-  ExtensionsProviders::CurMapSize = nullptr;
-  ExtensionsProviders::WorldToViewportPoint = nullptr;
-  warnedNoArena = false;
-  warnedNoCamera = false;
-});
-
 engine::Vector2 HalfExtents() {
   if (ExtensionsProviders::CurMapSize) return ExtensionsProviders::CurMapSize();
   if (!warnedNoArena) {
@@ -130,3 +123,12 @@ bool ExtensionsStatic::IsBetween(float number, int min_value, int max_value, boo
 }
 
 bool ExtensionsStatic::IsFacingRight(float angleZ) { return -90.0f < angleZ && angleZ < 90.0f; }
+
+void RegisterExtensionsStaticTypes() {
+  engine::RegisterReset([] {
+    ExtensionsProviders::CurMapSize = nullptr;
+    ExtensionsProviders::WorldToViewportPoint = nullptr;
+    warnedNoArena = false;
+    warnedNoCamera = false;
+  });
+}

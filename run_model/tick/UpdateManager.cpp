@@ -8,12 +8,9 @@
 #include "engine/time/Time.h"
 #include "run_model/tick/TickableBase.h"
 
-ARENA_REGISTER_TYPE(UpdateManager, ARENA_FIELD(SlowUpdateTime));
-
 namespace {
 // The cached manager; it reads as absent once its object is destroyed.
 engine::Ref<UpdateManager> _instance;
-engine::ResetRegistrar resetInstance([] { _instance = nullptr; });
 }  // namespace
 
 UpdateManager* UpdateManager::instance() {
@@ -152,4 +149,9 @@ void UpdateManager::OnDestroy() {
   slowArray = Array();
   guiArray = Array();
   regularUpdateArrayCount = fixedUpdateArrayCount = lateUpdateArrayCount = slowUpdateArrayCount = guiArrayCount = 0;
+}
+
+void RegisterUpdateManagerTypes() {
+  ARENA_REGISTER_TYPE(UpdateManager, ARENA_FIELD(SlowUpdateTime));
+  engine::RegisterReset([] { _instance = nullptr; });
 }

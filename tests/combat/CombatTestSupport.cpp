@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Engine.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 namespace combat_test {
 
@@ -24,7 +25,7 @@ void TestEnemy::Die(engine::Vector2 knockback_vector, bool isClearUp) {
 void Listener::OnHitCollider(engine::Collider2D& collider) { heard.push_back("collider:" + collider.name()); }
 
 void CombatTest::SetUp() {
-  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units");
+  engine::Resources::SetRoot(TestFixtureDir() + "/units");
   RunData::InitEffect();
   GameManager::InstallHooks();
   audio = engine::GameObject::Create("Mixer")->AddComponent<AudioManager>();

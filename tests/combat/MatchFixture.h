@@ -24,6 +24,7 @@
 #include "run_model/run/RunData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/cards/WeaponCard.h"
+#include "support/Fixtures.h"
 
 // Each group the wave clock hands the spawner, with the seconds left on the
 // clock and the wave index then.
@@ -48,7 +49,7 @@ class MatchFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/combat");
+    engine::Resources::SetRoot(TestFixtureDir() + "/combat");
     engine::Localization::LoadText(
         "Key\ten\n"
         "Txt_GameUI_Wave\tWave {0}\n"

@@ -24,6 +24,7 @@
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
+#include "support/Fixtures.h"
 
 // A unit for the spawner's tests: counts its steps, and its death animation
 // ends at once (or never, for a unit whose death is still playing).
@@ -61,7 +62,7 @@ class SpawnerFixture {
   WaveData wave;
 
   explicit SpawnerFixture(engine::Vector2 half = {1000, 600}) {
-    engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/spawner");
+    engine::Resources::SetRoot(TestFixtureDir() + "/spawner");
     RunData::InitEffect();
     auto* systems = engine::GameObject::Create("Systems");
     systems->AddComponent<UpdateManager>();

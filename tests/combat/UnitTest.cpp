@@ -18,6 +18,7 @@
 #include "engine/time/Engine.h"
 #include "run_model/base/ExtensionsProviders.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 namespace combat_test {
 class UnitTest : public CombatTest {};
@@ -54,7 +55,7 @@ TEST_F(UnitTest, CreationFindsItsPartsTakesTheArenaBoundsAndSubscribesTheDamageL
 }
 
 TEST_F(UnitTest, WithoutTheBurningVisualOrStatsTheUnitLogsAndStillTakesHits) {
-  engine::Resources::SetRoot(ARENA_FIXTURE_DIR "/units/Templates");  // no catalogues there
+  engine::Resources::SetRoot(TestFixtureDir() + "/units/Templates");  // no catalogues there
   engine::LogCapture log;
   engine::GameObject* shape = engine::GameObject::CreateTemplate("Tree");
   shape->AddComponent<engine::CircleCollider2D>();

@@ -2,12 +2,13 @@
 
 #include "engine/io/Log.h"
 #include "engine/text/Localization.h"
+#include "support/Fixtures.h"
 
 namespace {
 
 using engine::Localization;
 
-const std::string kFixture = std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv";
+const std::string kFixture = TestFixtureDir() + "/Localization/Texts.tsv";
 
 TEST(Localization, LoadsTwoLanguagesAndSwitches) {
   ASSERT_TRUE(Localization::LoadFile(kFixture));
@@ -89,7 +90,7 @@ TEST(Localization, MalformedRowsAreLoggedNotFatal) {
 
 TEST(Localization, MissingFileLogsAndTranslatesNothing) {
   engine::LogCapture log;
-  EXPECT_FALSE(Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/none.tsv"));
+  EXPECT_FALSE(Localization::LoadFile(TestFixtureDir() + "/Localization/none.tsv"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "none.tsv"));
   EXPECT_EQ(Localization::Find("Txt_Stats_Name_Armor"), Localization::Lookup::Missing);
   EXPECT_EQ(Localization::CurrentLanguage(), "");

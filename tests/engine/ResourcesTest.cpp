@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "support/Fixtures.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -14,7 +16,7 @@ using engine::Resources;
 
 namespace {
 
-const std::string kRoot = std::string(ARENA_FIXTURE_DIR) + "/resources";
+const std::string kRoot = TestFixtureDir() + "/resources";
 
 struct Catalogue {
   std::vector<std::string> LevelColors;
@@ -118,7 +120,7 @@ TEST_F(ResourcesTest, RootDefaultsToTheDataFolderAndResets) {
   EXPECT_EQ(Resources::FileFor("Singletons/GameData", ".json"), kRoot + "/Singletons/GameData.json");
   auto held = Resources::LoadJson("Singletons/GameData");
   engine::ResetForTests();
-  EXPECT_EQ(Resources::root(), ARENA_DATA_DIR);
+  EXPECT_EQ(Resources::root(), Resources::DefaultRoot());
   Resources::SetRoot(kRoot);
   EXPECT_NE(Resources::LoadJson("Singletons/GameData").get(), held.get());  // cache was emptied
 }

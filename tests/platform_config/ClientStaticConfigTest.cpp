@@ -8,11 +8,12 @@
 #include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
 #include "platform/config/ClientStaticConfig.h"
+#include "support/Fixtures.h"
 
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ARENA_FIXTURE_DIR) + "/" + name);
+  std::ifstream in(TestFixtureDir() + "/" + name);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

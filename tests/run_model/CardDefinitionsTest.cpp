@@ -17,6 +17,7 @@
 #include "run_model/cards/LevelUpCard.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "support/Fixtures.h"
 
 // Receives a fixture item's authored callback.
 class HelmetListener : public engine::Component {
@@ -123,7 +124,7 @@ TEST_F(CardDefinitionsTest, EquipAppliesAndDiscardTakesBackEveryEffectInListOrde
 }
 
 TEST_F(CardDefinitionsTest, EffectsTextHasOneLinePerDescribedEffect) {
-  ASSERT_TRUE(engine::Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
+  ASSERT_TRUE(engine::Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
   Effect armor;
   armor.Key = "stat_armor";
   armor.value = 3;
@@ -163,7 +164,7 @@ TEST_F(CardDefinitionsTest, EquippingAnItemCallsItsAuthoredCallbacksAndShowsItsL
 }
 
 TEST_F(CardDefinitionsTest, WeaponTooltipFollowsTheRunsCurrentStats) {
-  ASSERT_TRUE(engine::Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
+  ASSERT_TRUE(engine::Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
   auto* smg = Card<WeaponCard>("weapon_smg_1");
   auto* sword = Card<WeaponCard>("weapon_sword_1");
   const std::string smgBase = smg->GetWeaponStatsText();

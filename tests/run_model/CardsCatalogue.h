@@ -9,13 +9,14 @@
 #include "run_model/data/AssetDatabase.h"
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 // Tests of cards, the run's cards and the item pools read the small card
 // catalogue under tests/fixtures/cards and start from a fresh run.
 class CardsCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/cards");
+    engine::Resources::SetRoot(TestFixtureDir() + "/cards");
     RunData::Reset(false);
   }
 

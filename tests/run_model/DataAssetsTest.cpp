@@ -16,10 +16,11 @@
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/weapons/RangedWeaponStats.h"
 #include "run_model/effects/StatEffect.h"
+#include "support/Fixtures.h"
 
 namespace {
 
-void UseCatalogue(const char* name) { engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/run_model/" + name); }
+void UseCatalogue(const char* name) { engine::Resources::SetRoot(TestFixtureDir() + "/run_model/" + name); }
 
 std::size_t CountLines(const engine::LogCapture& log, const std::string& fragment) {
   std::size_t count = 0;

@@ -20,6 +20,7 @@
 #include "run_model/effects/TierEffect.h"
 #include "run_model/effects/WeaponBonusEffect.h"
 #include "run_model/weapons/WeaponStackEffect.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ std::size_t ListSize(const std::string& key) {
 class EffectData : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
-    engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/effects");
+    ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
+    engine::Resources::SetRoot(TestFixtureDir() + "/effects");
     engine::LogCapture log;
     card = dynamic_cast<PropCard*>(AssetDatabase::LoadRoot("Cards/EveryRule", "PropCard"));
     ASSERT_NE(card, nullptr);

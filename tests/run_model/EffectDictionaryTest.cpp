@@ -13,6 +13,7 @@
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
 #include "run_model/effects/StatEffect.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct ExpectedKey {
 
 // The default table, kept as data beside the tests.
 std::vector<ExpectedKey> ReadExpectedDefaults() {
-  std::ifstream in(std::string(ARENA_FIXTURE_DIR) + "/run_model/default_effects.txt");
+  std::ifstream in(TestFixtureDir() + "/run_model/default_effects.txt");
   std::vector<ExpectedKey> keys;
   std::string line;
   while (std::getline(in, line)) {

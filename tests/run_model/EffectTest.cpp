@@ -10,6 +10,7 @@
 #include "run_model/content/GameData.h"
 #include "run_model/effects/NullEffect.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int IntAt(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunD
 class EffectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
+    ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
     RunData::InitEffect();
   }
 };

@@ -10,6 +10,7 @@
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/data/AssetDatabase.h"
 #include "run_model/data/Fields.h"
+#include "support/Fixtures.h"
 #include "run_model/run/RunData.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
 #include "run_model/weapons/RangedWeaponStats.h"
@@ -72,7 +73,7 @@ KeyCompare<R> Compare(const R& a, const R& b) {
 
 class FieldsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/fields"); }
+  void SetUp() override { engine::Resources::SetRoot(TestFixtureDir() + "/fields"); }
 
   template <class T>
   static T* Load(const std::string& id, const std::string& file = "Fields") {

@@ -21,6 +21,7 @@
 #include "run_model/effects/WeaponBonusEffect.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/weapons/WeaponStackEffect.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ EffectList<T> ListAt(const std::string& key) {
 class StatRuleEffects : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
+    ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
     RunData::InitEffect();
   }
 };

@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "run_model/text/GameText.h"
 #include "run_model/text/TextService.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using engine::Localization;
 class TextServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/Localization/Texts.tsv"));
+    ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
   }
 };
 

@@ -8,14 +8,15 @@
 #include "engine/text/Localization.h"
 #include "run_model/data/AssetDatabase.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 // The weapon fixtures: a fresh run dictionary, the weapon texts and the stats
 // and effects of tests/fixtures/weapons/Weapons.json, found by id.
 class WeaponFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(engine::Localization::LoadFile(std::string(ARENA_FIXTURE_DIR) + "/weapons/Texts.tsv"));
-    engine::Resources::SetRoot(std::string(ARENA_FIXTURE_DIR) + "/weapons");
+    ASSERT_TRUE(engine::Localization::LoadFile(TestFixtureDir() + "/weapons/Texts.tsv"));
+    engine::Resources::SetRoot(TestFixtureDir() + "/weapons");
     ASSERT_NE(AssetDatabase::LoadRoot("Weapons", "WeaponStats"), nullptr);
     RunData::InitEffect();
   }

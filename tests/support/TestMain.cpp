@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TestReset.h"
+// The layer under test's registration (see tests/CMakeLists.txt).
+#include ARENA_TEST_REGISTER_HEADER
 
 namespace {
 // Every test starts from a clean engine: no statics leak from one test into the next.
@@ -11,6 +13,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ARENA_TEST_REGISTER();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
   return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "Probe.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
+#include "support/Fixtures.h"
 
 namespace enginetest {
 namespace {
@@ -73,7 +75,7 @@ TEST(Templates, CopiesPointInsideThemselvesAndShareAssets) {
 
 TEST(Templates, LoadFromDocumentWithFieldsReferencesAndHierarchy) {
   LogCapture log;
-  auto turret = Template::LoadFile(ARENA_FIXTURE_DIR "/templates/Turret.json");
+  auto turret = Template::LoadFile(TestFixtureDir() + "/templates/Turret.json");
   ASSERT_NE(turret, nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown component type 'NoSuchComponent'"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no field 'bogus'"));
@@ -102,9 +104,9 @@ TEST(Templates, LoadFromDocumentWithFieldsReferencesAndHierarchy) {
 
 TEST(Templates, BadDocumentsAreLoggedAndGiveNothing) {
   LogCapture log;
-  EXPECT_EQ(Template::LoadFile(ARENA_FIXTURE_DIR "/templates/Broken.json"), nullptr);
+  EXPECT_EQ(Template::LoadFile(TestFixtureDir() + "/templates/Broken.json"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.json' could not be read"));
-  EXPECT_EQ(Template::LoadFile(ARENA_FIXTURE_DIR "/templates/Missing.json"), nullptr);
+  EXPECT_EQ(Template::LoadFile(TestFixtureDir() + "/templates/Missing.json"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing.json' could not be opened"));
   EXPECT_EQ(Template::FromJson(nlohmann::json::array(), "inline"), nullptr);
   EXPECT_EQ(Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);
@@ -147,7 +149,7 @@ namespace {
 using namespace engine;
 
 TEST(Templates, LoadedFromTheResourceStoreOnceAndKept) {
-  Resources::SetRoot(ARENA_FIXTURE_DIR "/templates");
+  Resources::SetRoot(TestFixtureDir() + "/templates");
   LogCapture log;
   auto a = Template::Load("Turret");
   auto b = Template::Load("Turret");

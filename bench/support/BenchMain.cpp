@@ -1,0 +1,14 @@
+#include <benchmark/benchmark.h>
+
+#include "combat/RegisterCombatTypes.h"
+
+// Google Benchmark's own main, after the layers' registration: the cases
+// build objects from templates that name component classes.
+int main(int argc, char** argv) {
+  RegisterCombatTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

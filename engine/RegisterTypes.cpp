@@ -1,0 +1,82 @@
+#include "engine/RegisterTypes.h"
+
+namespace engine {
+
+// One per file that registers something, in the files' path order.
+void RegisterAnimatorTypes();
+void RegisterArmatureComponentTypes();
+void RegisterAudioSourceTypes();
+void RegisterAssertTypes();
+void RegisterMessageQueueTypes();
+void RegisterTemplateTypes();
+void RegisterWorldTypes();
+void RegisterInputTypes();
+void RegisterJoystickTypes();
+void RegisterAtomicFileTypes();
+void RegisterPlayerPrefsTypes();
+void RegisterRandomTypes();
+void RegisterResourcesTypes();
+void RegisterBoxCollider2DTypes();
+void RegisterCircleCollider2DTypes();
+void RegisterPhysics2DTypes();
+void RegisterRigidbody2DTypes();
+void RegisterCameraTypes();
+void RegisterFollowCameraTypes();
+void RegisterMeshRendererTypes();
+void RegisterParticleSystemTypes();
+void RegisterScreenTypes();
+void RegisterSpriteRendererTypes();
+void RegisterSceneManagerTypes();
+void RegisterDelayedCallsTypes();
+void RegisterSchedulerTypes();
+void RegisterLocalizationTypes();
+void RegisterEngineTypes();
+void RegisterTimeTypes();
+void RegisterTweensTypes();
+void RegisterCanvasGroupTypes();
+void RegisterImageTypes();
+void RegisterRawImageTypes();
+void RegisterTextTypes();
+
+void RegisterTypes() {
+  static const bool registered = [] {
+    RegisterAnimatorTypes();
+    RegisterArmatureComponentTypes();
+    RegisterAudioSourceTypes();
+    RegisterAssertTypes();
+    RegisterMessageQueueTypes();
+    RegisterTemplateTypes();
+    RegisterWorldTypes();
+    RegisterInputTypes();
+    RegisterJoystickTypes();
+    RegisterAtomicFileTypes();
+    RegisterPlayerPrefsTypes();
+    RegisterRandomTypes();
+    RegisterResourcesTypes();
+    RegisterBoxCollider2DTypes();
+    RegisterCircleCollider2DTypes();
+    RegisterPhysics2DTypes();
+    RegisterRigidbody2DTypes();
+    RegisterCameraTypes();
+    RegisterFollowCameraTypes();
+    RegisterMeshRendererTypes();
+    RegisterParticleSystemTypes();
+    RegisterScreenTypes();
+    RegisterSpriteRendererTypes();
+    RegisterSceneManagerTypes();
+    RegisterDelayedCallsTypes();
+    RegisterSchedulerTypes();
+    RegisterLocalizationTypes();
+    RegisterEngineTypes();
+    RegisterTimeTypes();
+    RegisterTweensTypes();
+    RegisterCanvasGroupTypes();
+    RegisterImageTypes();
+    RegisterRawImageTypes();
+    RegisterTextTypes();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "run_model/RegisterRunModelTypes.h"
+
+#include "platform/config/RegisterPlatformConfigTypes.h"
+
+// One per file that registers something, in the files' path order.
+void RegisterRunHooksTypes();
+void RegisterAssetDatabaseTypes();
+void RegisterEventHelperTypes();
+void RegisterLinkedStatsTypes();
+void RegisterRunDataTypes();
+void RegisterRunDataViewTypes();
+void RegisterTempStatsTypes();
+void RegisterExtensionsStaticTypes();
+void RegisterUpdateManagerTypes();
+
+void RegisterRunModelTypes() {
+  static const bool registered = [] {
+    RegisterPlatformConfigTypes();
+    RegisterRunHooksTypes();
+    RegisterAssetDatabaseTypes();
+    RegisterEventHelperTypes();
+    RegisterLinkedStatsTypes();
+    RegisterRunDataTypes();
+    RegisterRunDataViewTypes();
+    RegisterTempStatsTypes();
+    RegisterExtensionsStaticTypes();
+    RegisterUpdateManagerTypes();
+    return true;
+  }();
+  (void)registered;
+}
