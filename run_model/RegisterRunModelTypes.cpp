@@ -12,6 +12,7 @@ void RegisterRunDataViewTypes();
 void RegisterTempStatsTypes();
 void RegisterExtensionsStaticTypes();
 void RegisterUpdateManagerTypes();
+void RegisterWeaponServiceTypes();
 
 void RegisterRunModelTypes() {
   static const bool registered = [] {
@@ -25,6 +26,7 @@ void RegisterRunModelTypes() {
     RegisterTempStatsTypes();
     RegisterExtensionsStaticTypes();
     RegisterUpdateManagerTypes();
+    RegisterWeaponServiceTypes();
     return true;
   }();
   (void)registered;

@@ -271,12 +271,12 @@ std::string WeaponService::GetScalingStatsText(const std::string& stat, float sc
 decltype(WeaponService::ManageSpecialSpawnProjectileHook) WeaponService::ManageSpecialSpawnProjectileHook;
 decltype(WeaponService::ExplodeHook) WeaponService::ExplodeHook;
 
-namespace {
-engine::ResetRegistrar resetDeliveryHooks([] {
-  WeaponService::ManageSpecialSpawnProjectileHook = nullptr;
-  WeaponService::ExplodeHook = nullptr;
-});
-}  // namespace
+void RegisterWeaponServiceTypes() {
+  engine::RegisterReset([] {
+    WeaponService::ManageSpecialSpawnProjectileHook = nullptr;
+    WeaponService::ExplodeHook = nullptr;
+  });
+}
 
 Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
                                                         bool auto_target_enemy,
