@@ -238,13 +238,13 @@ TEST_F(TriggerTest, DynamicBodyMovedByVelocityStopsAtTheWall) {
 }
 
 TEST_F(TriggerTest, FastBodyAgainstAThinTriggerAtTheDefaultStep) {
-  // 6,000 units a second moves 120 units in a 0.02 s step, and shapes are not
-  // swept: a 20-unit trigger is hit only when a step ends on it.
+  // 6,000 units a second moves 120 units in a 0.02 s step: a 20-unit trigger
+  // between two step positions is hit along the path, and left at the next step.
   GameObject* shot = Circle("Shot", {0, 0, 0}, 2);
   auto* rb = Body(shot);
   rb->SetVelocity({6000, 0});
   GameObject* between = GameObject::Create("Between");
-  between->transform()->SetPosition({60, 0, 0});  // x from 50 to 70: skipped over
+  between->transform()->SetPosition({60, 0, 0});  // x from 50 to 70: crossed in the first step
   between->AddComponent<BoxCollider2D>()->SetSize({20, 200});
   between->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
   between->AddComponent<Ear>();
@@ -254,7 +254,8 @@ TEST_F(TriggerTest, FastBodyAgainstAThinTriggerAtTheDefaultStep) {
   under->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
   under->AddComponent<Ear>();
   Run(0.1f);
-  EXPECT_EQ(Take(), (Lines{"Shot+Under", "Under+Shot", "Shot-Under", "Under-Shot"}));
+  EXPECT_EQ(Take(), (Lines{"Shot+Between", "Between+Shot", "Shot-Between", "Between-Shot", "Shot+Under", "Under+Shot",
+                           "Shot-Under", "Under-Shot"}));
 }
 
 TEST_F(TriggerTest, RotatedChildBoxFollowsItsParentsRotation) {
