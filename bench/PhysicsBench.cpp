@@ -114,7 +114,7 @@ struct Arena {
   }
 
   // What the game does between two steps: enemies circle the player, shots fly
-  // out and come back in, so the scene stays the same size.
+  // out and new ones start from the middle, so the scene stays the same size.
   void Play(float dt) {
     ++step;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
@@ -126,7 +126,14 @@ struct Arena {
       Vector3 p = shots[i]->position();
       p.x += shotVelocity[i].x * dt;
       p.y += shotVelocity[i].y * dt;
-      if (p.x * p.x + p.y * p.y > 900 * 900) p = {0, 0, 0};
+      if (p.x * p.x + p.y * p.y > 900 * 900) {
+        // Back to the pool and out again from the middle, as the game's shots do.
+        GameObject* shot = shots[i]->gameObject();
+        shot->SetActive(false);
+        shots[i]->SetPosition({0, 0, 0});
+        shot->SetActive(true);
+        continue;
+      }
       shots[i]->SetPosition(p);
     }
   }

@@ -380,10 +380,27 @@ void PhysicsWorld::PushOut() {
       // Most candidates are apart: their bounds say so without a call.
       if (sa.maxX + ox < sb.minX || sb.maxX < sa.minX + ox || sa.maxY + oy < sb.minY || sb.maxY < sa.minY + oy)
         continue;
-      WorldShape at = sa;
-      at.Translate(ox, oy);
       Penetration p;
-      if (!ShapesPenetrate(at, sb, p)) continue;
+      if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+        // A crowd is mostly circles: tested here, without copying the shape.
+        const float dx = sa.cx + ox - sb.cx, dy = sa.cy + oy - sb.cy;
+        const float reach = sa.radius + sb.radius;
+        const float d2 = dx * dx + dy * dy;
+        if (!(d2 < reach * reach)) continue;
+        const float d = std::sqrt(d2);
+        if (d > 1e-6f) {
+          p.nx = dx / d;
+          p.ny = dy / d;
+        } else {
+          p.nx = 0;
+          p.ny = 1;
+        }
+        p.depth = reach - d;
+      } else {
+        WorldShape at = sa;
+        at.Translate(ox, oy);
+        if (!ShapesPenetrate(at, sb, p)) continue;
+      }
       float share = pp.bothDynamic ? 0.5f : 1.0f;
       auto shift = [&](std::uint32_t body, float nx, float ny) {
         shiftX_[body] += nx * p.depth * share;
@@ -475,8 +492,10 @@ void PhysicsWorld::BuildPairs() {
     if (!ca.trigger && !cb.trigger) return;
     if (GroupOf(a) == GroupOf(b)) return;
     const bool now = ShapesOverlap(ca.shape, cb.shape);
-    const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
-    if (!now && rx == 0 && ry == 0) return;
+    if (!now) {
+      const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
+      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;
+    }
     Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
                                    : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
     const std::size_t slot = SlotOf(p.key);
@@ -486,7 +505,6 @@ void PhysicsWorld::BuildPairs() {
       if (now) pairs_[live - 1].stamp = stamp_;
       return;
     }
-    if (!now && !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;
     InsertPair(p, slot).stamp = stamp_;
     enters_.push_back(p);
   });
