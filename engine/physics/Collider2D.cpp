@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -107,6 +108,19 @@ void Collider2D::Sync() {
   if (!BodyCacheValid()) ResolveBody();
   WorldShape s;
   BuildShape(transform()->localToWorldMatrix(), s);
+  const bool sized = HasSize();
+  const bool placed = std::isfinite(s.minX) && std::isfinite(s.minY) && std::isfinite(s.maxX) && std::isfinite(s.maxY);
+  if (!sized || !placed) {
+    w.SetColliderActive(handle_, false);  // its contacts end
+    // A body on the same object that could not be placed has said so already.
+    const bool told = body_ && body_->warned_ && body_->gameObject() == gameObject();
+    if (!warned_ && !told)
+      Log::Warning(std::string(ShapeName()) + " on \"" + gameObject()->name() + "\": " +
+                   (sized ? "position is not a number" : "has no size") + "; left out of physics");
+    warned_ = true;
+    return;
+  }
+  if (!w.IsColliderActive(handle_)) w.SetColliderActive(handle_, true);
   // Without a body, colliders of one object still never touch each other.
   w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_, reinterpret_cast<std::uintptr_t>(gameObject()),
                  isTrigger_, gameObject()->layer(), s);
@@ -117,6 +131,7 @@ float Collider2D::CheckedSize(const char* className, const char* field, float va
   char number[32];
   std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
   std::string owner = gameObject() ? "\"" + gameObject()->name() + "\"" : std::string("(no object)");
+  warned_ = true;
   Log::Warning(std::string(className) + " on " + owner + ": " + field + " " + number + " is not a usable size; 0 is used");
   return 0;
 }

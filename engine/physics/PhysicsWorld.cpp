@@ -546,6 +546,8 @@ PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t s
     slot = SlotOf(pair.key);
   }
   pairs_.push_back({pair, 0});
+  ++colliders_[pair.a].contacts;
+  ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
   return pairs_.back();
 }
@@ -556,6 +558,8 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
   std::uint32_t index = pairTable_[hole];
   if (!index) return;
   pairTable_[hole] = 0;
+  --colliders_[pairs_[index - 1].pair.a].contacts;
+  --colliders_[pairs_[index - 1].pair.b].contacts;
   // Shift later members of the probe run back so lookups never stop early.
   for (std::size_t j = (hole + 1) & mask; pairTable_[j]; j = (j + 1) & mask) {
     std::size_t home = Home(pairs_[pairTable_[j] - 1].pair.key);
@@ -631,8 +635,14 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
   } done{*this, collider};
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
-  for (const LivePair& live : pairs_)
-    if (live.pair.a == collider || live.pair.b == collider) endScratch_[depth].push_back(live.pair);
+  // Most colliders switched off (a spent shot, a pooled enemy) touch little
+  // or nothing: the live pairs are searched only for as many as it has.
+  for (std::size_t i = 0, left = colliders_[collider].contacts; left > 0 && i < pairs_.size(); ++i) {
+    const Pair& p = pairs_[i].pair;
+    if (p.a != collider && p.b != collider) continue;
+    endScratch_[depth].push_back(p);
+    --left;
+  }
   for (const Pair& p : endScratch_[depth]) ErasePair(p.key);
   // Exits of this step not yet delivered are owed now, before the collider goes.
   if (dispatching_) {

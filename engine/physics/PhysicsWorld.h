@@ -111,6 +111,7 @@ class PhysicsWorld {
     bool trigger = false;
     bool doomed = false;   // destroyed while its exits are being heard
     int ending = 0;        // EndContacts calls in progress for it
+    std::uint32_t contacts = 0;  // live pairs it is in
     std::uint8_t layer = 0;
     std::uint32_t serial = 0;  // order of creation; orders the reports
     bool hasLast = false;  // lastX, lastY hold where the last step saw it
