@@ -31,7 +31,9 @@ class ContactListener {
 // The arena's physics, free of the object model: shapes given in world space,
 // bodies moved by velocity, dynamic bodies pushed out of solid shapes, and
 // sets of overlapping pairs (where at least one side is a trigger) diffed at
-// each step into enter and exit reports.
+// each step into enter and exit reports. A trigger that moved farther than
+// its own size since the last step also meets what its path crossed, when
+// the two were not touching: an enter in that step, the exit at the next.
 class PhysicsWorld {
  public:
   static constexpr int kLayers = 32;
