@@ -30,6 +30,7 @@ void Collider2D::OnEnable() {
   CheckSizes();
   handle_ = Physics2D::world().CreateCollider(WorldShape{}, this);
   chainLength_ = -1;
+  leftOut_ = false;
   Physics2D::Add(this);
   Sync();
 }
@@ -109,21 +110,29 @@ void Collider2D::Sync() {
   WorldShape s;
   BuildShape(transform()->localToWorldMatrix(), s);
   const bool sized = HasSize();
-  const bool placed = std::isfinite(s.minX) && std::isfinite(s.minY) && std::isfinite(s.maxX) && std::isfinite(s.maxY);
-  if (!sized || !placed) {
-    w.SetColliderActive(handle_, false);  // its contacts end
-    // A body on the same object that could not be placed has said so already.
-    const bool told = body_ && body_->warned_ && body_->gameObject() == gameObject();
-    if (!warned_ && !told)
-      Log::Warning(std::string(ShapeName()) + " on \"" + gameObject()->name() + "\": " +
-                   (sized ? "position is not a number" : "has no size") + "; left out of physics");
-    warned_ = true;
+  // One sum is not finite when any bound is not (or all are beyond reach).
+  if (!sized || !std::isfinite(s.minX + s.minY + s.maxX + s.maxY)) {
+    LeaveOut(sized);
     return;
   }
-  if (!w.IsColliderActive(handle_)) w.SetColliderActive(handle_, true);
+  if (leftOut_) {
+    leftOut_ = false;
+    w.SetColliderActive(handle_, true);
+  }
   // Without a body, colliders of one object still never touch each other.
   w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_, reinterpret_cast<std::uintptr_t>(gameObject()),
                  isTrigger_, gameObject()->layer(), s);
+}
+
+void Collider2D::LeaveOut(bool sized) {
+  Physics2D::world().SetColliderActive(handle_, false);  // its contacts end
+  leftOut_ = true;
+  // A body on the same object that could not be placed has said so already.
+  const bool told = body_ && body_->warned_ && body_->gameObject() == gameObject();
+  if (!warned_ && !told)
+    Log::Warning(std::string(ShapeName()) + " on \"" + gameObject()->name() + "\": " +
+                 (sized ? "position is not a number" : "has no size") + "; left out of physics");
+  warned_ = true;
 }
 
 float Collider2D::CheckedSize(const char* className, const char* field, float value) const {

@@ -75,10 +75,13 @@ class Collider2D : public Component {
   // Without a size or with a position that is not a number, the collider is
   // left out of the step (one log line per collider).
   void Sync();
+  // Out of line: the step's loop over every collider stays small.
+  [[gnu::cold, gnu::noinline]] void LeaveOut(bool sized);
 
   float offsetX_ = 0, offsetY_ = 0;
   bool isTrigger_ = false;
   mutable bool warned_ = false;  // its bad input has been logged
+  bool leftOut_ = false;         // switched off in the world for bad input
 
   PhysicsHandle handle_{};
   int listIndex_ = -1;
