@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"
@@ -200,8 +203,11 @@ void BM_SpawnerPhysicsStepAtEnemyCap(benchmark::State& state) {
   // Markers in flight as in a wave: a group at the cap every second.
   arena.spawner->OnGroupSpawnTimingReached(arena.group);
   int frame = 0;
+  std::uint64_t allocations = 0;
   for (auto _ : state) {
+    const std::uint64_t before = bench::AllocationCount();
     engine::Engine::Step(0.02f);
+    allocations += bench::AllocationCount() - before;
     if (++frame % 50 == 0) {
       state.PauseTiming();
       arena.FillToCap();  // keep the crowd full while enemies are killed by the cap
@@ -209,6 +215,8 @@ void BM_SpawnerPhysicsStepAtEnemyCap(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   state.counters["enemies"] = arena.spawner->enemyCount();
   state.counters["markers"] = static_cast<double>(arena.spawner->liveMarkers().size());
   state.counters["colliders"] = static_cast<double>(engine::Physics2D::colliderCount());

@@ -22,6 +22,9 @@ class BoxCollider2D : public Collider2D {
  protected:
   void BuildShape(const Affine2D& toWorld, WorldShape& out) const override;
   void CheckSizes() override { SetSize(size()); }
+  // A 0-wide box is still a line that meets what crosses it.
+  bool HasSize() const override { return sizeX_ > 0 || sizeY_ > 0; }
+  const char* ShapeName() const override { return "BoxCollider2D"; }
 
  private:
   float sizeX_ = 1, sizeY_ = 1;

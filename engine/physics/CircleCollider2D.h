@@ -21,6 +21,8 @@ class CircleCollider2D : public Collider2D {
  protected:
   void BuildShape(const Affine2D& toWorld, WorldShape& out) const override;
   void CheckSizes() override { SetRadius(radius_); }
+  bool HasSize() const override { return radius_ > 0; }
+  const char* ShapeName() const override { return "CircleCollider2D"; }
 
  private:
   float radius_ = 0.5f;

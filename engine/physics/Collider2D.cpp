@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -29,6 +30,7 @@ void Collider2D::OnEnable() {
   CheckSizes();
   handle_ = Physics2D::world().CreateCollider(WorldShape{}, this);
   chainLength_ = -1;
+  leftOut_ = false;
   Physics2D::Add(this);
   Sync();
 }
@@ -107,9 +109,30 @@ void Collider2D::Sync() {
   if (!BodyCacheValid()) ResolveBody();
   WorldShape s;
   BuildShape(transform()->localToWorldMatrix(), s);
+  const bool sized = HasSize();
+  // One sum is not finite when any bound is not (or all are beyond reach).
+  if (!sized || !std::isfinite(s.minX + s.minY + s.maxX + s.maxY)) {
+    LeaveOut(sized);
+    return;
+  }
+  if (leftOut_) {
+    leftOut_ = false;
+    w.SetColliderActive(handle_, true);
+  }
   // Without a body, colliders of one object still never touch each other.
   w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_, reinterpret_cast<std::uintptr_t>(gameObject()),
                  isTrigger_, gameObject()->layer(), s);
+}
+
+void Collider2D::LeaveOut(bool sized) {
+  Physics2D::world().SetColliderActive(handle_, false);  // its contacts end
+  leftOut_ = true;
+  // A body on the same object that could not be placed has said so already.
+  const bool told = body_ && body_->warned_ && body_->gameObject() == gameObject();
+  if (!warned_ && !told)
+    Log::Warning(std::string(ShapeName()) + " on \"" + gameObject()->name() + "\": " +
+                 (sized ? "position is not a number" : "has no size") + "; left out of physics");
+  warned_ = true;
 }
 
 float Collider2D::CheckedSize(const char* className, const char* field, float value) const {
@@ -117,6 +140,7 @@ float Collider2D::CheckedSize(const char* className, const char* field, float va
   char number[32];
   std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
   std::string owner = gameObject() ? "\"" + gameObject()->name() + "\"" : std::string("(no object)");
+  warned_ = true;
   Log::Warning(std::string(className) + " on " + owner + ": " + field + " " + number + " is not a usable size; 0 is used");
   return 0;
 }

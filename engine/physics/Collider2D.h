@@ -53,6 +53,9 @@ class Collider2D : public Component {
   float CheckedSize(const char* className, const char* field, float value) const;
   // Sizes set as template fields are checked when the collider first runs.
   virtual void CheckSizes() {}
+  // False when every size field is 0: such a collider is left out of physics.
+  virtual bool HasSize() const = 0;
+  virtual const char* ShapeName() const = 0;
 
   // Settings a template document may set by name.
   template <class T>
@@ -69,10 +72,16 @@ class Collider2D : public Component {
   bool BodyCacheValid() const;
   void ResolveBody();
   // Shape, layer, trigger flag and body, from the object; before each step.
+  // Without a size or with a position that is not a number, the collider is
+  // left out of the step (one log line per collider).
   void Sync();
+  // Out of line: the step's loop over every collider stays small.
+  [[gnu::cold, gnu::noinline]] void LeaveOut(bool sized);
 
   float offsetX_ = 0, offsetY_ = 0;
   bool isTrigger_ = false;
+  mutable bool warned_ = false;  // its bad input has been logged
+  bool leftOut_ = false;         // switched off in the world for bad input
 
   PhysicsHandle handle_{};
   int listIndex_ = -1;

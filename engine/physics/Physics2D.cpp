@@ -3,6 +3,7 @@
 #include <array>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -228,11 +229,24 @@ void Physics2D::Simulate(float dt) {
     Rigidbody2D* b = s.bodies[i];
     Vector3 p = b->transform()->position();
     s.bodyStart[i] = {p.x, p.y};
-    w.SetBodyType(b->handle_, b->type_ == RigidbodyType2D::Dynamic     ? BodyType::Dynamic
+    const bool dynamic = b->type_ == RigidbodyType2D::Dynamic;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) ||
+        (dynamic && (!std::isfinite(b->velocity_.x) || !std::isfinite(b->velocity_.y)))) {
+      // Left out of this step: it stands still, and nothing is written back.
+      if (!b->warned_)
+        Log::Warning("Rigidbody2D on \"" + b->gameObject()->name() +
+                     "\": position or velocity is not a number; left out of physics");
+      b->warned_ = true;
+      s.bodyStart[i] = {std::nanf(""), std::nanf("")};
+      w.SetBodyType(b->handle_, BodyType::Static);
+      w.SetVelocity(b->handle_, 0, 0);
+      continue;
+    }
+    w.SetBodyType(b->handle_, dynamic                                  ? BodyType::Dynamic
                               : b->type_ == RigidbodyType2D::Kinematic ? BodyType::Kinematic
                                                                        : BodyType::Static);
     w.SetBodyPosition(b->handle_, p.x, p.y);
-    if (b->type_ == RigidbodyType2D::Dynamic)
+    if (dynamic)
       w.SetVelocity(b->handle_, b->velocity_.x, b->velocity_.y);
     else
       w.SetVelocity(b->handle_, 0, 0);
@@ -246,7 +260,7 @@ void Physics2D::Simulate(float dt) {
   // see where the bodies are and may move them on.
   for (std::size_t i = 0; i < s.bodies.size(); ++i) {
     Rigidbody2D* b = s.bodies[i];
-    if (b->type_ != RigidbodyType2D::Dynamic) continue;
+    if (b->type_ != RigidbodyType2D::Dynamic || std::isnan(s.bodyStart[i].x)) continue;
     float x, y, vx, vy;
     w.GetBodyPosition(b->handle_, x, y);
     w.GetVelocity(b->handle_, vx, vy);

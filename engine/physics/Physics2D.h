@@ -19,7 +19,10 @@ class Transform;
 // deactivating its object reports its exits at once; a destroyed object counts
 // as absent at once (its own components hear no more) and the others hear it
 // leave by the next step at the latest. A collider enabled during the reports
-// is seen at the next step.
+// is seen at the next step. A trigger that moved farther than its own size
+// since the last step is tested along its path, so a fast shot cannot skip a
+// thin target. A collider without a size, or an object whose position or
+// velocity is not a number, is logged once and left out of the step.
 class Physics2D {
  public:
   static constexpr int kLayerCount = PhysicsWorld::kLayers;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -10,14 +11,10 @@ constexpr std::uint32_t kNone = UINT32_MAX;
 constexpr std::uint64_t kBodyGroup = 1ull << 63;
 constexpr std::uint64_t kOwnGroup = 1ull << 62;
 constexpr int kPushPasses = 4;
-// How far push-out candidates reach beyond a dynamic collider's bounds.
+// How far push-out candidates reach beyond a dynamic collider's bounds. They
+// are found once a step; a contact made during the passes beyond this reach
+// is resolved at the next step.
 constexpr float kPushMargin = 2.0f;
-// Shapes apart at the search were apart by more than the margin (a wall) or
-// twice it (two widened bodies): within this drift they cannot have met. The
-// half unit covers rounding.
-constexpr float kPushDrift = kPushMargin - 0.5f;
-// More bodies past their drift than this: search all candidates again.
-constexpr std::size_t kPushRefreshLimit = 24;
 
 bool ByKey(const auto& x, const auto& y) { return x.key < y.key; }
 }  // namespace
@@ -65,15 +62,19 @@ PhysicsHandle PhysicsWorld::CreateBody(BodyType type, float x, float y) {
   b.x = x;
   b.y = y;
   b.vx = b.vy = 0;
-  b.colliders.clear();
+  b.firstCollider = kNone;
   return {index, b.generation};
 }
 
 void PhysicsWorld::DestroyBody(PhysicsHandle body) {
   Body* b = GetBody(body);
   if (!b) return;
-  for (std::uint32_t c : b->colliders) colliders_[c].body = kNone;
-  b->colliders.clear();
+  for (std::uint32_t c = b->firstCollider; c != kNone;) {
+    Collider& col = colliders_[c];
+    c = col.nextInBody;
+    col.body = col.nextInBody = col.prevInBody = kNone;
+  }
+  b->firstCollider = kNone;
   b->alive = false;
   ++b->generation;
   freeBodies_.push_back(body.index);
@@ -120,7 +121,7 @@ void PhysicsWorld::MoveBody(std::uint32_t body, float dx, float dy) {
   Body& b = bodies_[body];
   b.x += dx;
   b.y += dy;
-  for (std::uint32_t c : b.colliders) colliders_[c].shape.Translate(dx, dy);
+  for (std::uint32_t c = b.firstCollider; c != kNone; c = colliders_[c].nextInBody) colliders_[c].shape.Translate(dx, dy);
 }
 
 // ---- colliders --------------------------------------------------------------
@@ -203,9 +204,23 @@ void PhysicsWorld::SetLayer(PhysicsHandle collider, int layer) {
 void PhysicsWorld::Detach(std::uint32_t collider) {
   Collider& c = colliders_[collider];
   if (c.body == kNone) return;
-  auto& list = bodies_[c.body].colliders;
-  list.erase(std::find(list.begin(), list.end(), collider));
-  c.body = kNone;
+  if (c.prevInBody != kNone)
+    colliders_[c.prevInBody].nextInBody = c.nextInBody;
+  else
+    bodies_[c.body].firstCollider = c.nextInBody;
+  if (c.nextInBody != kNone) colliders_[c.nextInBody].prevInBody = c.prevInBody;
+  c.body = c.nextInBody = c.prevInBody = kNone;
+}
+
+void PhysicsWorld::Attach(std::uint32_t collider, std::uint32_t body) {
+  // Linked through the colliders: no allocation when a pooled object comes back.
+  Collider& c = colliders_[collider];
+  Body& b = bodies_[body];
+  c.body = body;
+  c.prevInBody = kNone;
+  c.nextInBody = b.firstCollider;
+  if (b.firstCollider != kNone) colliders_[b.firstCollider].prevInBody = collider;
+  b.firstCollider = collider;
 }
 
 void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
@@ -215,10 +230,7 @@ void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
   std::uint32_t target = b ? body.index : kNone;
   if (c->body == target) return;
   Detach(collider.index);
-  if (b) {
-    c->body = target;
-    b->colliders.push_back(collider.index);
-  }
+  if (b) Attach(collider.index, target);
 }
 
 void PhysicsWorld::SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group,
@@ -247,6 +259,7 @@ void PhysicsWorld::SetColliderActive(PhysicsHandle collider, bool active) {
   Collider* c = GetCollider(collider);
   if (!c || c->active == active) return;
   c->active = active;
+  c->hasLast = false;  // back elsewhere: no path from where it left
   if (!active) EndContacts(collider.index);
 }
 
@@ -301,6 +314,19 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Move(float dt) {
   if (dispatching_) return;  // a listener cannot step the world it is hearing from
+  // The solid shapes for push-out; a collider new to the steps starts its
+  // path where it stands now.
+  solids_.clear();
+  for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+    Collider& c = colliders_[i];
+    if (!c.alive || !c.active) continue;
+    if (!c.hasLast) {
+      c.lastX = c.shape.cx;
+      c.lastY = c.shape.cy;
+      c.hasLast = true;
+    }
+    if (!c.trigger) solids_.push_back(i);
+  }
   Integrate(dt);
   PushOut();
 }
@@ -320,43 +346,65 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::PushOut() {
-  solids_.clear();
-  bool anyDynamic = false;
-  for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+  // Nothing to search when no dynamic solid meets a fixed solid's layer or
+  // pushes another dynamic one.
+  std::uint32_t dynamicLayers = 0, fixedLayers = 0;
+  for (std::uint32_t i : solids_) {
     const Collider& c = colliders_[i];
-    if (!c.alive || !Solid(c)) continue;
-    solids_.push_back(i);
-    anyDynamic = anyDynamic || DynamicBody(c.body);
+    (DynamicBody(c.body) ? dynamicLayers : fixedLayers) |= 1u << c.layer;
   }
-  if (!anyDynamic) return;
-  drift_.resize(bodies_.size());
+  bool any = false;
+  for (std::uint32_t m = dynamicLayers; m && !any; m &= m - 1) {
+    const int layer = std::countr_zero(m);
+    any = (meet_[layer] & fixedLayers) || (meet_[layer] & push_[layer] & dynamicLayers);
+  }
+  if (!any) return;
+  BuildPushPairs();
+  if (pushPairs_.empty()) return;
 
   // Contacts are resolved one after another; a few passes settle a body
-  // wedged between two walls (an arena corner). The candidate pairs are
-  // found once with widened bounds and kept while no body has drifted far
-  // enough to reach a pair outside them.
-  bool stale = true;
+  // wedged between two walls (an arena corner). The shifts stay on the
+  // bodies and reach their colliders once, after the passes.
+  shiftX_.assign(bodies_.size(), 0.0f);
+  shiftY_.assign(bodies_.size(), 0.0f);
   for (int pass = 0; pass < kPushPasses; ++pass) {
-    // A few bodies gone far look for their candidates again; many, all do.
-    if (stale || drifted_.size() > kPushRefreshLimit) {
-      BuildPushPairs();
-      stale = false;
-    } else {
-      for (std::uint32_t body : drifted_) RefreshPushPairs(body);
-    }
-    drifted_.clear();
     bool moved = false;
     for (const PushPair& pp : pushPairs_) {
       const WorldShape& sa = colliders_[pp.a].shape;
       const WorldShape& sb = colliders_[pp.b].shape;
+      float ox = shiftX_[pp.bodyA], oy = shiftY_[pp.bodyA];
+      if (pp.bothDynamic) {
+        ox -= shiftX_[pp.bodyB];
+        oy -= shiftY_[pp.bodyB];
+      }
       // Most candidates are apart: their bounds say so without a call.
-      if (sa.maxX < sb.minX || sb.maxX < sa.minX || sa.maxY < sb.minY || sb.maxY < sa.minY) continue;
+      if (sa.maxX + ox < sb.minX || sb.maxX < sa.minX + ox || sa.maxY + oy < sb.minY || sb.maxY < sa.minY + oy)
+        continue;
       Penetration p;
-      if (!ShapesPenetrate(sa, sb, p)) continue;
+      if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+        // A crowd is mostly circles: tested here, without copying the shape.
+        const float dx = sa.cx + ox - sb.cx, dy = sa.cy + oy - sb.cy;
+        const float reach = sa.radius + sb.radius;
+        const float d2 = dx * dx + dy * dy;
+        if (!(d2 < reach * reach)) continue;
+        const float d = std::sqrt(d2);
+        if (d > 1e-6f) {
+          p.nx = dx / d;
+          p.ny = dy / d;
+        } else {
+          p.nx = 0;
+          p.ny = 1;
+        }
+        p.depth = reach - d;
+      } else {
+        WorldShape at = sa;
+        at.Translate(ox, oy);
+        if (!ShapesPenetrate(at, sb, p)) continue;
+      }
       float share = pp.bothDynamic ? 0.5f : 1.0f;
       auto shift = [&](std::uint32_t body, float nx, float ny) {
-        float dx = nx * p.depth * share, dy = ny * p.depth * share;
-        MoveBody(body, dx, dy);
+        shiftX_[body] += nx * p.depth * share;
+        shiftY_[body] += ny * p.depth * share;
         // Keep the sliding part of the velocity, drop the part into the wall.
         Body& bd = bodies_[body];
         float into = bd.vx * nx + bd.vy * ny;
@@ -364,10 +412,6 @@ void PhysicsWorld::PushOut() {
           bd.vx -= into * nx;
           bd.vy -= into * ny;
         }
-        float& drift = drift_[body];
-        bool near = drift <= kPushDrift;
-        drift += std::max(std::fabs(dx), std::fabs(dy));
-        if (near && !(drift <= kPushDrift)) drifted_.push_back(body);
       };
       shift(pp.bodyA, p.nx, p.ny);
       if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny);
@@ -375,31 +419,8 @@ void PhysicsWorld::PushOut() {
     }
     if (!moved) break;
   }
-}
-
-void PhysicsWorld::RefreshPushPairs(std::uint32_t body) {
-  // Drop the body's candidates and test its solid shapes, widened again,
-  // against every solid shape as it stands (a dynamic one widened too).
-  std::erase_if(pushPairs_, [body](const PushPair& pp) { return pp.bodyA == body || pp.bodyB == body; });
-  drift_[body] = 0;
-  const std::uint64_t group = kBodyGroup | body;
-  for (std::uint32_t a : bodies_[body].colliders) {
-    const Collider& ca = colliders_[a];
-    if (!ca.alive || !Solid(ca)) continue;
-    const WorldShape& sa = ca.shape;
-    for (std::uint32_t b : solids_) {
-      const Collider& cb = colliders_[b];
-      if (GroupOf(b) == group) continue;
-      bool db = DynamicBody(cb.body);
-      if (!LayersMeet(ca.layer, cb.layer) || (db && !LayersPush(ca.layer, cb.layer))) continue;
-      const WorldShape& sb = cb.shape;
-      float reach = db ? 2 * kPushMargin : kPushMargin;
-      if (sa.maxX + reach < sb.minX || sb.maxX + reach < sa.minX || sa.maxY + reach < sb.minY ||
-          sb.maxY + reach < sa.minY)
-        continue;
-      pushPairs_.push_back({a, b, body, db ? cb.body : kNone, db});
-    }
-  }
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i)
+    if (shiftX_[i] != 0 || shiftY_[i] != 0) MoveBody(i, shiftX_[i], shiftY_[i]);
 }
 
 void PhysicsWorld::BuildPushPairs() {
@@ -413,7 +434,6 @@ void PhysicsWorld::BuildPushPairs() {
     const WorldShape& s = c.shape;
     std::uint64_t meet = meet_[c.layer];
     if (DynamicBody(c.body)) {
-      drift_[c.body] = 0;
       pushPhase_.Insert(i, s.minX - kPushMargin, s.minY - kPushMargin, s.maxX + kPushMargin, s.maxY + kPushMargin,
                         32 + c.layer, meet | (std::uint64_t{meet & push_[c.layer]} << 32), GroupOf(i));
     } else {
@@ -421,7 +441,6 @@ void PhysicsWorld::BuildPushPairs() {
     }
   }
   pushPairs_.clear();
-  drifted_.clear();
   // The categories already keep out pairs whose layers do not meet (or
   // push) and pairs without a dynamic body; the groups, colliders of one body.
   pushPhase_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
@@ -437,14 +456,32 @@ void PhysicsWorld::BuildPushPairs() {
 void PhysicsWorld::BuildPairs() {
   grid_.Clear();
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
-    const Collider& c = colliders_[i];
+    Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
+    const WorldShape& s = c.shape;
+    float minX = s.minX, minY = s.minY, maxX = s.maxX, maxY = s.maxY;
+    // A trigger that moved farther than its own size since the last step is
+    // tested along its path, so that a fast shot cannot skip a thin target.
+    c.sweepX = c.sweepY = 0;
+    if (c.trigger && c.hasLast) {
+      const float dx = s.cx - c.lastX, dy = s.cy - c.lastY;
+      const float size = std::min(maxX - minX, maxY - minY);
+      if (dx * dx + dy * dy > size * size) {
+        c.sweepX = dx;
+        c.sweepY = dy;
+        (dx > 0 ? minX : maxX) -= dx;
+        (dy > 0 ? minY : maxY) -= dy;
+      }
+    }
+    c.lastX = s.cx;
+    c.lastY = s.cy;
+    c.hasLast = true;
     // Triggers get categories 32 … 63: two solid shapes never pair here.
     std::uint64_t meet = meet_[c.layer];
     if (c.trigger)
-      grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, 32 + c.layer, meet | (meet << 32));
+      grid_.Insert(i, minX, minY, maxX, maxY, 32 + c.layer, meet | (meet << 32));
     else
-      grid_.Insert(i, c.shape.minX, c.shape.minY, c.shape.maxX, c.shape.maxY, c.layer, meet << 32);
+      grid_.Insert(i, minX, minY, maxX, maxY, c.layer, meet << 32);
   }
   // Pairs seen this step get this step's stamp; new ones are entered.
   ++stamp_;
@@ -454,14 +491,21 @@ void PhysicsWorld::BuildPairs() {
     const Collider& cb = colliders_[b];
     if (!ca.trigger && !cb.trigger) return;
     if (GroupOf(a) == GroupOf(b)) return;
-    if (!ShapesOverlap(ca.shape, cb.shape)) return;
+    const bool now = ShapesOverlap(ca.shape, cb.shape);
+    if (!now) {
+      const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
+      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;
+    }
     Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
                                    : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
-    if (std::uint32_t live = pairTable_[SlotOf(p.key)]) {
-      pairs_[live - 1].stamp = stamp_;
+    const std::size_t slot = SlotOf(p.key);
+    if (std::uint32_t live = pairTable_[slot]) {
+      // Only where the shapes are now keeps a contact: a path through the
+      // other starts one, to end at the next step.
+      if (now) pairs_[live - 1].stamp = stamp_;
       return;
     }
-    InsertPair(p).stamp = stamp_;
+    InsertPair(p, slot).stamp = stamp_;
     enters_.push_back(p);
   });
   // Pairs not seen again have ended: exits first, then enters, each by key.
@@ -477,7 +521,13 @@ void PhysicsWorld::BuildPairs() {
 }
 
 std::size_t PhysicsWorld::Home(std::uint64_t key) const {
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (pairTable_.size() - 1);
+  // Every bit of both serials reaches the low bits that pick the slot.
+  key ^= key >> 33;
+  key *= 0xff51afd7ed558ccdull;
+  key ^= key >> 33;
+  key *= 0xc4ceb9fe1a85ec53ull;
+  key ^= key >> 33;
+  return static_cast<std::size_t>(key) & (pairTable_.size() - 1);
 }
 
 std::size_t PhysicsWorld::SlotOf(std::uint64_t key) const {
@@ -487,15 +537,17 @@ std::size_t PhysicsWorld::SlotOf(std::uint64_t key) const {
   return i;
 }
 
-PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair) {
+PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t slot) {
   if ((pairs_.size() + 1) * 2 > pairTable_.size()) {
     // Grow and re-index; only while the number of contacts climbs to a new peak.
     pairTable_.assign(pairTable_.size() * 2, 0);
     for (std::size_t k = 0; k < pairs_.size(); ++k)
       pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
+    slot = SlotOf(pair.key);
   }
-  std::size_t slot = SlotOf(pair.key);
   pairs_.push_back({pair, 0});
+  ++colliders_[pair.a].contacts;
+  ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
   return pairs_.back();
 }
@@ -506,6 +558,8 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
   std::uint32_t index = pairTable_[hole];
   if (!index) return;
   pairTable_[hole] = 0;
+  --colliders_[pairs_[index - 1].pair.a].contacts;
+  --colliders_[pairs_[index - 1].pair.b].contacts;
   // Shift later members of the probe run back so lookups never stop early.
   for (std::size_t j = (hole + 1) & mask; pairTable_[j]; j = (j + 1) & mask) {
     std::size_t home = Home(pairs_[pairTable_[j] - 1].pair.key);
@@ -581,8 +635,14 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
   } done{*this, collider};
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
-  for (const LivePair& live : pairs_)
-    if (live.pair.a == collider || live.pair.b == collider) endScratch_[depth].push_back(live.pair);
+  // Most colliders switched off (a spent shot, a pooled enemy) touch little
+  // or nothing: the live pairs are searched only for as many as it has.
+  for (std::size_t i = 0, left = colliders_[collider].contacts; left > 0 && i < pairs_.size(); ++i) {
+    const Pair& p = pairs_[i].pair;
+    if (p.a != collider && p.b != collider) continue;
+    endScratch_[depth].push_back(p);
+    --left;
+  }
   for (const Pair& p : endScratch_[depth]) ErasePair(p.key);
   // Exits of this step not yet delivered are owed now, before the collider goes.
   if (dispatching_) {

@@ -31,7 +31,9 @@ class ContactListener {
 // The arena's physics, free of the object model: shapes given in world space,
 // bodies moved by velocity, dynamic bodies pushed out of solid shapes, and
 // sets of overlapping pairs (where at least one side is a trigger) diffed at
-// each step into enter and exit reports.
+// each step into enter and exit reports. A trigger that moved farther than
+// its own size since the last step also meets what its path crossed, when
+// the two were not touching: an enter in that step, the exit at the next.
 class PhysicsWorld {
  public:
   static constexpr int kLayers = 32;
@@ -102,7 +104,7 @@ class PhysicsWorld {
     bool alive = false;
     BodyType type = BodyType::Static;
     float x = 0, y = 0, vx = 0, vy = 0;
-    std::vector<std::uint32_t> colliders;
+    std::uint32_t firstCollider = UINT32_MAX;  // a list through Collider::nextInBody
   };
   struct Collider {
     std::uint32_t generation = 0;
@@ -111,11 +113,16 @@ class PhysicsWorld {
     bool trigger = false;
     bool doomed = false;   // destroyed while its exits are being heard
     int ending = 0;        // EndContacts calls in progress for it
+    std::uint32_t contacts = 0;  // live pairs it is in
     std::uint8_t layer = 0;
     std::uint32_t serial = 0;  // order of creation; orders the reports
+    bool hasLast = false;  // lastX, lastY hold where the last step saw it
     std::uint32_t body = UINT32_MAX;
+    std::uint32_t nextInBody = UINT32_MAX, prevInBody = UINT32_MAX;
     std::uint64_t group = 0;
     void* user = nullptr;
+    float lastX = 0, lastY = 0;
+    float sweepX = 0, sweepY = 0;  // this step's path, when it is swept
     WorldShape shape;
   };
   struct Pair {
@@ -148,11 +155,11 @@ class PhysicsWorld {
     return body != UINT32_MAX && bodies_[body].type == BodyType::Dynamic;
   }
   void MoveBody(std::uint32_t body, float dx, float dy);
+  void Attach(std::uint32_t collider, std::uint32_t body);
   void Detach(std::uint32_t collider);
   void Integrate(float dt);
   void PushOut();
   void BuildPushPairs();
-  void RefreshPushPairs(std::uint32_t body);
   void BuildPairs();
   void Dispatch();
   void EndContacts(std::uint32_t collider);
@@ -168,7 +175,8 @@ class PhysicsWorld {
   const Pair* FindPair(std::uint64_t key) const;
   std::size_t SlotOf(std::uint64_t key) const;
   std::size_t Home(std::uint64_t key) const;
-  LivePair& InsertPair(const Pair& pair);
+  // `slot` is SlotOf(pair.key), found empty.
+  LivePair& InsertPair(const Pair& pair, std::size_t slot);
   void ErasePair(std::uint64_t key);
   PhysicsHandle HandleOf(std::uint32_t collider) const { return {collider, colliders_[collider].generation}; }
 
@@ -196,8 +204,7 @@ class PhysicsWorld {
     bool bothDynamic;
   };
   std::vector<PushPair> pushPairs_;
-  std::vector<std::uint32_t> drifted_;  // bodies past their drift this pass
-  std::vector<float> drift_;  // per body: how far push-out moved it since the candidates were found
+  std::vector<float> shiftX_, shiftY_;  // per body: how far push-out moved it this step
   std::vector<Event> events_;
   std::size_t dispatchAt_ = 0;
   bool dispatching_ = false;

@@ -42,6 +42,7 @@ class Rigidbody2D : public Component {
   Vector2 velocity_{};
   PhysicsHandle handle_{};
   int listIndex_ = -1;
+  bool warned_ = false;  // a position or velocity that is not a number has been logged
 };
 
 }  // namespace engine

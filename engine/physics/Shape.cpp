@@ -113,7 +113,80 @@ bool Test(const WorldShape& a, const WorldShape& b, Penetration* out) {
   return BoxBox(a, b, out);
 }
 
+float SegmentPointDistance2(float x0, float y0, float x1, float y1, float px, float py) {
+  const float ex = x1 - x0, ey = y1 - y0;
+  const float len2 = ex * ex + ey * ey;
+  float t = len2 > 0 ? ((px - x0) * ex + (py - y0) * ey) / len2 : 0.0f;
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float qx = x0 + t * ex - px, qy = y0 + t * ey - py;
+  return qx * qx + qy * qy;
+}
+
+// A circle of radius `r` moving from (x0, y0) to (x1, y1), against box `b`.
+bool CirclePathBox(float x0, float y0, float x1, float y1, float r, const WorldShape& b) {
+  // In the box's own frame, where it is the rectangle |x| <= hx, |y| <= hy.
+  auto local = [&b](float x, float y, float& lx, float& ly) {
+    const float dx = x - b.cx, dy = y - b.cy;
+    lx = dx * b.ax + dy * b.ay;
+    ly = -dx * b.ay + dy * b.ax;
+  };
+  float ax, ay, bx, by;
+  local(x0, y0, ax, ay);
+  local(x1, y1, bx, by);
+  // Does the segment cross the rectangle? Clip it against both slabs.
+  float t0 = 0, t1 = 1;
+  auto clip = [&t0, &t1](float p, float d, float h) {
+    if (d == 0) return p >= -h && p <= h;
+    float ta = (-h - p) / d, tb = (h - p) / d;
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    return t0 <= t1;
+  };
+  if (clip(ax, bx - ax, b.hx) && clip(ay, by - ay, b.hy)) return r > 0 || (b.hx > 0 && b.hy > 0);
+  // Apart: the nearest points are an end of the segment or a corner of the box.
+  auto toBox = [&b](float x, float y) {
+    const float ox = x - std::clamp(x, -b.hx, b.hx), oy = y - std::clamp(y, -b.hy, b.hy);
+    return ox * ox + oy * oy;
+  };
+  float best = std::min(toBox(ax, ay), toBox(bx, by));
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) best = std::min(best, SegmentPointDistance2(ax, ay, bx, by, sx * b.hx, sy * b.hy));
+  return best < r * r;
+}
+
+// Box `a` moving by (dx, dy) to where it is, against box `b`: separating
+// axes of both boxes and the one across the motion.
+bool BoxPathBox(const WorldShape& a, float dx, float dy, const WorldShape& b) {
+  const float len = std::sqrt(dx * dx + dy * dy);
+  const float axes[5][2] = {{a.ax, a.ay}, {-a.ay, a.ax}, {b.ax, b.ay}, {-b.ay, b.ax},
+                            {len > 0 ? -dy / len : 0.0f, len > 0 ? dx / len : 1.0f}};
+  for (const auto& axis : axes) {
+    const float lx = axis[0], ly = axis[1];
+    const float ca = a.cx * lx + a.cy * ly, move = dx * lx + dy * ly, cb = b.cx * lx + b.cy * ly;
+    const float ra = ProjectedRadius(a, lx, ly), rb = ProjectedRadius(b, lx, ly);
+    const float lo = std::min(ca, ca - move) - ra, hi = std::max(ca, ca - move) + ra;
+    if (!(std::min(hi, cb + rb) - std::max(lo, cb - rb) > 0)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ShapesOverlapAlong(const WorldShape& a, float dx, float dy, const WorldShape& b) {
+  // Bounds of the whole path first.
+  const float minX = std::min(a.minX, a.minX - dx), maxX = std::max(a.maxX, a.maxX - dx);
+  const float minY = std::min(a.minY, a.minY - dy), maxY = std::max(a.maxY, a.maxY - dy);
+  if (maxX < b.minX || b.maxX < minX || maxY < b.minY || b.maxY < minY) return false;
+  if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
+    const float reach = a.radius + b.radius;
+    return SegmentPointDistance2(a.cx - dx, a.cy - dy, a.cx, a.cy, b.cx, b.cy) < reach * reach;
+  }
+  if (a.kind == ShapeKind::Circle) return CirclePathBox(a.cx - dx, a.cy - dy, a.cx, a.cy, a.radius, b);
+  // Seen from the box, the circle moves the other way.
+  if (b.kind == ShapeKind::Circle) return CirclePathBox(b.cx + dx, b.cy + dy, b.cx, b.cy, b.radius, a);
+  return BoxPathBox(a, dx, dy, b);
+}
 
 WorldShape WorldShape::Circle(float cx, float cy, float radius) {
   WorldShape s;

@@ -39,6 +39,9 @@ struct Penetration {
 
 // True when the shapes overlap with a positive depth (touching edges do not count).
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
+// True when `a`, moving in a straight line by (dx, dy) to where it is now,
+// overlaps `b` (where it is now) at some point of the way, ends included.
+bool ShapesOverlapAlong(const WorldShape& a, float dx, float dy, const WorldShape& b);
 // As ShapesOverlap, and fills the minimum translation that separates `a` from `b`.
 bool ShapesPenetrate(const WorldShape& a, const WorldShape& b, Penetration& out);
 

@@ -8,11 +8,15 @@ namespace engine {
 UniformGrid::UniformGrid(float cellSize)
     : cellSize_(cellSize > 0 ? cellSize : 128.0f),
       inverse_(1.0f / cellSize_),
-      starts_(kBuckets + 1, 0),
+      starts_(kBuckets, 0),
+      counts_(kBuckets, 0),
       categoryStarts_(kCategories + 1, 0),
       smallStarts_(kCategories + 1, 0) {}
 
 void UniformGrid::Clear() {
+  // A build that was never walked leaves its counts behind.
+  for (const std::uint16_t bucket : occupied_) counts_[bucket] = 0;
+  occupied_.clear();
   items_.clear();
   large_.clear();
   entries_.clear();
@@ -46,14 +50,19 @@ void UniformGrid::Sort() {
   byCategory_.resize(entries_.size());
   for (const Entry& e : entries_) byCategory_[categoryStarts_[e.category]++] = e;
 
-  std::fill(starts_.begin(), starts_.end(), 0u);
-  for (const Entry& e : byCategory_) ++starts_[e.bucket + 1];
-  for (std::uint32_t b = 0; b < kBuckets; ++b) starts_[b + 1] += starts_[b];
+  for (const std::uint16_t bucket : occupied_) counts_[bucket] = 0;
+  occupied_.clear();
+  for (const Entry& e : byCategory_)
+    if (counts_[e.bucket]++ == 0) occupied_.push_back(e.bucket);
+  std::uint32_t at = 0;
+  for (const std::uint16_t bucket : occupied_) {
+    starts_[bucket] = at;
+    at += counts_[bucket];
+  }
   sorted_.resize(byCategory_.size());
-  // starts_[b] is the next free slot of bucket b while placing; shift back after.
+  // starts_[b] is the next free slot of bucket b while placing; moved back after.
   for (const Entry& e : byCategory_) sorted_[starts_[e.bucket]++] = e;
-  for (std::uint32_t b = kBuckets; b > 0; --b) starts_[b] = starts_[b - 1];
-  starts_[0] = 0;
+  for (const std::uint16_t bucket : occupied_) starts_[bucket] -= counts_[bucket];
 
   // Small items by category, for the large items to go through.
   std::fill(smallStarts_.begin(), smallStarts_.end(), 0u);

@@ -43,7 +43,7 @@ class UniformGrid {
     std::uint16_t bucket;
     std::uint8_t category;
   };
-  static constexpr std::uint32_t kBuckets = 1024;
+  static constexpr std::uint32_t kBuckets = 4096;
   static constexpr int kMaxCells = 16;  // more than this: a large item
   static constexpr int kCategories = 64;
 
@@ -69,7 +69,12 @@ class UniformGrid {
   std::vector<Entry> entries_;
   std::vector<Entry> byCategory_;
   std::vector<Entry> sorted_;
-  std::vector<std::uint32_t> starts_;      // kBuckets + 1
+  // Per bucket: where its entries start in sorted_ and how many there are;
+  // only the buckets in occupied_ are read, and the counts are back at zero
+  // after each walk.
+  std::vector<std::uint32_t> starts_;
+  std::vector<std::uint32_t> counts_;
+  std::vector<std::uint16_t> occupied_;
   std::vector<std::uint32_t> categoryStarts_;  // kCategories + 1
   std::vector<std::uint32_t> small_;       // small items grouped by category
   std::vector<std::uint32_t> smallStarts_; // kCategories + 1
@@ -91,8 +96,10 @@ void UniformGrid::ForEachPair(F&& visit) {
     if (Cell(lowX) != e.cx || Cell(lowY) != e.cy) return;
     visit(a.id, b.id);
   };
-  for (std::uint32_t bucket = 0; bucket < kBuckets; ++bucket) {
-    const std::uint32_t end = starts_[bucket + 1];
+  // Only the buckets that hold entries: a sparse arena walks few of them.
+  for (const std::uint16_t bucket : occupied_) {
+    const std::uint32_t end = starts_[bucket] + counts_[bucket];
+    counts_[bucket] = 0;
     // Runs of one category; a run meets a later run (or itself) by mask.
     for (std::uint32_t run = starts_[bucket], runEnd; run < end; run = runEnd) {
       const std::uint8_t category = sorted_[run].category;

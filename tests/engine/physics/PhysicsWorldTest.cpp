@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -267,17 +270,47 @@ TEST_F(PhysicsWorldTest, DynamicBodiesPushEachOtherOnlyWhenTheirLayersAsk) {
   EXPECT_NEAR(bx, 30, 1e-4);
 }
 
-TEST_F(PhysicsWorldTest, FastBodyTunnelsThroughThinTriggerAtTheFixedStep) {
-  // 6,000 units a second is 120 units a step: a 20-unit trigger lying
-  // between two step positions is never seen (no sweeping).
+TEST_F(PhysicsWorldTest, FastTriggerHitsAThinTriggerItCrossesBetweenTwoSteps) {
+  // 6,000 units a second is 120 units a step: the 20-unit "gap" lies between
+  // two step positions; the path finds it in the step that crosses it, and
+  // the exit follows at the next step.
   PhysicsHandle body = world.CreateBody(BodyType::Dynamic, 0, 0);
   PhysicsHandle bullet = Trigger(WorldShape::Circle(0, 0, 2), "bullet");
   world.SetColliderBody(bullet, body);
   world.SetVelocity(body, 6000, 0);
   Trigger(WorldShape::Box(180, 0, 10, 100, 0), "gap");   // between x = 120 and 240
   Trigger(WorldShape::Box(240, 0, 10, 100, 0), "land");  // under the step at 240
-  for (int i = 0; i < 4; ++i) world.Step(kStep);
-  EXPECT_EQ(rec.Take(), (Log{"+bullet:land", "-bullet:land"}));
+  Trigger(WorldShape::Box(60, 30, 10, 10, 0), "above");  // beside the path: never hit
+  Log all;
+  for (int i = 0; i < 4; ++i) {
+    world.Step(kStep);
+    for (auto& line : rec.Take()) all.push_back(line + "@" + std::to_string(i));
+  }
+  EXPECT_EQ(all, (Log{"+bullet:gap@1", "+bullet:land@1", "-bullet:gap@2", "-bullet:land@2"}));
+}
+
+TEST(SweptShape, PathsMeetWhatTheyCrossAndMissWhatTheyPass) {
+  using engine::ShapesOverlapAlong;
+  struct Case {
+    const char* what;
+    WorldShape mover;
+    float dx, dy;
+    WorldShape other;
+    bool meets;
+  };
+  const Case cases[] = {
+      {"circle through circle", WorldShape::Circle(100, 0, 2), 200, 0, WorldShape::Circle(0, 0, 5), true},
+      {"circle passing a circle", WorldShape::Circle(100, 8, 2), 200, 0, WorldShape::Circle(0, 0, 5), false},
+      {"circle through a thin box", WorldShape::Circle(100, 0, 1), 200, 0, WorldShape::Box(0, 0, 0.5f, 50, 0), true},
+      {"circle past a box corner", WorldShape::Circle(100, 12, 1), 200, 0, WorldShape::Box(0, 0, 10, 10, 0), false},
+      {"circle grazing a turned box", WorldShape::Circle(100, 15, 1), 200, 0, WorldShape::Box(0, 0, 10, 10, 45), true},
+      {"circle stopping short", WorldShape::Circle(-20, 0, 2), 100, 0, WorldShape::Box(0, 0, 10, 10, 0), false},
+      {"box through a circle", WorldShape::Box(100, 0, 3, 3, 0), 200, 0, WorldShape::Circle(0, 0, 2), true},
+      {"box beside a circle", WorldShape::Box(100, 7, 3, 3, 0), 200, 0, WorldShape::Circle(0, 0, 2), false},
+      {"box through a box, diagonally", WorldShape::Box(100, 100, 2, 2, 30), 200, 200, WorldShape::Box(0, 0, 4, 4, 0), true},
+      {"box past a box, diagonally", WorldShape::Box(100, 120, 2, 2, 0), 200, 200, WorldShape::Box(0, 0, 4, 4, 0), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShapesOverlapAlong(c.mover, c.dx, c.dy, c.other), c.meets) << c.what;
 }
 
 TEST_F(PhysicsWorldTest, LargeShapesMeetSmallOnesAcrossTheGrid) {
@@ -296,9 +329,12 @@ TEST_F(PhysicsWorldTest, LargeShapesMeetSmallOnesAcrossTheGrid) {
 
 namespace {
 
-// Many shapes of all sizes moving about: after every step the world's pairs
-// are exactly the overlapping pairs a brute-force check finds, and every pair
-// has had one more enter than exits.
+// Many shapes of all sizes moving about, some fast, some switched off and
+// on, and a crowd of dynamic bodies pushing each other: after every step the
+// world's pairs are exactly those a brute-force check finds, and every pair
+// has had one more enter than exits. A trigger that moved farther than its
+// own size also meets what its path crossed, for one step, when they were
+// not touching before.
 TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
   PhysicsWorld world;
   struct Counter : engine::ContactListener {
@@ -313,26 +349,75 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
     return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
   };
   struct Item {
-    PhysicsHandle h;
+    PhysicsHandle h, body;
     float x, y, vx, vy, size;
     bool box, trigger;
     int layer;
+    bool wasActive = false;
+    float lastX = 0, lastY = 0;  // centre at the last step
   };
+  constexpr int kCrowd = 5;  // the pushing bodies' layer
   std::vector<Item> items;
-  for (int i = 0; i < 160; ++i) {
-    Item it{{}, rnd(-600, 600), rnd(-400, 400), rnd(-300, 300), rnd(-300, 300),
+  for (int i = 0; i < 200; ++i) {
+    const bool crowd = i >= 160;
+    const bool fast = i % 10 == 5;
+    Item it{{}, {}, rnd(-600, 600), rnd(-400, 400), rnd(-300, 300), rnd(-300, 300),
             i % 40 == 0 ? rnd(300, 700) : rnd(2, 40), i % 3 == 0, i % 4 != 0, static_cast<int>(rnd(0, 4))};
+    if (fast) {
+      it.vx *= 12;
+      it.vy *= 12;
+      it.size = rnd(2, 8);
+      it.trigger = true;
+    }
+    if (crowd) {
+      it.trigger = false;
+      it.layer = kCrowd;
+      it.size = rnd(10, 25);
+      it.x *= 0.3f;
+      it.y *= 0.3f;
+    }
     WorldShape s = it.box ? WorldShape::Box(it.x, it.y, it.size, it.size * 0.5f, rnd(0, 360))
                           : WorldShape::Circle(it.x, it.y, it.size);
     it.h = world.CreateCollider(s);
     world.SetTrigger(it.h, it.trigger);
     world.SetLayer(it.h, it.layer);
+    if (crowd) {
+      it.body = world.CreateBody(BodyType::Dynamic, it.x, it.y);
+      world.SetColliderBody(it.h, it.body);
+    }
     items.push_back(it);
   }
   world.SetLayersMeet(1, 2, false);
   world.SetLayersMeet(3, 3, false);
+  world.SetLayersPush(kCrowd, kCrowd, true);
+  auto grown = [](WorldShape s) {
+    s.radius += 1;
+    s.hx += 1;
+    s.hy += 1;
+    s.UpdateBounds();
+    return s;
+  };
+  // Whether `a`, coming by (rx, ry), met `b` on the way: in 257 places.
+  auto metOnTheWay = [](WorldShape a, float rx, float ry, const WorldShape& b) {
+    for (int k = 0; k <= 256; ++k) {
+      WorldShape at = a;
+      const float back = 1.0f - static_cast<float>(k) / 256.0f;
+      at.Translate(-rx * back, -ry * back);
+      if (engine::ShapesOverlap(at, b)) return true;
+    }
+    return false;
+  };
+  std::vector<std::vector<char>> touching(items.size(), std::vector<char>(items.size(), 0));
+  int swept = 0, pushed = 0;
   for (int step = 0; step < 120; ++step) {
     for (Item& it : items) {
+      if (it.body) {
+        // Everyone presses towards the middle, so the crowd keeps pushing.
+        float bx, by;
+        world.GetBodyPosition(it.body, bx, by);
+        world.SetVelocity(it.body, -bx * 2 + it.vy * 0.3f, -by * 2 - it.vx * 0.3f);
+        continue;
+      }
       it.x += it.vx * kStep;
       it.y += it.vy * kStep;
       if (it.x < -700 || it.x > 700) it.vx = -it.vx;
@@ -340,25 +425,75 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
       world.SetShape(it.h, it.box ? WorldShape::Box(it.x, it.y, it.size, it.size * 0.5f, step * 3.0f)
                                   : WorldShape::Circle(it.x, it.y, it.size));
     }
-    // Now and then a collider drops out and comes back.
-    Item& blink = items[step % items.size()];
+    // Now and then a collider drops out and comes back; a body's too.
+    Item& blink = items[step % 160];
     world.SetColliderActive(blink.h, step % 2 == 0);
+    world.SetColliderActive(items[160 + step % 40].h, step % 3 != 0);
+    std::vector<float> bodyX(items.size()), bodyY(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].body) world.GetBodyPosition(items[i].body, bodyX[i], bodyY[i]);
     world.Step(kStep);
+    // Each shape's path this step: zero unless swept.
+    std::vector<float> sx(items.size(), 0), sy(items.size(), 0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      Item& it = items[i];
+      const bool active = world.IsColliderActive(it.h);
+      const WorldShape& s = world.GetShape(it.h);
+      if (active && it.trigger && it.wasActive) {
+        const float dx = s.cx - it.lastX, dy = s.cy - it.lastY;
+        const float size = std::min(s.maxX - s.minX, s.maxY - s.minY);
+        if (dx * dx + dy * dy > size * size) {
+          sx[i] = dx;
+          sy[i] = dy;
+        }
+      }
+      it.wasActive = active;
+      it.lastX = s.cx;
+      it.lastY = s.cy;
+      if (it.body) {
+        // The collider went wherever its body went.
+        float bx, by;
+        world.GetBodyPosition(it.body, bx, by);
+        ASSERT_NEAR(s.cx, bx, 1e-2) << "step " << step << " body " << i;
+        ASSERT_NEAR(s.cy, by, 1e-2) << "step " << step << " body " << i;
+        const float vx = (bx - bodyX[i]) / kStep;
+        float wantVx, wantVy;
+        world.GetVelocity(it.body, wantVx, wantVy);
+        if (std::fabs(vx - wantVx) > 1) ++pushed;
+      }
+    }
     std::size_t expected = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
       for (std::size_t j = i + 1; j < items.size(); ++j) {
         const Item& a = items[i];
         const Item& b = items[j];
-        bool want = (a.trigger || b.trigger) && world.LayersMeet(a.layer, b.layer) &&
-                    world.IsColliderActive(a.h) && world.IsColliderActive(b.h) &&
-                    engine::ShapesOverlap(world.GetShape(a.h), world.GetShape(b.h));
+        const WorldShape& sa = world.GetShape(a.h);
+        const WorldShape& sb = world.GetShape(b.h);
+        const bool may = (a.trigger || b.trigger) && world.LayersMeet(a.layer, b.layer) &&
+                         world.IsColliderActive(a.h) && world.IsColliderActive(b.h);
+        const float rx = sx[i] - sx[j], ry = sy[i] - sy[j];
+        bool want = may && engine::ShapesOverlap(sa, sb);
+        const bool path = may && !want && !touching[i][j] && (rx != 0 || ry != 0);
+        const bool got = world.AreTouching(a.h, b.h);
+        if (path && got != metOnTheWay(sa, rx, ry, sb)) {
+          // Sampling may miss a graze; a hit must still be near the path.
+          ASSERT_TRUE(got) << "step " << step << " pair " << i << "," << j << " missed along the path";
+          ASSERT_TRUE(metOnTheWay(grown(sa), rx, ry, grown(sb))) << "step " << step << " pair " << i << "," << j;
+        }
+        if (path && got) {
+          want = true;
+          ++swept;
+        }
         expected += want;
-        ASSERT_EQ(world.AreTouching(a.h, b.h), want) << "step " << step << " pair " << i << "," << j;
+        touching[i][j] = want;
+        ASSERT_EQ(got, want) << "step " << step << " pair " << i << "," << j;
       }
     ASSERT_EQ(world.PairCount(), expected) << "step " << step;
   }
   for (auto& [pair, open] : counter.open) ASSERT_TRUE(open == 0 || open == 1);
   EXPECT_GT(counter.open.size(), 400u);  // the motion made and ended many contacts
+  EXPECT_GT(swept, 20);                  // fast shapes met things only their paths crossed
+  EXPECT_GT(pushed, 100);                // and the crowd was pushed about
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -239,13 +241,13 @@ TEST_F(TriggerTest, DynamicBodyMovedByVelocityStopsAtTheWall) {
 }
 
 TEST_F(TriggerTest, FastBodyAgainstAThinTriggerAtTheDefaultStep) {
-  // 6,000 units a second moves 120 units in a 0.02 s step, and shapes are not
-  // swept: a 20-unit trigger is hit only when a step ends on it.
+  // 6,000 units a second moves 120 units in a 0.02 s step: a 20-unit trigger
+  // between two step positions is hit along the path, and left at the next step.
   GameObject* shot = Circle("Shot", {0, 0, 0}, 2);
   auto* rb = Body(shot);
   rb->SetVelocity({6000, 0});
   GameObject* between = GameObject::Create("Between");
-  between->transform()->SetPosition({60, 0, 0});  // x from 50 to 70: skipped over
+  between->transform()->SetPosition({60, 0, 0});  // x from 50 to 70: crossed in the first step
   between->AddComponent<BoxCollider2D>()->SetSize({20, 200});
   between->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
   between->AddComponent<Ear>();
@@ -255,7 +257,8 @@ TEST_F(TriggerTest, FastBodyAgainstAThinTriggerAtTheDefaultStep) {
   under->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
   under->AddComponent<Ear>();
   Run(0.1f);
-  EXPECT_EQ(Take(), (Lines{"Shot+Under", "Under+Shot", "Shot-Under", "Under-Shot"}));
+  EXPECT_EQ(Take(), (Lines{"Shot+Between", "Between+Shot", "Shot-Between", "Between-Shot", "Shot+Under", "Under+Shot",
+                           "Shot-Under", "Under-Shot"}));
 }
 
 TEST_F(TriggerTest, RotatedChildBoxFollowsItsParentsRotation) {
@@ -397,6 +400,51 @@ TEST_F(TriggerTest, ACollidersBodyFollowsBodiesAddedAndRemovedAroundItAmongManyO
   Rigidbody2D* own = Body(leaf);
   Run(0.02f);
   EXPECT_EQ(collider->attachedRigidbody(), own);
+}
+
+TEST_F(TriggerTest, BadSizesAndPositionsAreLoggedOnceAndLeftOutWhileTheStepGoesOn) {
+  LogCapture log;
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  Circle("Target", {0, 0, 0}, 50);
+  Circle("Dot", {0, 0, 0}, 0);  // no size at all
+  GameObject* lost = Circle("Lost", {0, 0, 0}, 5);
+  lost->transform()->SetPosition({nan, 0, 0});
+  GameObject* runaway = Circle("Runaway", {10, 0, 0}, 5, false);
+  Body(runaway)->SetVelocity({inf, 0});
+  GameObject* far = Circle("Far", {0, 0, 0}, 5, false);
+  Body(far);
+  far->transform()->SetPosition({0, -inf, 0});
+  GameObject* hit = Circle("Hit", {3, 0, 0}, 5);  // well-formed: still heard
+  Run(0.5f);
+  // The runaway body stands still, yet its collider takes part where it stands.
+  EXPECT_EQ(Take(), (Lines{"Target+Runaway", "Runaway+Target", "Target+Hit", "Hit+Target", "Runaway+Hit", "Hit+Runaway"}));
+  EXPECT_FLOAT_EQ(runaway->transform()->position().x, 10);
+  for (const char* name : {"\"Dot\"", "\"Lost\"", "\"Runaway\"", "\"Far\""}) {
+    int lines = 0;
+    for (const auto& line : log.Lines()) lines += line.text.find(name) != std::string::npos;
+    EXPECT_EQ(lines, 1) << name;
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"Dot\": has no size; left out of physics"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"Lost\": position is not a number"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rigidbody2D on \"Runaway\": position or velocity is not a number"));
+  // Put right, a collider comes back in; going bad again, its contacts end.
+  lost->transform()->SetPosition({14, 0, 0});
+  Run(0.1f);
+  EXPECT_EQ(Take(), (Lines{"Target+Lost", "Lost+Target", "Lost+Runaway", "Runaway+Lost"}));
+  lost->transform()->SetPosition({0, nan, 0});
+  Run(0.1f);
+  EXPECT_EQ(Take(), (Lines{"Target-Lost", "Lost-Target", "Lost-Runaway", "Runaway-Lost"}));
+  EXPECT_EQ(log.Lines().size(), 4u);  // nothing more was logged
+  (void)hit;
+}
+
+TEST_F(TriggerTest, ABodyWithoutAColliderStillMovesByItsVelocity) {
+  GameObject* ghost = GameObject::Create("Ghost");
+  Body(ghost)->SetVelocity({100, -50});
+  Run(0.5f);
+  EXPECT_NEAR(ghost->transform()->position().x, 50, 2.0f);
+  EXPECT_NEAR(ghost->transform()->position().y, -25, 1.0f);
 }
 
 }  // namespace
