@@ -23,11 +23,11 @@ enum Layer { kEnemy = 8, kHurt = 9, kShot = 10, kPickup = 11, kPlayer = 12, kRan
 void SetMatrix() {
   for (int a = kEnemy; a <= kWall; ++a)
     for (int b = kEnemy; b <= kWall; ++b) Physics2D::IgnoreLayerCollision(a, b, true);
-  Physics2D::IgnoreLayerCollision(kShot, kHurt, false);     // shots hit hurt boxes
-  Physics2D::IgnoreLayerCollision(kRange, kEnemy, false);   // weapon ranges see enemy bodies
-  Physics2D::IgnoreLayerCollision(kPickup, kPlayer, false); // the player's areas see pickups
-  Physics2D::IgnoreLayerCollision(kHurt, kPlayer, false);   // enemies' contact with the player
-  Physics2D::IgnoreLayerCollision(kEnemy, kWall, false);    // walls keep everyone inside
+  Physics2D::IgnoreLayerCollision(kShot, kHurt, false);      // shots hit hurt boxes
+  Physics2D::IgnoreLayerCollision(kRange, kEnemy, false);    // weapon ranges see enemy bodies
+  Physics2D::IgnoreLayerCollision(kPickup, kPlayer, false);  // the player's areas see pickups
+  Physics2D::IgnoreLayerCollision(kHurt, kPlayer, false);    // enemies' contact with the player
+  Physics2D::IgnoreLayerCollision(kEnemy, kWall, false);     // walls keep everyone inside
   Physics2D::IgnoreLayerCollision(kPlayer, kWall, false);
 }
 

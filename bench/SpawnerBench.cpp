@@ -11,16 +11,16 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "combat/base/CacheSceneRegistry.h"
-#include "combat/spawn/EntityBirth.h"
-#include "combat/spawn/EntitySpawnerManager.h"
-#include "combat/spawn/SpawnerObserver.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/units/Unit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
+#include "combat/spawn/EntityBirth.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/spawn/SpawnerObserver.h"
+#include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
@@ -33,12 +33,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
 #include "run_model/content/MonsterSettings.h"
-#include "run_model/run/RunData.h"
-#include "run_model/stats/UnitStats.h"
-#include "run_model/tick/UpdateManager.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/UnitStats.h"
+#include "run_model/tick/UpdateManager.h"
 
 namespace {
 
@@ -178,17 +178,16 @@ struct Arena {
     spawner->EnterWave(wave, scenes);
   }
 
-  ~Arena() {
-    engine::ResetForTests();
-  }
+  ~Arena() { engine::ResetForTests(); }
 
   // Places enemies straight from requests until the cap is reached.
   void FillToCap() {
     SpawnData request;
     for (int i = spawner->enemyCount(); i < EntitySpawnerManager::MAX_ENEMIES; ++i) {
       const float a = static_cast<float>(i) * 0.37f;
-      request.InitData(EntityType::ENEMY, {std::cos(a) * (350.0f + static_cast<float>(i % 7) * 80.0f),
-                                           std::sin(a) * (300.0f + static_cast<float>(i % 5) * 50.0f)},
+      request.InitData(EntityType::ENEMY,
+                       {std::cos(a) * (350.0f + static_cast<float>(i % 7) * 80.0f),
+                        std::sin(a) * (300.0f + static_cast<float>(i % 5) * 50.0f)},
                        &stats);
       spawner->SpawnEntity(&request);
     }
@@ -246,8 +245,8 @@ void BM_HeadlessWaveAtEnemyCap(benchmark::State& state) {
     arena.reset();
     state.ResumeTiming();
   }
-  state.counters["realtime_x"] = benchmark::Counter(static_cast<double>(kSeconds) * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+  state.counters["realtime_x"] = benchmark::Counter(
+      static_cast<double>(kSeconds) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessWaveAtEnemyCap)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -21,8 +21,8 @@ void RunFrames(benchmark::State& state, StepFn step) {
   for (int i = 0; i < 10; ++i) step();  // past the first steps: start values read
   const uint64_t before = bench::AllocationCount();
   for (auto _ : state) step();
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                                                      static_cast<double>(state.iterations()));
 }
 
 // 1,000 float properties (volumes, alphas) tweening through getters and setters.

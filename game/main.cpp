@@ -23,10 +23,10 @@
 #include "engine/time/Time.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/content/GameData.h"
-#include "run_model/run/RunData.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameData.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/RunData.h"
 
 namespace {
 
@@ -40,9 +40,7 @@ void Print(nlohmann::ordered_json line) {
   std::fflush(stdout);
 }
 
-std::string CharacterName() {
-  return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string();
-}
+std::string CharacterName() { return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string(); }
 
 // What the set-up page does: a fresh run with the first character, its first
 // starting weapon and the chosen difficulty.
@@ -93,10 +91,12 @@ int Run(bool headless, int difficulty) {
       }
     } else if (state == MatchState::Playing && !is_continue) {
       const auto& lengths = GameManager::GameDifficultySettings().LevelTime;
-      const int length = wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
+      const int length =
+          wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
       Print({{"event", "wave_start"}, {"wave", wave + 1}, {"length", length}});
     } else if (state == MatchState::Shoping || state == MatchState::Finish) {
-      const bool win = state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
+      const bool win =
+          state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
       if (win) ++wavesCleared;
       Print({{"event", "wave_end"},
              {"wave", wave + 1},

@@ -10,8 +10,8 @@
 class SceneCaches {
  public:
   static constexpr std::array<std::string_view, 11> Order = {
-      "GameManager",       "TipManager",      "UIMatchInfor", "UIPlayerBank", "EffectPoolManager", "ProjectilesPool",
-      "UIInGameShop",      "UILevelUP",       "AudioManager", "MapMananger",  "MainService"};
+      "GameManager",  "TipManager", "UIMatchInfor", "UIPlayerBank", "EffectPoolManager", "ProjectilesPool",
+      "UIInGameShop", "UILevelUP",  "AudioManager", "MapMananger",  "MainService"};
 
   // Called with the class's name. False (and a log line) for a name not in
   // Order or a missing clear.

@@ -3,19 +3,19 @@
 #include "combat/base/CurrentMatchState.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
+#include "combat/match/MapMananger.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/AdvertisementPlayAD.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/FirstPlayerController.h"
 #include "combat/seams/MainService.h"
-#include "combat/match/MapMananger.h"
 #include "combat/seams/PlayerReferences.h"
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/SaveManager.h"
 #include "combat/seams/WeaponServiceStandIn.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,14 +28,14 @@
 #include "engine/time/Time.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
+#include "run_model/base/ExtensionsProviders.h"
+#include "run_model/base/RunHooks.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/base/ExtensionsProviders.h"
 #include "run_model/content/GameData.h"
-#include "run_model/run/RunData.h"
-#include "run_model/base/RunHooks.h"
 #include "run_model/content/WaveData.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/RunData.h"
 
 bool GameManager::GameIsRetry = false;
 int GameManager::GameDifficulty = 0;
@@ -49,9 +49,7 @@ const WaveData& MissingWave() {
   return empty;
 }
 
-std::string CharacterName() {
-  return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string();
-}
+std::string CharacterName() { return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string(); }
 
 }  // namespace
 
@@ -193,8 +191,8 @@ void GameManager::EnterLevel() {
   if (data && RunData::GameWave >= 0 && RunData::GameWave < static_cast<int>(data->AllWaveData.size()))
     wave = data->AllWaveData[static_cast<std::size_t>(RunData::GameWave)];
   if (!wave) {
-    engine::Log::Error(engine::Format("GameManager: no wave data for wave {0}; the wave brings no groups",
-                                      RunData::GameWave));
+    engine::Log::Error(
+        engine::Format("GameManager: no wave data for wave {0}; the wave brings no groups", RunData::GameWave));
     wave = &MissingWave();
   }
 

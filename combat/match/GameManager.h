@@ -12,8 +12,8 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Task.h"
-#include "run_model/content/GameDifficultySettings.h"
 #include "run_model/base/MatchState.h"
+#include "run_model/content/GameDifficultySettings.h"
 #include "run_model/tick/TickableBase.h"
 
 class EffectPoolManager;

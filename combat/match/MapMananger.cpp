@@ -1,16 +1,16 @@
 #include "combat/match/MapMananger.h"
 
+#include <algorithm>
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
-#include <algorithm>
 
+#include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Format.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
-#include "engine/core/TestReset.h"
 #include "run_model/base/ExtensionsProviders.h"
 
 bool ReadTemplateField(const nlohmann::json& j, std::vector<MapInfor>& themes) {
@@ -48,9 +48,7 @@ void MapMananger::Awake() {
   // The shared random-position helpers read the arena through this provider.
   engine::Ref<MapMananger> self(this);
   s_providerOwner = this;
-  ExtensionsProviders::CurMapSize = [self]() {
-    return self ? self->CurMapSize() : engine::Vector2::zero();
-  };
+  ExtensionsProviders::CurMapSize = [self]() { return self ? self->CurMapSize() : engine::Vector2::zero(); };
 }
 
 void MapMananger::Start() { RandomSpawnMap(); }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "combat/match/GameManager.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
+#include "combat/match/GameManager.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/UIGameFinish.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
@@ -24,15 +24,15 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "run_model/content/ElitesSpawn.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/content/GameData.h"
-#include "run_model/text/GameText.h"
-#include "run_model/run/ItemService.h"
-#include "run_model/run/RunData.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/text/GameText.h"
 
 int UIMatchInfor::GameTimeLeft = 0;
 
@@ -105,8 +105,8 @@ void UIMatchInfor::EnterLevel(const WaveData& waveData) {
   if (wave >= 0 && wave < static_cast<int>(times.size())) {
     GameTimeLeft = times[static_cast<std::size_t>(wave)];
   } else {
-    engine::Log::Error(engine::Format("UIMatchInfor: the difficulty has no length for wave {0}; the wave ends at once",
-                                      wave));
+    engine::Log::Error(
+        engine::Format("UIMatchInfor: the difficulty has no length for wave {0}; the wave ends at once", wave));
     GameTimeLeft = 0;
   }
   m_GameDuration = GameTimeLeft;
@@ -175,8 +175,7 @@ void UIMatchInfor::OnUpdate() {
   const int treesStartWave = ExtensionsStatic::GetEffect<int>(RunData::Effects, "trees_start_wave");
   for (const WaveGroupData* group : m_CurrentWaveGroupData) {
     bool forced = group->is_boss;
-    if (!forced)
-      forced = group->is_neutral && treesStartWave > 0 && GameTimeLeft >= m_GameDuration - 5;
+    if (!forced) forced = group->is_neutral && treesStartWave > 0 && GameTimeLeft >= m_GameDuration - 5;
     const bool due = m_GameDuration - group->spawn_timing >= GameTimeLeft;
     if (m_Difficulty < group->min_difficulty || (!due && !forced)) continue;
 
@@ -211,8 +210,8 @@ void UIMatchInfor::HandToSpawner(const WaveGroupData& group) {
 
 void UIMatchInfor::AddToRepeat(const WaveGroupData& group) {
   m_GroupsToRepeat.push_back(std::make_unique<GroupsToRepeat>(
-      &group, group.repeating, group.repeating_interval, group.reduce_repeating_interval,
-      group.min_repeating_interval, m_GameDuration - group.spawn_timing - group.repeating_interval));
+      &group, group.repeating, group.repeating_interval, group.reduce_repeating_interval, group.min_repeating_interval,
+      m_GameDuration - group.spawn_timing - group.repeating_interval));
 }
 
 void UIMatchInfor::EmitRepeat(GroupsToRepeat& entry) {
@@ -248,7 +247,9 @@ void UIMatchInfor::GameFinish(bool win) {
     const engine::Vector3 rest = tip.localPosition();
     tip.SetLocalScale({1, 1, 1});
     const float above = static_cast<float>(engine::Screen::height()) * 0.5f;
-    engine::DOLocalMove(tip, rest, 0.5f).From(engine::Vector3{rest.x, rest.y + above, rest.z}).SetEase(engine::Ease::OutQuart);
+    engine::DOLocalMove(tip, rest, 0.5f)
+        .From(engine::Vector3{rest.x, rest.y + above, rest.z})
+        .SetEase(engine::Ease::OutQuart);
   }
   if (PassLevel) {
     PassLevel->SetColor(engine::Color{215.0f / 255.0f, 206.0f / 255.0f, 206.0f / 255.0f, 1.0f});

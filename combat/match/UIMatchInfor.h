@@ -34,8 +34,8 @@ class UIMatchInfor : public TickableBase {
   // One entry of the repeat schedule. The repeat fires once GameTimeLeft is
   // at or below nextSpawnTiming.
   struct GroupsToRepeat {
-    GroupsToRepeat(const WaveGroupData* groupData, int repeating, int repeating_interval,
-                   int reduce_repeating_interval, int min_repeating_interval, int nextSpawnTiming)
+    GroupsToRepeat(const WaveGroupData* groupData, int repeating, int repeating_interval, int reduce_repeating_interval,
+                   int min_repeating_interval, int nextSpawnTiming)
         : groupData(groupData),
           repeating(repeating),
           repeating_interval(repeating_interval),

@@ -18,8 +18,8 @@ void AudioManager::Play2D(Clip clip, float volume_mod, float pitch_rand, bool al
   played.push_back({std::move(clip), volume_mod, pitch_rand, always_play});
 }
 
-void AudioManager::PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 pos, float volume_mod,
-                                    float pitch_rand, bool always_play, Clip clip, bool is_player) {
+void AudioManager::PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 pos, float volume_mod, float pitch_rand,
+                                    bool always_play, Clip clip, bool is_player) {
   PlayedHitSounds.push_back({soundType, pos, volume_mod, pitch_rand, always_play, std::move(clip), is_player});
 }
 

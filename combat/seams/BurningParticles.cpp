@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 void BurningParticles::Awake() {
   if (!Particle) Particle = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
@@ -38,6 +38,4 @@ void BurningParticles::StopEmitting() {
 
 bool BurningParticles::SpreadActive() const { return SpreadCollider && SpreadCollider->enabled(); }
 
-void RegisterBurningParticlesTypes() {
-  ARENA_REGISTER_TYPE(BurningParticles);
-}
+void RegisterBurningParticlesTypes() { ARENA_REGISTER_TYPE(BurningParticles); }

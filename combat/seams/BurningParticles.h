@@ -13,9 +13,9 @@
 // trigger; it does not spread burns or colour them.
 class BurningParticles : public engine::Component {
  public:
-  engine::Ref<engine::ParticleSystem> Particle;      // found on the object or below when not set
-  engine::Ref<engine::Collider2D> SpreadCollider;    // found on the object when not set
-  std::optional<::BurningData> BurningData;          // the last burn handed to the unit
+  engine::Ref<engine::ParticleSystem> Particle;    // found on the object or below when not set
+  engine::Ref<engine::Collider2D> SpreadCollider;  // found on the object when not set
+  std::optional<::BurningData> BurningData;        // the last burn handed to the unit
 
   void Awake() override;
   void OnEnable() override;

@@ -5,6 +5,4 @@
 
 FirstPlayerController::~FirstPlayerController() = default;
 
-void RegisterFirstPlayerControllerTypes() {
-  ARENA_REGISTER_TYPE(FirstPlayerController, ARENA_FIELD(RunSmoke));
-}
+void RegisterFirstPlayerControllerTypes() { ARENA_REGISTER_TYPE(FirstPlayerController, ARENA_FIELD(RunSmoke)); }

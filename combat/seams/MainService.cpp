@@ -5,14 +5,14 @@
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
-#include "combat/match/UIMatchInfor.h"
-#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/match/MapMananger.h"
+#include "combat/match/UIMatchInfor.h"
 #include "combat/seams/FirstPlayerController.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "run_model/events/EventHelper.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 MainService* MainService::Instance() { return SceneSingleton<MainService>::Get(); }
 void MainService::ClearInstance() { SceneSingleton<MainService>::Clear(); }

@@ -13,6 +13,4 @@ void MonsterController::Die(engine::Vector2 knockback_vector, bool isClearUp) {
   DeathAniamtionFinished();
 }
 
-void RegisterMonsterControllerTypes() {
-  ARENA_REGISTER_TYPE(MonsterController);
-}
+void RegisterMonsterControllerTypes() { ARENA_REGISTER_TYPE(MonsterController); }

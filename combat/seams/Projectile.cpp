@@ -2,6 +2,4 @@
 
 #include "engine/core/TypeRegistry.h"
 
-void RegisterProjectileTypes() {
-  ARENA_REGISTER_TYPE(Projectile);
-}
+void RegisterProjectileTypes() { ARENA_REGISTER_TYPE(Projectile); }

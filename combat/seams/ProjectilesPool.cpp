@@ -9,7 +9,9 @@
 ProjectilesPool* ProjectilesPool::Instance() { return SceneSingleton<ProjectilesPool>::Get(); }
 void ProjectilesPool::ClearInstance() { SceneSingleton<ProjectilesPool>::Clear(); }
 
-void ProjectilesPool::CreateCache(CacheSceneRegistry& scenes) { m_ProjectilesScene = scenes.Create("ProjectilesScene"); }
+void ProjectilesPool::CreateCache(CacheSceneRegistry& scenes) {
+  m_ProjectilesScene = scenes.Create("ProjectilesScene");
+}
 
 void ProjectilesPool::ClearCache() { ++clearCacheCalls; }
 

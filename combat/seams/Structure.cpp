@@ -13,6 +13,4 @@ void Structure::Die(engine::Vector2 knockback, bool isClearUp) {
   DeathAniamtionFinished();
 }
 
-void RegisterStructureTypes() {
-  ARENA_REGISTER_TYPE(Structure);
-}
+void RegisterStructureTypes() { ARENA_REGISTER_TYPE(Structure); }

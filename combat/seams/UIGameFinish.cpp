@@ -5,6 +5,4 @@
 
 void UIGameFinish::ShowPage() { ++showPageCalls; }
 
-void RegisterUIGameFinishTypes() {
-  ARENA_REGISTER_TYPE(UIGameFinish);
-}
+void RegisterUIGameFinishTypes() { ARENA_REGISTER_TYPE(UIGameFinish); }

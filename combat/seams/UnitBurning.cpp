@@ -2,9 +2,9 @@
 // fire sets the burn when the unit has none and starts the "BurningTimer"
 // sequence; each tick deals the burn's damage and counts it down. A second
 // fire on a burning unit is ignored (no merge, no spread).
-#include "combat/units/Unit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
+#include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
 #include "engine/task/Scheduler.h"

@@ -44,7 +44,7 @@ struct WeaponServiceStandIn {
                                                   bool auto_target_enemy,
                                                   const engine::Ref<EntitySpawnerManager>& entitySpawner,
                                                   float p_direction);
-  static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
-                      float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
-                      bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject);
+  static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy, float crit_chance,
+                      float cirt_damage, const std::optional<BurningData>& burningData, bool is_healing,
+                      const std::vector<engine::Ref<Unit>>* ignoredObject);
 };

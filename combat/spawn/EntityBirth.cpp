@@ -1,7 +1,7 @@
 #include "combat/spawn/EntityBirth.h"
 
-#include "combat/spawn/SpawnData.h"
 #include "combat/seams/AudioManager.h"
+#include "combat/spawn/SpawnData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"

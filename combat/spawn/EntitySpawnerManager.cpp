@@ -5,29 +5,29 @@
 
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentMatchState.h"
-#include "combat/units/Entity.h"
+#include "combat/seams/Structure.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/SpawnerObserver.h"
-#include "combat/seams/Structure.h"
+#include "combat/units/Entity.h"
 #include "combat/units/Unit.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/io/Format.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
-#include "run_model/effects/EffectLists.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/RunData.h"
+#include "engine/scene/SceneManager.h"
 #include "run_model/combat_effects/StructureEffect.h"
-#include "run_model/stats/UnitStats.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
+#include "run_model/effects/EffectLists.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/stats/UnitStats.h"
 
 using engine::Vector2;
 
@@ -104,8 +104,8 @@ void EntitySpawnerManager::EnterWave(const WaveData& waveData, CacheSceneRegistr
 int EntitySpawnerManager::UnitCount(const WaveUnitData& entry) const {
   const int trees = entry.UnitType == EntityType::NEUTRAL ? EffectInt("trees") : 0;
   const float a = entry.UnitType == EntityType::ENEMY ? EffectInt("number_of_enemies") * 0.01f : 0.0f;
-  int count = ExtensionsStatic::FloatToInt(
-      engine::Random::Range(static_cast<float>(trees + entry.min_number), static_cast<float>(trees + entry.max_number)));
+  int count = ExtensionsStatic::FloatToInt(engine::Random::Range(static_cast<float>(trees + entry.min_number),
+                                                                 static_cast<float>(trees + entry.max_number)));
   if (a < 0.0f && count >= 2) {
     int removals = 0;
     for (int i = 0; i < count; ++i)
@@ -238,30 +238,25 @@ void EntitySpawnerManager::SpawnEntityBirth(SpawnData* spawn) {
       RecycleSpawnData(spawn);
       return;
     }
-    marker = engine::Instantiate(EntityBirthTemplate.get(), m_BirthesScene.isLoaded() ? m_BirthesScene
-                                                                                   : engine::SceneManager::ActiveOrDefault());
+    marker = engine::Instantiate(EntityBirthTemplate.get(),
+                                 m_BirthesScene.isLoaded() ? m_BirthesScene : engine::SceneManager::ActiveOrDefault());
   }
   m_EntityBirth.push_back(marker);
   switch (spawn->UnitType) {
-    case EntityType::NEUTRAL:
-      marker->SetColor(engine::Color::green());
-      break;
+    case EntityType::NEUTRAL: marker->SetColor(engine::Color::green()); break;
     case EntityType::STRUCTURE:
       marker->SetColor(m_Cornflower);
       KillRandomStructures(static_cast<int>(m_StructuresList.size()) - MAX_STRUCTURES);
       break;
-    default:
-      marker->SetColor(engine::Color::red());
-      break;
+    default: marker->SetColor(engine::Color::red()); break;
   }
   marker->transform()->SetPosition({spawn->SpawnPos.x, spawn->SpawnPos.y, 0.0f});
   marker->SetCollidingWithPlayer(false);
   marker->SetSpawnData(spawn);
   marker->Show();
-  marker->SetBirthTimeoutCall(
-      [self = engine::Ref<EntitySpawnerManager>(this)](EntityBirth* birth, SpawnData* request) {
-        if (self) self->OnEntityBirthTimeout(birth, request);
-      });
+  marker->SetBirthTimeoutCall([self = engine::Ref<EntitySpawnerManager>(this)](EntityBirth* birth, SpawnData* request) {
+    if (self) self->OnEntityBirthTimeout(birth, request);
+  });
   for (SpawnerObserver* observer : m_Observers) observer->OnMarkerShown();
 }
 
@@ -316,18 +311,10 @@ Entity* EntitySpawnerManager::GetPoolDate(Pool& pool, const std::string& templat
     return nullptr;
   }
   switch (type) {
-    case EntityType::ENEMY:
-      entity->AddDeadAction(this, &EntitySpawnerManager::OnEnemyDied);
-      break;
-    case EntityType::NEUTRAL:
-      entity->AddDeadAction(this, &EntitySpawnerManager::OnNeutralDied);
-      break;
-    case EntityType::STRUCTURE:
-      entity->AddDeadAction(this, &EntitySpawnerManager::OnStructureDied);
-      break;
-    default:
-      entity->AddDeadAction(this, &EntitySpawnerManager::OnBossDied);
-      break;
+    case EntityType::ENEMY: entity->AddDeadAction(this, &EntitySpawnerManager::OnEnemyDied); break;
+    case EntityType::NEUTRAL: entity->AddDeadAction(this, &EntitySpawnerManager::OnNeutralDied); break;
+    case EntityType::STRUCTURE: entity->AddDeadAction(this, &EntitySpawnerManager::OnStructureDied); break;
+    default: entity->AddDeadAction(this, &EntitySpawnerManager::OnBossDied); break;
   }
   for (SpawnerObserver* observer : m_Observers) observer->OnEntityCreated(entity, type);
   OnEntitySpawn.Invoke(entity, type);
@@ -372,7 +359,8 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
     auto* structure = dynamic_cast<Structure*>(entity);
     if (!structure) return nullptr;
     m_StructuresList.push_back(structure);
-    for (SpawnerObserver* observer : m_Observers) observer->OnEntityPlaced(structure, EntityType::STRUCTURE, enemyCount());
+    for (SpawnerObserver* observer : m_Observers)
+      observer->OnEntityPlaced(structure, EntityType::STRUCTURE, enemyCount());
     if (structure->InitSuccess)
       PlaceStructure(structure, effect, pos);
     else
@@ -398,9 +386,7 @@ Entity* EntitySpawnerManager::SpawnEntity(SpawnData* data) {
       entity = GetPoolDate(GetPool(m_BossesPool, TemplateOf(*stats)), TemplateOf(*stats), EntityType::BOSS);
       if (entity) m_Bosses.push_back(entity);
       break;
-    default:
-      engine::Log::Error("EntitySpawnerManager: a request for the player is ignored");
-      return nullptr;
+    default: engine::Log::Error("EntitySpawnerManager: a request for the player is ignored"); return nullptr;
   }
   if (!entity) return nullptr;
   if (entity->InitSuccess)
@@ -430,8 +416,7 @@ void EntitySpawnerManager::OnNeutralDied(Entity* entity) {
 
 void EntitySpawnerManager::OnStructureDied(Entity* entity) {
   RemoveFrom(m_StructuresList, entity);
-  if (auto* structure = dynamic_cast<Structure*>(entity))
-    PushFree(GetPool(m_StructuresPool, structure->Owner), entity);
+  if (auto* structure = dynamic_cast<Structure*>(entity)) PushFree(GetPool(m_StructuresPool, structure->Owner), entity);
 }
 
 // ---- stepping ------------------------------------------------------------
@@ -618,14 +603,10 @@ Vector2 EntitySpawnerManager::GetRandPosFromDirectionAtDistance(EdgeDirection di
   const Vector2 h = m_MapSize;
   const float d = static_cast<float>(distance);
   switch (direction) {
-    case EdgeDirection::left:
-      return {d - h.x, engine::Random::Range(d - h.y, h.y - d)};
-    case EdgeDirection::right:
-      return {h.x - d, engine::Random::Range(d - h.y, h.y - d)};
-    case EdgeDirection::up:
-      return {engine::Random::Range(d - h.x, h.x - d), d - h.y};
-    case EdgeDirection::down:
-      return {engine::Random::Range(d - h.x, h.x - d), h.y - d};
+    case EdgeDirection::left: return {d - h.x, engine::Random::Range(d - h.y, h.y - d)};
+    case EdgeDirection::right: return {h.x - d, engine::Random::Range(d - h.y, h.y - d)};
+    case EdgeDirection::up: return {engine::Random::Range(d - h.x, h.x - d), d - h.y};
+    case EdgeDirection::down: return {engine::Random::Range(d - h.x, h.x - d), h.y - d};
   }
   return Vector2::zero();
 }

@@ -148,8 +148,8 @@ class EntitySpawnerManager : public TickableBase {
   Entity* GetPoolDate(Pool& pool, const std::string& templatePath, EntityType type);
   void PlaceUnit(Entity* entity, UnitStats* stats, engine::Vector2 pos);
   void PlaceStructure(Structure* structure, StructureEffect* effect, engine::Vector2 pos);
-  engine::Task InitAtEndOfFrame(engine::Ref<Entity> entity, EntityType type, UnitStats* stats,
-                                StructureEffect* effect, engine::Vector2 pos);
+  engine::Task InitAtEndOfFrame(engine::Ref<Entity> entity, EntityType type, UnitStats* stats, StructureEffect* effect,
+                                engine::Vector2 pos);
   void UpdateUnit(bool fixedStep);
   engine::Task OnStructureTimerTimeOut();
   int UnitCount(const WaveUnitData& entry) const;

@@ -10,6 +10,4 @@ void OnTriggerEvent::SetColliderState(bool enable) {
   if (engine::Collider2D* c = m_Collider.get()) c->SetEnabled(enable);
 }
 
-void RegisterOnTriggerEventTypes() {
-  ARENA_REGISTER_TYPE(OnTriggerEvent);
-}
+void RegisterOnTriggerEventTypes() { ARENA_REGISTER_TYPE(OnTriggerEvent); }

@@ -11,7 +11,7 @@ class ProjectilesOnHit {
   ProjectilesOnHit(int number, std::shared_ptr<RangedWeaponStats> weaponData, bool autoTargetEnemy)
       : Number(number), WeaponData(std::move(weaponData)), AutoTargetEnemy(autoTargetEnemy) {}
 
-  int Number = 0;                                // projectiles per hit
+  int Number = 0;                                 // projectiles per hit
   std::shared_ptr<RangedWeaponStats> WeaponData;  // their stats
   bool AutoTargetEnemy = false;
 };

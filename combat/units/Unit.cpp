@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "combat/units/HitBox.h"
-#include "combat/units/HurtBox.h"
-#include "combat/units/ProjectilesOnHit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/MovementBehavior.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/TipManager.h"
+#include "combat/units/HitBox.h"
+#include "combat/units/HurtBox.h"
+#include "combat/units/ProjectilesOnHit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,13 +20,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "run_model/weapons/ExplodingEffect.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/content/GameData.h"
 #include "run_model/content/ProgressData.h"
-#include "run_model/run/RunData.h"
 #include "run_model/effects/StatEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/stats/UnitStats.h"
+#include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/weapons/WeaponService.h"
 
 namespace {
@@ -329,6 +329,4 @@ int Unit::TakeDamage(int value, HitBox* hitbox, bool dodgeable, bool armor_appli
   return result;
 }
 
-void RegisterUnitTypes() {
-  ARENA_REGISTER_TYPE(Unit, Unit::DescribeUnit(b));
-}
+void RegisterUnitTypes() { ARENA_REGISTER_TYPE(Unit, Unit::DescribeUnit(b)); }

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-AnimatorParameter& AnimatorController::AddParameter(std::string name, AnimatorParameterType type,
-                                                    bool defaultValue) {
+AnimatorParameter& AnimatorController::AddParameter(std::string name, AnimatorParameterType type, bool defaultValue) {
   for (auto& p : parameters_) {
     if (p.name == name) {
       p.type = type;
@@ -17,8 +16,7 @@ AnimatorParameter& AnimatorController::AddParameter(std::string name, AnimatorPa
   return parameters_.back();
 }
 
-AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
-                                            float speed) {
+AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed) {
   if (defaultState_.empty()) defaultState_ = name;
   for (auto& s : states_) {
     if (s.name == name) {
@@ -39,7 +37,9 @@ AnimatorTransition& AnimatorController::AddTransition(std::string from, std::str
   return transitions_.back();
 }
 
-AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) { return AddTransition({}, std::move(to)); }
+AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
+  return AddTransition({}, std::move(to));
+}
 
 void AnimatorController::AddStateHook(const std::string& state, AnimatorStateHookFactory factory) {
   for (auto& s : states_) {

@@ -30,7 +30,7 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 1.0f;  // normalised time of the source state's clip
+  float exitTime = 1.0f;            // normalised time of the source state's clip
   bool canTransitionToSelf = true;  // any-state transitions only
 
   AnimatorTransition& When(std::string parameter, bool value = true) {

@@ -11,8 +11,7 @@ const std::string kNoState;
 constexpr int kMaxTransitionsPerUpdate = 8;
 }  // namespace
 
-void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> controller,
-                                         std::string ownerName) {
+void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> controller, std::string ownerName) {
   controller_ = std::move(controller);
   ownerName_ = std::move(ownerName);
   if (controller_) {
@@ -23,8 +22,8 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
         Log::Warning("Animator \"" + ownerName_ + "\": transition to unknown state \"" + t.to + "\"");
       for (const auto& c : t.conditions)
         if (!controller_->FindParameter(c.parameter))
-          Log::Warning("Animator \"" + ownerName_ + "\": transition condition on unknown parameter \"" +
-                       c.parameter + "\"");
+          Log::Warning("Animator \"" + ownerName_ + "\": transition condition on unknown parameter \"" + c.parameter +
+                       "\"");
     }
   }
   Reset();
@@ -146,7 +145,8 @@ bool AnimatorStateMachine::FireEvents(float from, float to) {
 bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& t) const {
   for (const auto& c : t.conditions) {
     const auto& params = controller_->parameters();
-    auto it = std::find_if(params.begin(), params.end(), [&](const AnimatorParameter& p) { return p.name == c.parameter; });
+    auto it =
+        std::find_if(params.begin(), params.end(), [&](const AnimatorParameter& p) { return p.name == c.parameter; });
     if (it == params.end()) return false;
     bool value = values_[static_cast<size_t>(it - params.begin())].value;
     if (it->type == AnimatorParameterType::Trigger ? !value : value != c.value) return false;

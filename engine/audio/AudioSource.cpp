@@ -24,8 +24,6 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { playing_ = false; }
 
-void RegisterAudioSourceTypes() {
-  ARENA_REGISTER_TYPE(AudioSource);
-}
+void RegisterAudioSourceTypes() { ARENA_REGISTER_TYPE(AudioSource); }
 
 }  // namespace engine

@@ -37,8 +37,9 @@ void AssertFailed(const char* file, int line, const char* condition, std::string
 }  // namespace engine
 
 #if ARENA_ASSERTS_ENABLED
-#define ARENA_ASSERT(cond, message) \
-  (static_cast<bool>(cond) ? static_cast<void>(0) : ::engine::detail::AssertFailed(__FILE__, __LINE__, #cond, (message)))
+#define ARENA_ASSERT(cond, message)               \
+  (static_cast<bool>(cond) ? static_cast<void>(0) \
+                           : ::engine::detail::AssertFailed(__FILE__, __LINE__, #cond, (message)))
 #else
 #define ARENA_ASSERT(cond, message) (static_cast<void>(sizeof(!(cond))), static_cast<void>(sizeof(message)))
 #endif

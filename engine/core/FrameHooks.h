@@ -8,13 +8,13 @@ namespace engine {
 // drawing...) plug their stepping in, so the frame loop needs no knowledge of
 // them. The frame loop calls each phase's hooks in registration order.
 enum class FramePhase {
-  Input,          // after the message queue; poll input or the scripted source
-  PhysicsStep,    // inside each fixed step, after FixedUpdate (dt = 0.02)
-  InterfaceEvents,// after pending Starts, before Update
-  Tweens,         // after sequences and delayed calls
-  Animation,      // after tweens
-  Draw,           // after deferred destruction
-  EndOfFrame,     // last: after drawing and the end-of-frame waits
+  Input,            // after the message queue; poll input or the scripted source
+  PhysicsStep,      // inside each fixed step, after FixedUpdate (dt = 0.02)
+  InterfaceEvents,  // after pending Starts, before Update
+  Tweens,           // after sequences and delayed calls
+  Animation,        // after tweens
+  Draw,             // after deferred destruction
+  EndOfFrame,       // last: after drawing and the end-of-frame waits
 };
 
 struct FrameTimes {

@@ -77,7 +77,11 @@ class GameObject : public Object {
   explicit GameObject(std::string name);
   // The copy of a template part: name, tag, layer and active flag.
   GameObject(const GameObject& source, int)
-      : Object(source), name_(source.name_), tag_(source.tag_), layer_(source.layer_), activeSelf_(source.activeSelf_) {}
+      : Object(source),
+        name_(source.name_),
+        tag_(source.tag_),
+        layer_(source.layer_),
+        activeSelf_(source.activeSelf_) {}
   Component* Attach(std::unique_ptr<Component> component);
 
   std::string name_;

@@ -56,8 +56,7 @@ void MessageQueue::Deliver() {
     bool found = true;
     detail::RunGuarded("message '" + m.method + "'", m.object,
                        [&] { found = target->SendMessage(m.method, MethodArg{m.text}); });
-    if (!found)
-      Log::Warning("Message '" + m.method + "' dropped: no component of '" + m.object + "' has that method");
+    if (!found) Log::Warning("Message '" + m.method + "' dropped: no component of '" + m.object + "' has that method");
   }
   q.delivering.clear();
 }

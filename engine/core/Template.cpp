@@ -118,7 +118,8 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string_v
     Transform* t = root->transform()->Find(value["ref"].get<std::string>());
     if (!t) return nullptr;
     if (!value.contains("component")) return t->gameObject();
-    const TypeInfo* info = value["component"].is_string() ? TypeRegistry::Find(value["component"].get<std::string>()) : nullptr;
+    const TypeInfo* info =
+        value["component"].is_string() ? TypeRegistry::Find(value["component"].get<std::string>()) : nullptr;
     if (!info) return nullptr;
     for (const auto& c : t->gameObject()->components())
       if (TypeRegistry::Of(*c) == info) return c.get();
@@ -126,8 +127,8 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string_v
   };
   for (auto& p : pending)
     if (!p.field->set(*p.component, *p.value, resolve))
-      Log::Warning("Template '" + std::string(source) + "': field '" + p.where + "' has a value of the wrong kind: " +
-                   p.value->dump());
+      Log::Warning("Template '" + std::string(source) + "': field '" + p.where +
+                   "' has a value of the wrong kind: " + p.value->dump());
   return std::make_shared<Template>(root);
 }
 

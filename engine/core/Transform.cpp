@@ -20,12 +20,14 @@ float Normalize360(float degrees) {
 
 // Exact values at quarter turns so axis-aligned poses stay exact.
 void SinCos(float degrees, float& s, float& c) {
+  // clang-format off
   if (degrees == 0.0f) { s = 0; c = 1; return; }  // most poses: skip the fmod
   float d = Normalize360(degrees);
   if (d == 0.0f) { s = 0; c = 1; return; }
   if (d == 90.0f) { s = 1; c = 0; return; }
   if (d == 180.0f) { s = 0; c = -1; return; }
   if (d == 270.0f) { s = -1; c = 0; return; }
+  // clang-format on
   double r = static_cast<double>(d) * 3.14159265358979323846 / 180.0;
   s = static_cast<float>(std::sin(r));
   c = static_cast<float>(std::cos(r));

@@ -104,9 +104,8 @@ class TypeBuilder {
   TypeBuilder& Method(const char* name, R (B::*fn)(A)) {
     static_assert(std::is_base_of_v<B, T>);
     using Arg = std::remove_cvref_t<A>;
-    return Add(name, [fn](Component& c, const MethodArg& a) {
-      return (static_cast<T&>(c).*fn)(ConvertMethodArg<Arg>(a));
-    });
+    return Add(name,
+               [fn](Component& c, const MethodArg& a) { return (static_cast<T&>(c).*fn)(ConvertMethodArg<Arg>(a)); });
   }
 
   template <class R, class B>

@@ -228,15 +228,25 @@ void World::ForEachRunning(const char* hook, unsigned char idle, F call) {
   auto& list = State().behaviours;
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c && !(c->idleHooks_ & idle) && c->started_ && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy())
-      detail::RunGuarded(hook, [c]() -> const std::string& { return c->name(); }, [&] { call(c); });
+    if (c && !(c->idleHooks_ & idle) && c->started_ && c->enabled() && !c->destroyed() &&
+        c->gameObject()->activeInHierarchy())
+      detail::RunGuarded(
+          hook, [c]() -> const std::string& { return c->name(); }, [&] { call(c); });
   }
 }
 
-void World::RunFixedUpdate() { ForEachRunning("FixedUpdate", Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
-void World::RunUpdate() { ForEachRunning("Update", Component::kIdleUpdate, [](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { ForEachRunning("LateUpdate", Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); }); }
-void World::RunOnGUI() { ForEachRunning("OnGUI", Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); }); }
+void World::RunFixedUpdate() {
+  ForEachRunning("FixedUpdate", Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+}
+void World::RunUpdate() {
+  ForEachRunning("Update", Component::kIdleUpdate, [](Component* c) { c->Update(); });
+}
+void World::RunLateUpdate() {
+  ForEachRunning("LateUpdate", Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
+}
+void World::RunOnGUI() {
+  ForEachRunning("OnGUI", Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); });
+}
 
 void World::BroadcastApplicationPause(bool paused) {
   auto& list = State().behaviours;

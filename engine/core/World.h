@@ -75,8 +75,7 @@ GameObject* Instantiate(const GameObject* original, const Scene& scene);
 
 // A template given as one of its components yields that component of the copy.
 template <class T, class... Args>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Args&&... args);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Args&&... args);
 
 // Destroys an object or a component at the end of the frame, or once `delay`
 // seconds of game time have passed. Destroying the Transform alone is refused.
@@ -117,8 +116,7 @@ std::vector<T*> FindObjectsOfType() {
 }
 
 template <class T, class... Args>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Args&&... args) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Args&&... args) {
   if (!original) return static_cast<T*>(nullptr);
   GameObject* copy = Instantiate(original->gameObject(), std::forward<Args>(args)...);
   if (!copy) return nullptr;

@@ -94,17 +94,14 @@ void Apply(const InputEvent& e) {
 }
 }  // namespace
 
-void Input::SetSource(std::shared_ptr<InputSource> source) {
-  S().source = std::move(source);
-}
+void Input::SetSource(std::shared_ptr<InputSource> source) { S().source = std::move(source); }
 
 const std::shared_ptr<InputSource>& Input::source() { return S().source; }
 
 void Input::Poll() {
   State& s = S();
-  std::erase_if(s.pointers, [](const Pointer& p) {
-    return p.phase == PointerPhase::Ended || p.phase == PointerPhase::Canceled;
-  });
+  std::erase_if(s.pointers,
+                [](const Pointer& p) { return p.phase == PointerPhase::Ended || p.phase == PointerPhase::Canceled; });
   for (auto& p : s.pointers) {
     p.deltaPosition = {};
     p.phase = PointerPhase::Stationary;

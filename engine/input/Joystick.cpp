@@ -47,9 +47,7 @@ void Joystick::Release() {
   if (held) S().input = {};
 }
 
-void Joystick::OnEnable() {
-  S().live.Add(this, slot_);
-}
+void Joystick::OnEnable() { S().live.Add(this, slot_); }
 
 void Joystick::OnDisable() {
   S().live.Remove(this, slot_);

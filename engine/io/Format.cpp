@@ -113,7 +113,8 @@ std::string Hex(std::uint64_t v, bool upper, int width) {
   std::string s(buf, r.ptr);
   if (upper)
     for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
-  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width - static_cast<int>(s.size())), '0');
+  if (static_cast<int>(s.size()) < width)
+    s.insert(0, static_cast<std::size_t>(width - static_cast<int>(s.size())), '0');
   return s;
 }
 
@@ -122,16 +123,12 @@ bool IsNumber(const FormatArg& a) {
     case FormatArg::Kind::Int:
     case FormatArg::Kind::UInt:
     case FormatArg::Kind::Float:
-    case FormatArg::Kind::Double:
-      return true;
-    default:
-      return false;
+    case FormatArg::Kind::Double: return true;
+    default: return false;
   }
 }
 
-bool IsIntegral(const FormatArg& a) {
-  return a.kind() == FormatArg::Kind::Int || a.kind() == FormatArg::Kind::UInt;
-}
+bool IsIntegral(const FormatArg& a) { return a.kind() == FormatArg::Kind::Int || a.kind() == FormatArg::Kind::UInt; }
 
 double AsDouble(const FormatArg& a) {
   switch (a.kind()) {
@@ -173,44 +170,46 @@ bool Specified(const FormatArg& a, std::string_view specifier, std::string& out,
   }
   double v = AsDouble(a);
   switch (letter) {
-    case 'F': case 'f':
-      out = FormatFixed(v, precision < 0 ? 2 : precision);
-      return true;
-    case 'N': case 'n':
+    case 'F':
+    case 'f': out = FormatFixed(v, precision < 0 ? 2 : precision); return true;
+    case 'N':
+    case 'n':
       out = IsIntegral(a) && precision <= 0 ? Group(Plain(a)) : Group(FormatFixed(v, precision < 0 ? 2 : precision));
       return true;
-    case 'P': case 'p':
-      out = FormatPercent(v, precision < 0 ? 2 : precision);
+    case 'P':
+    case 'p': out = FormatPercent(v, precision < 0 ? 2 : precision); return true;
+    case 'G':
+    case 'g':
+      if (precision <= 0)
+        out = Plain(a);
+      else
+        out = std::isfinite(v) ? FormatGeneral(v, precision > 17 ? 17 : precision) : NonFinite(v);
       return true;
-    case 'G': case 'g':
-      if (precision <= 0) out = Plain(a);
-      else out = std::isfinite(v) ? FormatGeneral(v, precision > 17 ? 17 : precision) : NonFinite(v);
-      return true;
-    case 'D': case 'd':
-    case 'X': case 'x': {
+    case 'D':
+    case 'd':
+    case 'X':
+    case 'x': {
       if (!IsIntegral(a)) break;
       bool hex = letter == 'X' || letter == 'x';
       int width = precision < 0 ? 0 : precision;
       if (hex) {
         // Negative integers print their 32-bit two's complement form.
-        std::uint64_t bits = a.kind() == FormatArg::Kind::UInt ? a.asUInt()
-                             : a.asInt() < 0 && a.asInt() >= INT32_MIN
-                                 ? static_cast<std::uint32_t>(a.asInt())
-                                 : static_cast<std::uint64_t>(a.asInt());
+        std::uint64_t bits = a.kind() == FormatArg::Kind::UInt         ? a.asUInt()
+                             : a.asInt() < 0 && a.asInt() >= INT32_MIN ? static_cast<std::uint32_t>(a.asInt())
+                                                                       : static_cast<std::uint64_t>(a.asInt());
         out = Hex(bits, letter == 'X', width);
         return true;
       }
       bool negative = a.kind() == FormatArg::Kind::Int && a.asInt() < 0;
       std::string digits = a.kind() == FormatArg::Kind::UInt ? std::to_string(a.asUInt())
-                           : negative ? std::to_string(a.asInt()).substr(1)
-                                      : std::to_string(a.asInt());
+                           : negative                        ? std::to_string(a.asInt()).substr(1)
+                                                             : std::to_string(a.asInt());
       if (static_cast<int>(digits.size()) < width)
         digits.insert(0, static_cast<std::size_t>(width - static_cast<int>(digits.size())), '0');
       out = negative ? "-" + digits : digits;
       return true;
     }
-    default:
-      break;
+    default: break;
   }
   error = "unknown format \"" + std::string(specifier) + "\"";
   return false;
@@ -293,8 +292,7 @@ FormatResult TryFormatArgs(std::string_view format, std::span<const FormatArg> a
     if (i >= n || format[i] != '}') return fail(open, "unclosed '{'");
     ++i;
     if (index >= args.size())
-      return fail(open, "argument {" + std::to_string(index) + "} missing (" + std::to_string(args.size()) +
-                            " given)");
+      return fail(open, "argument {" + std::to_string(index) + "} missing (" + std::to_string(args.size()) + " given)");
     std::string piece, error;
     if (!Specified(args[index], specifier, piece, error)) return fail(open, error);
     std::size_t len = CodePoints(piece);

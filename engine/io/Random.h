@@ -26,10 +26,8 @@ class Random {
   static float Range(float a, float b);
   // A float argument makes the draw a float one: `Range(0, 1.5f)`.
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !(std::is_integral_v<A> && std::is_integral_v<B>))
-  static float Range(A a, B b) {
-    return Range(static_cast<float>(a), static_cast<float>(b));
-  }
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> && !(std::is_integral_v<A> && std::is_integral_v<B>))
+  static float Range(A a, B b) { return Range(static_cast<float>(a), static_cast<float>(b)); }
   // Float in [0, 1], both ends possible.
   static float value();
   // A uniform point of the unit disc (length at most 1).

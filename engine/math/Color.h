@@ -33,8 +33,10 @@ struct Color {
   static Color Lerp(Color from, Color to, float t);
   static Color LerpUnclamped(Color from, Color to, float t);
 
+  // clang-format off
   Color& operator+=(Color o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
   Color& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
+  // clang-format on
 };
 
 inline Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }

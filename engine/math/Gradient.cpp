@@ -24,8 +24,7 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Get get) 
 
 Gradient::Gradient() { SetKeys({}, {}); }
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
-                   GradientMode mode)
+Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode mode)
     : mode_(mode) {
   SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }
@@ -51,13 +50,13 @@ Color Gradient::Evaluate(float time) const {
   Rgb rgb = Sample<GradientColorKey, Rgb>(colorKeys_, time, mode_, [](const GradientColorKey& k) {
     return Rgb{k.color.r, k.color.g, k.color.b};
   });
-  float alpha = Sample<GradientAlphaKey, float>(alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; });
+  float alpha =
+      Sample<GradientAlphaKey, float>(alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; });
   return {rgb.r, rgb.g, rgb.b, alpha};
 }
 
 bool operator==(const Gradient& p, const Gradient& q) {
-  if (p.mode_ != q.mode_ || p.colorKeys_.size() != q.colorKeys_.size() ||
-      p.alphaKeys_.size() != q.alphaKeys_.size())
+  if (p.mode_ != q.mode_ || p.colorKeys_.size() != q.colorKeys_.size() || p.alphaKeys_.size() != q.alphaKeys_.size())
     return false;
   for (std::size_t i = 0; i < p.colorKeys_.size(); ++i)
     if (p.colorKeys_[i].color != q.colorKeys_[i].color || p.colorKeys_[i].time != q.colorKeys_[i].time) return false;

@@ -56,8 +56,6 @@ float Mathf::LerpAngle(float a, float b, float t) {
   return a + delta * Clamp01(t);
 }
 
-bool Mathf::Approximately(float a, float b) {
-  return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
+bool Mathf::Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
 
 }  // namespace engine

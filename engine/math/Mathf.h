@@ -30,24 +30,28 @@ struct Mathf {
   static float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
   // Mixed whole and float arguments work in float, as `Max(1, cd * 0.7f)` reads.
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !(std::is_integral_v<A> && std::is_integral_v<B>))
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> && !(std::is_integral_v<A> && std::is_integral_v<B>))
   static float Min(A a, B b) { return Min(static_cast<float>(a), static_cast<float>(b)); }
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !(std::is_integral_v<A> && std::is_integral_v<B>))
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> && !(std::is_integral_v<A> && std::is_integral_v<B>))
   static float Max(A a, B b) { return Max(static_cast<float>(a), static_cast<float>(b)); }
   template <class V, class L, class H>
-    requires(std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H> &&
+    requires(std::is_arithmetic_v<V>&& std::is_arithmetic_v<L>&& std::is_arithmetic_v<H> &&
              !(std::is_integral_v<V> && std::is_integral_v<L> && std::is_integral_v<H>))
   static float Clamp(V v, L lo, H hi) {
     return Clamp(static_cast<float>(v), static_cast<float>(lo), static_cast<float>(hi));
   }
 
   static float Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
-  static float Pow(float f, float p) { return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p))); }
+  static float Pow(float f, float p) {
+    return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));
+  }
   static float Sin(float f) { return static_cast<float>(std::sin(static_cast<double>(f))); }
   static float Cos(float f) { return static_cast<float>(std::cos(static_cast<double>(f))); }
   static float Tan(float f) { return static_cast<float>(std::tan(static_cast<double>(f))); }
-  static float Atan2(float y, float x) { return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x))); }
+  static float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+  }
   static float Acos(float f) { return static_cast<float>(std::acos(static_cast<double>(f))); }
   static float Floor(float f) { return std::floor(f); }
   static float Ceil(float f) { return std::ceil(f); }

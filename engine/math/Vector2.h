@@ -34,7 +34,9 @@ struct Vector2 {
   // Unit vector; the zero vector when the length is not above 1e-5.
   Vector2 normalized() const;
   void Normalize() { *this = normalized(); }
+  // clang-format off
   void Set(float nx, float ny) { x = nx; y = ny; }
+  // clang-format on
 
   static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b);
@@ -51,10 +53,12 @@ struct Vector2 {
   static Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
   static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
 
+  // clang-format off
   Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
   Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
   Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
   Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  // clang-format on
 };
 
 inline Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }

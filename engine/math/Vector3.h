@@ -31,13 +31,17 @@ struct Vector3 {
   float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
 
   float sqrMagnitude() const { return x * x + y * y + z * z; }
+  // clang-format off
   float magnitude() const {
     return static_cast<float>(std::sqrt(static_cast<double>(x * x + y * y + z * z)));
   }
+  // clang-format on
   // Unit vector; the zero vector when the length is not above 1e-5.
   Vector3 normalized() const;
   void Normalize() { *this = normalized(); }
+  // clang-format off
   void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
+  // clang-format on
 
   static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static Vector3 Cross(Vector3 a, Vector3 b) {
@@ -54,10 +58,12 @@ struct Vector3 {
   static Vector3 ClampMagnitude(Vector3 v, float maxLength);
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+  // clang-format off
   Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
   Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
   Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
   Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  // clang-format on
 };
 
 inline Vector2::operator Vector3() const { return {x, y, 0.0f}; }

@@ -33,8 +33,6 @@ void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
   out.UpdateBounds();
 }
 
-void RegisterBoxCollider2DTypes() {
-  ARENA_REGISTER_TYPE(BoxCollider2D, BoxCollider2D::DescribeFields(b));
-}
+void RegisterBoxCollider2DTypes() { ARENA_REGISTER_TYPE(BoxCollider2D, BoxCollider2D::DescribeFields(b)); }
 
 }  // namespace engine

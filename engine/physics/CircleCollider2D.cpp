@@ -16,8 +16,6 @@ void CircleCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
   out = WorldShape::Circle(c.x, c.y, radius_ * std::max(sx, sy));
 }
 
-void RegisterCircleCollider2DTypes() {
-  ARENA_REGISTER_TYPE(CircleCollider2D, CircleCollider2D::DescribeFields(b));
-}
+void RegisterCircleCollider2DTypes() { ARENA_REGISTER_TYPE(CircleCollider2D, CircleCollider2D::DescribeFields(b)); }
 
 }  // namespace engine

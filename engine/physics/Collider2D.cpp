@@ -120,8 +120,8 @@ void Collider2D::Sync() {
     w.SetColliderActive(handle_, true);
   }
   // Without a body, colliders of one object still never touch each other.
-  w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_, reinterpret_cast<std::uintptr_t>(gameObject()),
-                 isTrigger_, gameObject()->layer(), s);
+  w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_,
+                 reinterpret_cast<std::uintptr_t>(gameObject()), isTrigger_, gameObject()->layer(), s);
 }
 
 void Collider2D::LeaveOut(bool sized) {
@@ -130,8 +130,8 @@ void Collider2D::LeaveOut(bool sized) {
   // A body on the same object that could not be placed has said so already.
   const bool told = body_ && body_->warned_ && body_->gameObject() == gameObject();
   if (!warned_ && !told)
-    Log::Warning(std::string(ShapeName()) + " on \"" + gameObject()->name() + "\": " +
-                 (sized ? "position is not a number" : "has no size") + "; left out of physics");
+    Log::Warning(std::string(ShapeName()) + " on \"" + gameObject()->name() +
+                 "\": " + (sized ? "position is not a number" : "has no size") + "; left out of physics");
   warned_ = true;
 }
 
@@ -141,7 +141,8 @@ float Collider2D::CheckedSize(const char* className, const char* field, float va
   std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
   std::string owner = gameObject() ? "\"" + gameObject()->name() + "\"" : std::string("(no object)");
   warned_ = true;
-  Log::Warning(std::string(className) + " on " + owner + ": " + field + " " + number + " is not a usable size; 0 is used");
+  Log::Warning(std::string(className) + " on " + owner + ": " + field + " " + number +
+               " is not a usable size; 0 is used");
   return 0;
 }
 

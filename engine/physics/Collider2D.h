@@ -64,6 +64,7 @@ class Collider2D : public Component {
     b.Field("offsetX", &Collider2D::offsetX_);
     b.Field("offsetY", &Collider2D::offsetY_);
   }
+
  private:
   friend class Physics2D;
   // Body lookup cache: valid while the chain of parents and the set of
@@ -87,7 +88,7 @@ class Collider2D : public Component {
   int listIndex_ = -1;
   Rigidbody2D* body_ = nullptr;
   std::array<const Transform*, kChain> chain_{};
-  int chainLength_ = -1;  // -1: no valid cache
+  int chainLength_ = -1;            // -1: no valid cache
   mutable unsigned bodyEpoch_ = 0;  // moves on past body changes that leave this one alone
 };
 

@@ -121,7 +121,8 @@ void PhysicsWorld::MoveBody(std::uint32_t body, float dx, float dy) {
   Body& b = bodies_[body];
   b.x += dx;
   b.y += dy;
-  for (std::uint32_t c = b.firstCollider; c != kNone; c = colliders_[c].nextInBody) colliders_[c].shape.Translate(dx, dy);
+  for (std::uint32_t c = b.firstCollider; c != kNone; c = colliders_[c].nextInBody)
+    colliders_[c].shape.Translate(dx, dy);
 }
 
 // ---- colliders --------------------------------------------------------------

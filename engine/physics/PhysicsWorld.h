@@ -111,12 +111,12 @@ class PhysicsWorld {
     bool alive = false;
     bool active = false;
     bool trigger = false;
-    bool doomed = false;   // destroyed while its exits are being heard
-    int ending = 0;        // EndContacts calls in progress for it
+    bool doomed = false;         // destroyed while its exits are being heard
+    int ending = 0;              // EndContacts calls in progress for it
     std::uint32_t contacts = 0;  // live pairs it is in
     std::uint8_t layer = 0;
     std::uint32_t serial = 0;  // order of creation; orders the reports
-    bool hasLast = false;  // lastX, lastY hold where the last step saw it
+    bool hasLast = false;      // lastX, lastY hold where the last step saw it
     std::uint32_t body = UINT32_MAX;
     std::uint32_t nextInBody = UINT32_MAX, prevInBody = UINT32_MAX;
     std::uint64_t group = 0;
@@ -126,9 +126,9 @@ class PhysicsWorld {
     WorldShape shape;
   };
   struct Pair {
-    std::uint64_t key;  // low serial << 32 | high serial
-    std::uint32_t a, b; // collider slots, a has the lower serial
-    bool reported;      // its enter has been delivered
+    std::uint64_t key;   // low serial << 32 | high serial
+    std::uint32_t a, b;  // collider slots, a has the lower serial
+    bool reported;       // its enter has been delivered
   };
   struct Event {
     Pair pair;
@@ -151,9 +151,7 @@ class PhysicsWorld {
   const Collider* GetCollider(PhysicsHandle h) const { return const_cast<PhysicsWorld*>(this)->GetCollider(h); }
   std::uint64_t GroupOf(std::uint32_t collider) const;
   bool Solid(const Collider& c) const { return c.active && !c.trigger; }
-  bool DynamicBody(std::uint32_t body) const {
-    return body != UINT32_MAX && bodies_[body].type == BodyType::Dynamic;
-  }
+  bool DynamicBody(std::uint32_t body) const { return body != UINT32_MAX && bodies_[body].type == BodyType::Dynamic; }
   void MoveBody(std::uint32_t body, float dx, float dy);
   void Attach(std::uint32_t collider, std::uint32_t body);
   void Detach(std::uint32_t collider);

@@ -34,8 +34,6 @@ void Rigidbody2D::OnDisable() {
   Physics2D::Remove(this);
 }
 
-void RegisterRigidbody2DTypes() {
-  ARENA_REGISTER_TYPE(Rigidbody2D);
-}
+void RegisterRigidbody2DTypes() { ARENA_REGISTER_TYPE(Rigidbody2D); }
 
 }  // namespace engine

@@ -31,8 +31,8 @@ bool CircleCircle(const WorldShape& a, const WorldShape& b, Penetration* out) {
 // Circle `c` against box `b`; the direction moves the circle out of the box.
 bool CircleBox(const WorldShape& c, const WorldShape& b, Penetration* out) {
   float dx = c.cx - b.cx, dy = c.cy - b.cy;
-  float lx = dx * b.ax + dy * b.ay;    // along the box x axis
-  float ly = -dx * b.ay + dy * b.ax;   // along the box y axis
+  float lx = dx * b.ax + dy * b.ay;   // along the box x axis
+  float ly = -dx * b.ay + dy * b.ax;  // along the box y axis
   float qx = std::clamp(lx, -b.hx, b.hx);
   float qy = std::clamp(ly, -b.hy, b.hy);
   float ox = lx - qx, oy = ly - qy;
@@ -159,7 +159,10 @@ bool CirclePathBox(float x0, float y0, float x1, float y1, float r, const WorldS
 // axes of both boxes and the one across the motion.
 bool BoxPathBox(const WorldShape& a, float dx, float dy, const WorldShape& b) {
   const float len = std::sqrt(dx * dx + dy * dy);
-  const float axes[5][2] = {{a.ax, a.ay}, {-a.ay, a.ax}, {b.ax, b.ay}, {-b.ay, b.ax},
+  const float axes[5][2] = {{a.ax, a.ay},
+                            {-a.ay, a.ax},
+                            {b.ax, b.ay},
+                            {-b.ay, b.ax},
                             {len > 0 ? -dy / len : 0.0f, len > 0 ? dx / len : 1.0f}};
   for (const auto& axis : axes) {
     const float lx = axis[0], ly = axis[1];

@@ -76,8 +76,8 @@ class UniformGrid {
   std::vector<std::uint32_t> counts_;
   std::vector<std::uint16_t> occupied_;
   std::vector<std::uint32_t> categoryStarts_;  // kCategories + 1
-  std::vector<std::uint32_t> small_;       // small items grouped by category
-  std::vector<std::uint32_t> smallStarts_; // kCategories + 1
+  std::vector<std::uint32_t> small_;           // small items grouped by category
+  std::vector<std::uint32_t> smallStarts_;     // kCategories + 1
 };
 
 template <class F>

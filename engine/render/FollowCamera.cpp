@@ -35,8 +35,8 @@ Rect FollowCamera::bounds() const {
   Transform* t = boundsObject_.get();
   if (!t) return boundsRect_;  // the bounds object is gone: keep its last local rectangle as world
   const Rect& r = boundsRect_;
-  const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0},
-                              {r.xMax(), r.yMax(), 0}};
+  const Vector3 corners[4] = {
+      {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}};
   Affine2D m = t->localToWorldMatrix();
   Vector3 first = m.MultiplyPoint(corners[0]);
   float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
@@ -73,8 +73,6 @@ void FollowCamera::UpdateCamera() {
   moved->SetPosition(p);
 }
 
-void RegisterFollowCameraTypes() {
-  ARENA_REGISTER_TYPE(FollowCamera);
-}
+void RegisterFollowCameraTypes() { ARENA_REGISTER_TYPE(FollowCamera); }
 
 }  // namespace engine

@@ -77,7 +77,8 @@ void ParticleSimulation::EmitSegment(float from, float to, Vector3 origin, float
       float at = burst.time + static_cast<float>(k) * burst.interval;
       if (at >= from && at < to) {
         int lo = std::min(burst.minCount, burst.maxCount), hi = std::max(burst.minCount, burst.maxCount);
-        int count = lo == hi ? lo : lo + std::min(hi - lo, static_cast<int>(Random01() * static_cast<float>(hi - lo + 1)));
+        int count =
+            lo == hi ? lo : lo + std::min(hi - lo, static_cast<int>(Random01() * static_cast<float>(hi - lo + 1)));
         Emit(count, origin, rotationDegrees);
       }
     }

@@ -46,9 +46,7 @@ void RebuildHandles() {
   for (auto& d : s.loaded) s.handles.push_back(d->handle);
   s.handles.push_back(s.keptAlive->handle);
 }
-void ResetScenes() {
-  S() = State{};
-}
+void ResetScenes() { S() = State{}; }
 
 SceneData* DataOf(int handle) {
   auto& s = S();
@@ -94,12 +92,8 @@ void AddRoot(int sceneHandle, GameObject* root) {
 void RemoveRoot(int sceneHandle, GameObject* root) {
   if (auto* roots = RootsOf(sceneHandle)) std::erase(*roots, root);
 }
-const std::vector<int>& LoadedSceneHandles() {
-  return S().handles;
-}
-int KeptAliveSceneHandle() {
-  return S().keptAlive->handle;
-}
+const std::vector<int>& LoadedSceneHandles() { return S().handles; }
+int KeptAliveSceneHandle() { return S().keptAlive->handle; }
 }  // namespace detail
 
 bool Scene::IsValid() const { return DataOf(handle_) != nullptr; }
@@ -269,8 +263,6 @@ void SceneManager::ApplyPending() {
   }
 }
 
-void RegisterSceneManagerTypes() {
-  RegisterReset(ResetScenes);
-}
+void RegisterSceneManagerTypes() { RegisterReset(ResetScenes); }
 
 }  // namespace engine

@@ -34,12 +34,12 @@ void DelayedCalls::Add(Component* owner, std::string_view method, float delay) {
   if (!owner || owner->destroyed()) return;
   const TypeInfo* info = TypeRegistry::Of(*owner);
   if (!info || !info->FindMethod(method)) {
-    Log::Error("Invoke: '" + std::string(method) + "' is not a method registered for '" +
-               TypeRegistry::NameOf(*owner) + "' on '" + owner->name() + "'");
+    Log::Error("Invoke: '" + std::string(method) + "' is not a method registered for '" + TypeRegistry::NameOf(*owner) +
+               "' on '" + owner->name() + "'");
     return;
   }
-  S().calls.push_back({owner, std::string(method), Time::timeAsDouble() + (delay > 0 ? delay : 0.0f),
-                       Time::frameCount()});
+  S().calls.push_back(
+      {owner, std::string(method), Time::timeAsDouble() + (delay > 0 ? delay : 0.0f), Time::frameCount()});
 }
 
 void DelayedCalls::Cancel(const Component* owner) {

@@ -187,8 +187,6 @@ void Scheduler::ResumeEndOfFrameWaits() {
   CompactIfIdle();
 }
 
-void RegisterSchedulerTypes() {
-  RegisterReset(ResetScheduler);
-}
+void RegisterSchedulerTypes() { RegisterReset(ResetScheduler); }
 
 }  // namespace engine

@@ -22,9 +22,9 @@ struct Coroutine {
 struct WaitState {
   enum class Kind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Operation, Sequence };
   Kind kind = Kind::None;
-  double until = 0.0;      // clock value to reach (game or real seconds)
-  uint64_t frame = 0;      // frame in which the wait began
-  uint64_t stamp = 0;      // order of the wait among all waits
+  double until = 0.0;  // clock value to reach (game or real seconds)
+  uint64_t frame = 0;  // frame in which the wait began
+  uint64_t stamp = 0;  // order of the wait among all waits
   AsyncOperation operation;
   uint64_t sequence = 0;
 };

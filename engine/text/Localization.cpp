@@ -33,10 +33,22 @@ std::string Unescape(std::string_view cell) {
     if (c == '\\' && i + 1 < cell.size()) {
       char next = cell[i + 1];
       switch (next) {
-        case 'n': out += '\n'; ++i; continue;
-        case 'r': out += '\r'; ++i; continue;
-        case 't': out += '\t'; ++i; continue;
-        case '\\': out += '\\'; ++i; continue;
+        case 'n':
+          out += '\n';
+          ++i;
+          continue;
+        case 'r':
+          out += '\r';
+          ++i;
+          continue;
+        case 't':
+          out += '\t';
+          ++i;
+          continue;
+        case '\\':
+          out += '\\';
+          ++i;
+          continue;
         default: break;
       }
     }

@@ -5,7 +5,7 @@ namespace engine {
 // The easing curves the game uses (the standard equations of those names).
 enum class Ease {
   Linear,
-  OutQuad,   // the default of every tween
+  OutQuad,  // the default of every tween
   OutQuart,
   OutExpo,
   InCubic,

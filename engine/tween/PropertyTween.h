@@ -38,9 +38,12 @@ class PropertyTween : public TweenBody {
   }
 
   void Apply(int cycles, float t) override {
-    if (cycles == 0 && t == 0.0f) setter_(start_);
-    else if (cycles == 0 && t == 1.0f) setter_(end_);
-    else setter_(TweenMath<T>::At(start_, change_, static_cast<float>(cycles) + t));
+    if (cycles == 0 && t == 0.0f)
+      setter_(start_);
+    else if (cycles == 0 && t == 1.0f)
+      setter_(end_);
+    else
+      setter_(TweenMath<T>::At(start_, change_, static_cast<float>(cycles) + t));
   }
 
   bool MakeFrom() override {

@@ -34,8 +34,9 @@ Tween DOFade(Object& owner, std::function<Color()> getter, std::function<void(co
 
 Tween DOText(Object& owner, std::function<void(const std::string&)> setter, std::string text, float duration,
              bool richText) {
-  return Tweens::Play(std::make_unique<TextRevealTween>(std::move(setter), std::move(text), richText, AliveWhile(owner)),
-                      duration, &owner);
+  return Tweens::Play(
+      std::make_unique<TextRevealTween>(std::move(setter), std::move(text), richText, AliveWhile(owner)), duration,
+      &owner);
 }
 
 int DOKill(const Object& target, bool complete) { return Tweens::Kill(&target, complete); }

@@ -66,7 +66,8 @@ RichTextReveal::RichTextReveal(std::string text, bool richText) : text_(std::mov
 }
 
 bool RichTextReveal::SameName(const Token& a, const Token& b) const {
-  return a.nameLength == b.nameLength && text_.compare(a.nameBegin, a.nameLength, text_, b.nameBegin, b.nameLength) == 0;
+  return a.nameLength == b.nameLength &&
+         text_.compare(a.nameBegin, a.nameLength, text_, b.nameBegin, b.nameLength) == 0;
 }
 
 void RichTextReveal::Prefix(int visible, std::string& out) const {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, Vector3 strength, int vibrato,
-                       float randomness, bool snapping, bool fadeOut, AliveCheck alive)
+ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, Vector3 strength, int vibrato, float randomness,
+                       bool snapping, bool fadeOut, AliveCheck alive)
     : getter_(std::move(getter)),
       setter_(std::move(setter)),
       alive_(std::move(alive)),

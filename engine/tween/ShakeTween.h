@@ -8,13 +8,11 @@
 
 namespace engine {
 
-// Shakes a vector value (a position, a scale) about its base value: a zig-zag in the x-y plane through vibrato x duration random
-// offsets, each turned by about half a turn (give or take `randomness`
-// degrees) from the last, shrinking to nothing with `fadeOut`; it ends back
-// on the base. The base is the value at the start, or whatever else wrote the
-// value since the shake's last write (a scale tween running alongside), so a
-// shake rides on top of other tweens of the same value. Draws from the shared
-// random generator when it starts.
+// Shakes a vector value (a position, a scale) about its base value: a zig-zag in the x-y plane through vibrato x
+// duration random offsets, each turned by about half a turn (give or take `randomness` degrees) from the last,
+// shrinking to nothing with `fadeOut`; it ends back on the base. The base is the value at the start, or whatever else
+// wrote the value since the shake's last write (a scale tween running alongside), so a shake rides on top of other
+// tweens of the same value. Draws from the shared random generator when it starts.
 class ShakeTween : public TweenBody {
  public:
   using Getter = std::function<Vector3()>;

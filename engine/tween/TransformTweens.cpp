@@ -24,8 +24,8 @@ const void* Key(Transform& t) { return static_cast<const Object*>(&t); }
 template <class Get, class Set>
 Tween Vector(Transform& t, Vector3 end, float duration, Get get, Set set) {
   Handle h{Ref<Transform>(&t)};
-  return Tweens::To<Vector3>([h, get] { return get(*h); }, [h, set](const Vector3& v) { set(*h, v); }, end,
-                             duration, Key(t), [h] { return h.alive(); });
+  return Tweens::To<Vector3>([h, get] { return get(*h); }, [h, set](const Vector3& v) { set(*h, v); }, end, duration,
+                             Key(t), [h] { return h.alive(); });
 }
 
 Vector3 LocalPosition(const Transform& t) { return t.localPosition(); }
@@ -56,12 +56,9 @@ class RotationTween : public PropertyTween<float> {
  protected:
   float ResolveEnd(const float& start, const float& end) const override {
     switch (mode_) {
-      case RotateMode::Fast:
-        return start + Mathf::DeltaAngle(start, end);
-      case RotateMode::FastBeyond360:
-        return end;
-      case RotateMode::LocalAxisAdd:
-        return start + end;
+      case RotateMode::Fast: return start + Mathf::DeltaAngle(start, end);
+      case RotateMode::FastBeyond360: return end;
+      case RotateMode::LocalAxisAdd: return start + end;
     }
     return end;
   }
@@ -74,23 +71,28 @@ Tween Rotation(Transform& t, float end, float duration, RotateMode mode, bool lo
   Handle h{Ref<Transform>(&t)};
   auto get = [h, local] { return local ? (*h).localEulerZ() : (*h).rotation(); };
   auto set = [h, local](const float& degrees) {
-    if (local) (*h).SetLocalEulerZ(degrees);
-    else (*h).SetRotation(degrees);
+    if (local)
+      (*h).SetLocalEulerZ(degrees);
+    else
+      (*h).SetRotation(degrees);
   };
-  return Tweens::Play(std::make_unique<RotationTween>(get, set, end, [h] { return h.alive(); }, mode), duration,
-                      Key(t));
+  return Tweens::Play(std::make_unique<RotationTween>(
+                          get, set, end, [h] { return h.alive(); }, mode),
+                      duration, Key(t));
 }
 
-Tween Shake(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
-            bool fadeOut, bool scale) {
+Tween Shake(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut,
+            bool scale) {
   Handle h{Ref<Transform>(&t)};
   auto get = [h, scale] { return scale ? (*h).localScale() : (*h).localPosition(); };
   auto set = [h, scale](const Vector3& v) {
-    if (scale) (*h).SetLocalScale(v);
-    else (*h).SetLocalPosition(v);
+    if (scale)
+      (*h).SetLocalScale(v);
+    else
+      (*h).SetLocalPosition(v);
   };
-  return Tweens::Play(std::make_unique<ShakeTween>(get, set, duration, strength, vibrato, randomness, snapping,
-                                                   fadeOut, [h] { return h.alive(); }),
+  return Tweens::Play(std::make_unique<ShakeTween>(get, set, duration, strength, vibrato, randomness, snapping, fadeOut,
+                                                   [h] { return h.alive(); }),
                       duration, Key(t));
 }
 

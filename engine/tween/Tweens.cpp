@@ -46,15 +46,9 @@ void Invoke(std::function<void()>& slot) {
 
 void ApplyLeg(TweenState& s, int64_t leg, float legT) {
   switch (s.loopType) {
-    case LoopType::Restart:
-      s.body->Apply(0, EaseValue(s.ease, legT));
-      break;
-    case LoopType::Yoyo:
-      s.body->Apply(0, EaseValue(s.ease, leg % 2 == 1 ? 1.0f - legT : legT));
-      break;
-    case LoopType::Incremental:
-      s.body->Apply(static_cast<int>(leg), EaseValue(s.ease, legT));
-      break;
+    case LoopType::Restart: s.body->Apply(0, EaseValue(s.ease, legT)); break;
+    case LoopType::Yoyo: s.body->Apply(0, EaseValue(s.ease, leg % 2 == 1 ? 1.0f - legT : legT)); break;
+    case LoopType::Incremental: s.body->Apply(static_cast<int>(leg), EaseValue(s.ease, legT)); break;
   }
 }
 

@@ -6,8 +6,6 @@ namespace engine {
 
 CanvasGroup::~CanvasGroup() = default;
 
-void RegisterCanvasGroupTypes() {
-  ARENA_REGISTER_TYPE(CanvasGroup);
-}
+void RegisterCanvasGroupTypes() { ARENA_REGISTER_TYPE(CanvasGroup); }
 
 }  // namespace engine

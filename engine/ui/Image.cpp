@@ -6,12 +6,8 @@ namespace engine {
 
 Image::~Image() = default;
 
-void Image::SetFillAmount(float amount) {
-  fillAmount_ = amount > 0.0f ? (amount < 1.0f ? amount : 1.0f) : 0.0f;
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = amount > 0.0f ? (amount < 1.0f ? amount : 1.0f) : 0.0f; }
 
-void RegisterImageTypes() {
-  ARENA_REGISTER_TYPE(Image);
-}
+void RegisterImageTypes() { ARENA_REGISTER_TYPE(Image); }
 
 }  // namespace engine

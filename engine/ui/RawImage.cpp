@@ -6,8 +6,6 @@ namespace engine {
 
 RawImage::~RawImage() = default;
 
-void RegisterRawImageTypes() {
-  ARENA_REGISTER_TYPE(RawImage);
-}
+void RegisterRawImageTypes() { ARENA_REGISTER_TYPE(RawImage); }
 
 }  // namespace engine

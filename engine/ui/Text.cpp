@@ -6,8 +6,6 @@ namespace engine {
 
 Text::~Text() = default;
 
-void RegisterTextTypes() {
-  ARENA_REGISTER_TYPE(Text);
-}
+void RegisterTextTypes() { ARENA_REGISTER_TYPE(Text); }
 
 }  // namespace engine

@@ -31,12 +31,12 @@ class ClientStaticConfig {
   std::string GameServerAdress;
   std::string ResourceAdress;
   std::string GameUrl;
-  bool EnableADBanner = true;  // banners may be shown at all
-  bool EnableADFullScreen = true;  // full-screen videos may be shown at all
-  bool EnableADReward = true;  // rewarded videos may be shown at all
+  bool EnableADBanner = true;        // banners may be shown at all
+  bool EnableADFullScreen = true;    // full-screen videos may be shown at all
+  bool EnableADReward = true;        // rewarded videos may be shown at all
   bool EnableADInterstitial = true;  // interstitials may be shown at all
-  bool EnableADSplash = true;  // splash ads may be shown at all
-  bool EnableADNative = true;  // native ads may be shown at all
+  bool EnableADSplash = true;        // splash ads may be shown at all
+  bool EnableADNative = true;        // native ads may be shown at all
   int EnableGameLoginAD = 0;
   int EnableADCount = 0;
   int EnableADEndReport = 0;
@@ -61,13 +61,13 @@ class ClientStaticConfig {
   int AD_Defeat_In = 0;
   int AD_Victory_In = 0;
   int EnableLoopAD = 2;
-  int TestAD = 0;  // non-zero lets every ad pass the interval test
-  std::vector<std::string> OrderADBanner;  // network tokens for banners, first choice first
-  std::vector<std::string> OrderADFullScreen;  // the same for full-screen videos
-  std::vector<std::string> OrderADReward;  // the same for rewarded videos
+  int TestAD = 0;                                // non-zero lets every ad pass the interval test
+  std::vector<std::string> OrderADBanner;        // network tokens for banners, first choice first
+  std::vector<std::string> OrderADFullScreen;    // the same for full-screen videos
+  std::vector<std::string> OrderADReward;        // the same for rewarded videos
   std::vector<std::string> OrderADInterstitial;  // the same for interstitials
-  std::vector<std::string> OrderADSplash;  // the same for splash ads
-  std::vector<std::string> OrderADNative;  // the same for native ads
+  std::vector<std::string> OrderADSplash;        // the same for splash ads
+  std::vector<std::string> OrderADNative;        // the same for native ads
   int EnableTaskDoneAD = 0;
   int EnableDieAD = 0;
   int ChatType = 0;
@@ -75,10 +75,10 @@ class ClientStaticConfig {
   int FreeVoiceNumber = 0;
   bool IOSCheck = false;
   int GameAINumber = 0;
-  int MetaBannerADInterVal = 60;  // seconds between banners once a banner was closed
-  int MetaInterADInterval = 60;  // seconds between interstitials
+  int MetaBannerADInterVal = 60;      // seconds between banners once a banner was closed
+  int MetaInterADInterval = 60;       // seconds between interstitials
   int MetaFullScreenADInterval = 60;  // seconds between full-screen videos
-  int MetaNativeADInterval = 60;  // seconds between native ads
+  int MetaNativeADInterval = 60;      // seconds between native ads
   int AD_GameLogin = 0;
   int AD_Death = 0;
   int AD_End = 0;
@@ -88,15 +88,18 @@ class ClientStaticConfig {
   int LoopTime = 120;
   std::string ModeProbability = "100,100,100,100,100,100,0";
   int EnableStartWaveAD = 0;  // ad kind of the forced ad when a wave starts; 0 none
-  int EnableEndWaveAD = 0;  // ad kind of the forced ad when a wave ends; 0 none
+  int EnableEndWaveAD = 0;    // ad kind of the forced ad when a wave ends; 0 none
   int EnableStartShopAD = 0;  // ad kind of the forced ad when the shop opens; 0 none
-  int EnableEndGameAD = 0;  // ad kind of the forced ad on the run-end page; 0 none
-  int EnableBackToGameloginAD = 0;  // ad kind of the forced ad when the player leaves the run-end page for the menu; 0 none
-  int RebirthCount = 3;  // rebirths a run allows; copied into the run record when a run is reset
+  int EnableEndGameAD = 0;    // ad kind of the forced ad on the run-end page; 0 none
+  int EnableBackToGameloginAD =
+      0;                       // ad kind of the forced ad when the player leaves the run-end page for the menu; 0 none
+  int RebirthCount = 3;        // rebirths a run allows; copied into the run record when a run is reset
   int RebirthNeedADCount = 1;  // rewarded videos to watch for one rebirth
-  int ShopBuyAssetCount = 3;  // ad-paid material purchases a wave allows; copied into the run record at every wave start
+  int ShopBuyAssetCount =
+      3;  // ad-paid material purchases a wave allows; copied into the run record at every wave start
   int ShopBuyAssetNeedADCount = 3;  // rewarded videos to watch for one material purchase
-  int ShopAssetParameter = 100;  // materials per ad-paid purchase, multiplied by (the run record's wave number, counted from 0, + 1)
+  int ShopAssetParameter =
+      100;  // materials per ad-paid purchase, multiplied by (the run record's wave number, counted from 0, + 1)
   int CharacterADNumber = 99;  // rewarded videos that unlock a locked character
-  int PauseADNumber = 99;  // daily cap: from this many rewarded videos in a day on, forced ads stop
+  int PauseADNumber = 99;      // daily cap: from this many rewarded videos in a day on, forced ads stop
 };

@@ -31,10 +31,10 @@ enum class CardType {
 };
 template <>
 struct EnumNames<CardType> {
-  static constexpr std::string_view names[] = {
-      "Character", "Difficulty", "LevelUp", "Prop",     "Unique", "Astrict", "Primitive",
-      "Precise",   "Heavy",      "Ethereal", "Gun",     "Support", "Unarmed", "Blunt",
-      "Elemental", "Tool",       "Blade",   "Explosive", "Medical", "Medieval"};
+  static constexpr std::string_view names[] = {"Character", "Difficulty", "LevelUp",   "Prop",    "Unique",
+                                               "Astrict",   "Primitive",  "Precise",   "Heavy",   "Ethereal",
+                                               "Gun",       "Support",    "Unarmed",   "Blunt",   "Elemental",
+                                               "Tool",      "Blade",      "Explosive", "Medical", "Medieval"};
 };
 
 // The last thing done to a card.

@@ -18,7 +18,7 @@ enum class TierData {
 };
 template <>
 struct EnumNames<TierData> {
-  static constexpr std::string_view names[] = {"ALL_ITEMS", "ITEMS",       "WEAPONS",
-                                               "CONSUMABLES", "UPGRADES", "MIN_WAVE",
-                                               "BASE_CHANCE", "WAVE_BONUS_CHANCE", "MAX_CHANCE"};
+  static constexpr std::string_view names[] = {"ALL_ITEMS", "ITEMS",    "WEAPONS",     "CONSUMABLES",
+                                               "UPGRADES",  "MIN_WAVE", "BASE_CHANCE", "WAVE_BONUS_CHANCE",
+                                               "MAX_CHANCE"};
 };

@@ -8,7 +8,7 @@
 class AppearanceData : public DataAsset {
  public:
   int CardNumber = 0;
-  std::string Sprite;  // resource path
+  std::string Sprite;    // resource path
   std::string Position;  // the body slot
   int DisplayPriority = 0;
   int Depth = 0;  // drawing order

@@ -37,7 +37,7 @@ class CardBase : public DataAsset {
   std::vector<::CardType> CardTypes;
   std::string ItemName;  // text term of the name, prefix of the preference keys
   std::string ItemType;  // text terms of the type line, separated by ","
-  std::string Icon;  // resource path of the sprite
+  std::string Icon;      // resource path of the sprite
   std::string PropertyDescribe;
   std::string SkillNumber;  // authoring information
   std::vector<CardCallback> CardEffect;

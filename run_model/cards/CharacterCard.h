@@ -10,9 +10,9 @@
 class CharacterCard : public CardBase {
  public:
   bool DefaultLockState = false;
-  std::string FirstWeaponContent;  // authoring information
+  std::string FirstWeaponContent;         // authoring information
   std::vector<WeaponCard*> FirstWeapons;  // starting weapons offered with this character
-  std::string AppearanceContent;  // authoring information
+  std::string AppearanceContent;          // authoring information
   std::vector<AppearanceData*> AppearanceDatas;
   std::vector<std::string> WantedTags;
 

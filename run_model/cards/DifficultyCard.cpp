@@ -2,6 +2,4 @@
 
 #include "engine/io/PlayerPrefs.h"
 
-bool DifficultyCard::IsLock() const {
-  return Level() > 0 && engine::PlayerPrefs::GetInt(ItemName + LockKey, 0) == 0;
-}
+bool DifficultyCard::IsLock() const { return Level() > 0 && engine::PlayerPrefs::GetInt(ItemName + LockKey, 0) == 0; }

@@ -14,7 +14,7 @@ class PropCard : public CardBase {
   bool PropDefaultLock = false;
   std::string AppearanceContent;  // authoring information
   std::vector<AppearanceData*> AppearanceDatas;
-  int NumberLimit = 0;  // copies that may be held, for Astrict items
+  int NumberLimit = 0;            // copies that may be held, for Astrict items
   std::vector<std::string> Tags;  // matched against a character's wanted tags
 
   // The fields a data file may set, each under its key.

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "run_model/base/TierData.h"
 #include "run_model/cards/CardBase.h"
 #include "run_model/effects/Effect.h"
-#include "run_model/base/TierData.h"
 
 // Adds a card to the run's starting items.
 class StartingItemEffect : public Effect {
  public:
   ::TierData ItemType = ::TierData::ALL_ITEMS;  // authoring information
-  int ItemNumber = 0;  // authoring information
+  int ItemNumber = 0;                           // authoring information
   CardBase* Item = nullptr;
 
   // The fields a data file may set, each under its key.

@@ -6,51 +6,51 @@
 #include <unordered_map>
 #include <vector>
 
-#include "run_model/combat_effects/AlienEyesEffect.h"
 #include "run_model/cards/AppearanceData.h"
-#include "run_model/data/AssetReader.h"
-#include "run_model/combat_effects/BurnChanceEffect.h"
-#include "run_model/weapons/BurningEffect.h"
 #include "run_model/cards/CharacterCard.h"
-#include "run_model/effects/ClassBonusEffect.h"
-#include "run_model/effects/ConvertStatEffect.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/cards/LevelUpCard.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/StartingItemEffect.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/combat_effects/AlienEyesEffect.h"
+#include "run_model/combat_effects/BurnChanceEffect.h"
 #include "run_model/combat_effects/DealDamageWhenDeathEffect.h"
 #include "run_model/combat_effects/DealDamageWhenPickupGoldEffect.h"
-#include "run_model/cards/DifficultyCard.h"
-#include "run_model/weapons/ExplodingEffect.h"
-#include "run_model/effects/GainStatEveryKilledEnemiesEffect.h"
-#include "run_model/effects/GainStatForEveryStatEffect.h"
-#include "run_model/content/GameData.h"
-#include "run_model/effects/HealingEffect.h"
-#include "run_model/effects/HpCapEffect.h"
 #include "run_model/combat_effects/ItemExplodingEffect.h"
-#include "run_model/run/ItemService.h"
-#include "run_model/cards/LevelUpCard.h"
-#include "run_model/weapons/MeleeWeaponStats.h"
-#include "run_model/content/MonsterSettings.h"
-#include "run_model/effects/NullEffect.h"
-#include "run_model/effects/PacifistEffect.h"
-#include "run_model/content/ProgressData.h"
 #include "run_model/combat_effects/ProjectileEffect.h"
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
-#include "run_model/cards/PropCard.h"
-#include "run_model/weapons/RangedWeaponStats.h"
-#include "run_model/effects/RemoveSpeedEffect.h"
-#include "run_model/effects/ReplaceEffect.h"
 #include "run_model/combat_effects/SlowInZoneEffect.h"
-#include "run_model/cards/StartingItemEffect.h"
-#include "run_model/effects/StatEffect.h"
-#include "run_model/effects/StatGainsModificationEffect.h"
 #include "run_model/combat_effects/StructureEffect.h"
-#include "run_model/content/ProbabilityData.h"
-#include "run_model/effects/SuitCardEffect.h"
-#include "run_model/effects/TierEffect.h"
 #include "run_model/combat_effects/TurretEffect.h"
-#include "run_model/stats/UnitStats.h"
+#include "run_model/content/GameData.h"
+#include "run_model/content/MonsterSettings.h"
+#include "run_model/content/ProbabilityData.h"
+#include "run_model/content/ProgressData.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveUnitData.h"
+#include "run_model/data/AssetReader.h"
+#include "run_model/effects/ClassBonusEffect.h"
+#include "run_model/effects/ConvertStatEffect.h"
+#include "run_model/effects/GainStatEveryKilledEnemiesEffect.h"
+#include "run_model/effects/GainStatForEveryStatEffect.h"
+#include "run_model/effects/HealingEffect.h"
+#include "run_model/effects/HpCapEffect.h"
+#include "run_model/effects/NullEffect.h"
+#include "run_model/effects/PacifistEffect.h"
+#include "run_model/effects/RemoveSpeedEffect.h"
+#include "run_model/effects/ReplaceEffect.h"
+#include "run_model/effects/StatEffect.h"
+#include "run_model/effects/StatGainsModificationEffect.h"
+#include "run_model/effects/SuitCardEffect.h"
+#include "run_model/effects/TierEffect.h"
 #include "run_model/effects/WeaponBonusEffect.h"
-#include "run_model/cards/WeaponCard.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/stats/UnitStats.h"
+#include "run_model/weapons/BurningEffect.h"
+#include "run_model/weapons/ExplodingEffect.h"
+#include "run_model/weapons/MeleeWeaponStats.h"
+#include "run_model/weapons/RangedWeaponStats.h"
 #include "run_model/weapons/WeaponStackEffect.h"
 
 // Every asset class and plain record lists its fields once, in its
@@ -73,15 +73,11 @@ void Read(AssetReader& r, const char* key, std::vector<engine::Color>& out) { r.
 
 template <class E>
   requires std::is_enum_v<E>
-void Read(AssetReader& r, const char* key, E& out) {
-  r.Enum(key, out);
-}
+void Read(AssetReader& r, const char* key, E& out) { r.Enum(key, out); }
 
 template <class E>
   requires std::is_enum_v<E>
-void Read(AssetReader& r, const char* key, std::vector<E>& out) {
-  r.Enums(key, out);
-}
+void Read(AssetReader& r, const char* key, std::vector<E>& out) { r.Enums(key, out); }
 
 // A pointer refers to a shared asset; a class held by value is a plain record
 // written in place.
@@ -97,15 +93,11 @@ void Read(AssetReader& r, const char* key, std::vector<T*>& out) {
 
 template <class R>
   requires std::is_class_v<R>
-void Read(AssetReader& r, const char* key, R& out) {
-  r.Record(key, out, &Fill<R>);
-}
+void Read(AssetReader& r, const char* key, R& out) { r.Record(key, out, &Fill<R>); }
 
 template <class R>
   requires std::is_class_v<R>
-void Read(AssetReader& r, const char* key, std::vector<R>& out) {
-  r.Records(key, out, &Fill<R>);
-}
+void Read(AssetReader& r, const char* key, std::vector<R>& out) { r.Records(key, out, &Fill<R>); }
 
 // Reads the authored fields of `R::Describe`; names only effects use are no keys.
 template <class R>
@@ -141,9 +133,8 @@ std::unique_ptr<DataAsset> Create() {
 // A class without a `Describe` of its own reads its base class's fields.
 template <class T>
 AssetTypes::Entry EntryOf() {
-  return AssetTypes::Entry{&Create<T>, [](AssetReader& reader, DataAsset& asset) {
-                             Fill(reader, static_cast<T&>(asset));
-                           }};
+  return AssetTypes::Entry{&Create<T>,
+                           [](AssetReader& reader, DataAsset& asset) { Fill(reader, static_cast<T&>(asset)); }};
 }
 
 const std::unordered_map<std::string_view, AssetTypes::Entry>& Table() {

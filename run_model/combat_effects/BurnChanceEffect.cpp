@@ -9,13 +9,11 @@
 std::string BurnChanceEffect::GetID() const { return "burn_chance"; }
 
 void BurnChanceEffect::ApplyTo(EffectDictionary& effects) {
-  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(effects, "burn_chance"))
-    global->Merge(BurningData);
+  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(effects, "burn_chance")) global->Merge(BurningData);
 }
 
 void BurnChanceEffect::UnApplyFrom(EffectDictionary& effects) {
-  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(effects, "burn_chance"))
-    global->Remove(BurningData);
+  if (auto global = ExtensionsStatic::GetEffect<::BurningData>(effects, "burn_chance")) global->Remove(BurningData);
 }
 
 std::vector<std::string> BurnChanceEffect::GetArgs() {

@@ -21,7 +21,7 @@ std::vector<std::string> ItemExplodingEffect::GetArgs() {
   ExplodingEffect exploding;
   const std::vector<Effect*> effects{&exploding};
   const auto stats = WeaponService::InitBaseStats(WeaponStats, 0, nullptr, &effects, false);
-  const std::string icons =
-      WeaponService::GetScalingStatsIcons(WeaponStats != nullptr ? WeaponStats->ScalingStats : std::vector<ScalingStat>{});
+  const std::string icons = WeaponService::GetScalingStatsIcons(WeaponStats != nullptr ? WeaponStats->ScalingStats
+                                                                                       : std::vector<ScalingStat>{});
   return {std::to_string(static_cast<int>(std::floor(Chance * 100.0f))), std::to_string(stats->damage), icons};
 }

@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "run_model/cards/AppearanceData.h"
 #include "run_model/base/CardType.h"
+#include "run_model/cards/AppearanceData.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/effects/Effect.h"
-#include "run_model/content/GameDifficultySettings.h"
 #include "run_model/cards/LevelUpCard.h"
-#include "run_model/content/MonsterSettings.h"
 #include "run_model/cards/PropCard.h"
-#include "run_model/data/SignletonsDataBase.h"
-#include "run_model/stats/UnitStats.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameDifficultySettings.h"
+#include "run_model/content/MonsterSettings.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
-#include "run_model/cards/WeaponCard.h"
+#include "run_model/data/SignletonsDataBase.h"
+#include "run_model/effects/Effect.h"
+#include "run_model/stats/UnitStats.h"
 
 // The main catalogue of the game's data: tier colours, the player's stats,
 // every card, monster and wave, and the per-difficulty settings. Loaded once
@@ -34,7 +34,7 @@ class GameData : public SignletonsDataBase<GameData> {
   std::string FlashMaterial;
   UnitStats* PlayerStats = nullptr;
   std::string LocalPlayerTemplate;  // resource path of the player template
-  std::string BurningParticles;  // resource path of the burning visual
+  std::string BurningParticles;     // resource path of the burning visual
   std::vector<Effect*> CharacterEffects;
   std::vector<Effect*> WeaponEffects;
   std::vector<Effect*> PropEffects;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "run_model/data/DataAsset.h"
 #include "run_model/content/WaveGroupData.h"
+#include "run_model/data/DataAsset.h"
 
 // The spawn groups of one wave.
 class WaveData : public DataAsset {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "run_model/data/DataAsset.h"
 #include "run_model/base/EntityType.h"
 #include "run_model/content/MonsterSettings.h"
+#include "run_model/data/DataAsset.h"
 
 // One kind of unit in a spawn group, with how many come at once.
 class WaveUnitData : public DataAsset {

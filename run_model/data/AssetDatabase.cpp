@@ -18,7 +18,7 @@ struct Database {
   std::unordered_map<std::string, DataAsset*> byId;
   std::unordered_map<const DataAsset*, std::string> typeOf;
   std::unordered_map<std::string, DataAsset*> roots;  // by file path
-  std::vector<std::string> loading;  // files being loaded, to stop a "$uses" loop
+  std::vector<std::string> loading;                   // files being loaded, to stop a "$uses" loop
 };
 
 Database& Db() {

@@ -151,7 +151,9 @@ bool AssetReader::ReadColor(const nlohmann::json& value, const std::string& wher
       document_.Error(where, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
       return false;
     }
-    auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f; };
+    auto channel = [&](std::size_t at) {
+      return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
+    };
     out = engine::Color{channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
     return true;
   }

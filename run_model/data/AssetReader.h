@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color.h"
-#include "run_model/data/AssetDocument.h"
 #include "run_model/base/EnumNames.h"
+#include "run_model/data/AssetDocument.h"
 
 // Reads the fields of one asset or record from its JSON object. A field that
 // is absent keeps its default; a field of the wrong JSON type, an unknown

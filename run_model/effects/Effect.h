@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "run_model/data/DataAsset.h"
 #include "run_model/base/EnumNames.h"
+#include "run_model/data/DataAsset.h"
 #include "run_model/text/Sign.h"
 
 class CardBase;

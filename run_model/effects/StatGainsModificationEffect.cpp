@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "run_model/text/GameText.h"
 #include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/text/GameText.h"
 
 std::string StatGainsModificationEffect::GetID() const { return "stat_gains_modifications"; }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "run_model/events/GameEvent.h"
 #include "run_model/base/MatchState.h"
+#include "run_model/events/GameEvent.h"
 
 class CardBase;
 class UnitStats;
@@ -32,10 +32,10 @@ class EventHelper {
   static GameEvent<UnitStats*, engine::Vector2> onWantedToSpawnAnEnemy;  // (stats, position)
   static GameEvent<MonsterController*> onStatsBoosted;
   static GameEvent<MonsterController*> onHealed;
-  static GameEvent<int, bool> onHealingEffect;  // (value, from_torture)
-  static GameEvent<int> onGoldChanged;          // the new total
+  static GameEvent<int, bool> onHealingEffect;                  // (value, from_torture)
+  static GameEvent<int> onGoldChanged;                          // the new total
   static GameEvent<const std::string&, int> onTempStatUpdated;  // (stat_name, value)
-  static GameEvent<float, float> onXPAdded;                    // (cur_xp, next_xp)
+  static GameEvent<float, float> onXPAdded;                     // (cur_xp, next_xp)
   static GameEvent<const std::string&, int> onStatUpdated;      // (stat, change_value)
   static GameEvent<int> onLifeSteal;
   static GameEvent<Unit*> onSpeedRemoved;

@@ -9,12 +9,12 @@
 #include "engine/io/Random.h"
 #include "run_model/cards/CardBase.h"
 #include "run_model/cards/CharacterCard.h"
-#include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/content/GameData.h"
 #include "run_model/cards/LevelUpCard.h"
 #include "run_model/cards/PropCard.h"
-#include "run_model/run/RunData.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameData.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 namespace {
 
@@ -117,8 +117,7 @@ CardBase* ItemService::RandomFromTierOrNearest(int tier, TierData type) const {
 }
 
 CardBase* ItemService::GetRandItemFromWave(int wave, TierData type, const std::vector<ShopItem>& shop_items,
-                                           const std::vector<ShopItem>* prev_shop_items,
-                                           PickupType pickupType) const {
+                                           const std::vector<ShopItem>* prev_shop_items, PickupType pickupType) const {
   std::vector<ShopItem> offered = shop_items;
   if (prev_shop_items != nullptr) offered.insert(offered.end(), prev_shop_items->begin(), prev_shop_items->end());
 
@@ -183,9 +182,8 @@ CardBase* ItemService::GetRandItemFromWave(int wave, TierData type, const std::v
         for (const WeaponCard* weapon : held)
           if (weapon != nullptr) classes.insert(classes.end(), weapon->CardTypes.begin(), weapon->CardTypes.end());
         auto shares = [&](const CardBase* card) {
-          return std::any_of(card->CardTypes.begin(), card->CardTypes.end(), [&](CardType t) {
-            return std::find(classes.begin(), classes.end(), t) != classes.end();
-          });
+          return std::any_of(card->CardTypes.begin(), card->CardTypes.end(),
+                             [&](CardType t) { return std::find(classes.begin(), classes.end(), t) != classes.end(); });
         };
         if (std::any_of(candidates.begin(), candidates.end(), shares)) {
           for (CardBase* card : candidates)
@@ -202,9 +200,10 @@ CardBase* ItemService::GetRandItemFromWave(int wave, TierData type, const std::v
       const auto& wanted = character->WantedTags;
       for (CardBase* card : candidates) {
         auto* prop = dynamic_cast<const PropCard*>(card);
-        bool wantedTag = prop != nullptr && std::any_of(prop->Tags.begin(), prop->Tags.end(), [&](const std::string& tag) {
-                           return std::find(wanted.begin(), wanted.end(), tag) != wanted.end();
-                         });
+        bool wantedTag =
+            prop != nullptr && std::any_of(prop->Tags.begin(), prop->Tags.end(), [&](const std::string& tag) {
+              return std::find(wanted.begin(), wanted.end(), tag) != wanted.end();
+            });
         if (!wantedTag) excluded.push_back(card);
       }
     }

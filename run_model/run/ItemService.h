@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "run_model/content/MonsterSettings.h"
 #include "run_model/base/PickupType.h"
 #include "run_model/base/ShopItem.h"
+#include "run_model/base/TierData.h"
+#include "run_model/content/MonsterSettings.h"
+#include "run_model/content/TiersData.h"
 #include "run_model/data/SignletonsDataBase.h"
 #include "run_model/effects/SuitCardEffect.h"
-#include "run_model/base/TierData.h"
-#include "run_model/content/TiersData.h"
 
 class CardBase;
 class LevelUpCard;
@@ -40,12 +40,12 @@ class ItemService : public SignletonsDataBase<ItemService> {
   ItemService() { ResetTiersData(); }
 
   std::vector<MonsterSettings*> Elites;  // the elite enemies the elite schedule draws from
-  std::string PickupTemplate;  // resource path of the pickup template
+  std::string PickupTemplate;            // resource path of the pickup template
   std::vector<SuitCardEffect*> Sets;
   std::string StatMaxHpSprite;  // resource paths of sprites
   std::string BoxSprite;
   std::string LegendaryBoxSprite;
-  std::string PlayerBodyUI;  // resource path of the player-body preview element
+  std::string PlayerBodyUI;                      // resource path of the player-body preview element
   std::vector<std::string> LevelHeadBackground;  // one sprite per tier
   std::vector<std::string> LevelMaskBackground;
 

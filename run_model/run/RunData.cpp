@@ -9,13 +9,13 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "platform/config/ClientStaticConfig.h"
+#include "run_model/base/RunHooks.h"
+#include "run_model/content/MonsterSettings.h"
 #include "run_model/events/EventHelper.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/LinkedStats.h"
-#include "run_model/content/MonsterSettings.h"
-#include "run_model/base/RunHooks.h"
 #include "run_model/run/TempStats.h"
+#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/weapons/WeaponStats.h"
 
 // Back to the record as the process starts it: each field `Describe` lists
@@ -210,6 +210,4 @@ void RunData::ManageLifeSteal(const WeaponStats& weaponStats) {
   if (engine::Random::value() < weaponStats.lifeSteal) EventHelper::DispatchOnLifeSteal(1);
 }
 
-void RegisterRunDataTypes() {
-  engine::RegisterReset(&RunDataReset::Run);
-}
+void RegisterRunDataTypes() { engine::RegisterReset(&RunDataReset::Run); }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "run_model/base/CardType.h"
-#include "run_model/stats/EffectDictionary.h"
-#include "run_model/content/ElitesSpawn.h"
 #include "run_model/base/ShopItem.h"
+#include "run_model/content/ElitesSpawn.h"
+#include "run_model/stats/EffectDictionary.h"
 
 class AppearanceData;
 class CardBase;

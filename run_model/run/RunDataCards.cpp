@@ -10,16 +10,16 @@
 #include "run_model/cards/CardBase.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/effects/Effect.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/ItemService.h"
-#include "run_model/run/LinkedStats.h"
 #include "run_model/cards/PropCard.h"
-#include "run_model/run/RunData.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/effects/Effect.h"
 #include "run_model/effects/StatEffect.h"
 #include "run_model/effects/SuitCardEffect.h"
-#include "run_model/cards/WeaponCard.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/run/LinkedStats.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ int IntAt(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunD
 // Takes back what a bonus wrote, then writes it again `times` times from the
 // effects of `listKey`, keeping each addition in `records`.
 void RebuildBonus(std::vector<RunData::EffectsStruct>& records, const char* listKey, int times) {
-  for (const RunData::EffectsStruct& record : records) RunData::Effects.SetInt(record.Key, IntAt(record.Key) - record.Value);
+  for (const RunData::EffectsStruct& record : records)
+    RunData::Effects.SetInt(record.Key, IntAt(record.Key) - record.Value);
   records.clear();
   if (times <= 0) return;
   auto list = ExtensionsStatic::GetEffect<EffectList<StatEffect>>(RunData::Effects, listKey);
@@ -144,7 +145,8 @@ void RunData::UpdateSets() {
   for (const WeaponCard* weapon : Weapons) {
     if (weapon == nullptr) continue;
     for (CardType type : weapon->CardTypes) {
-      auto it = std::find_if(counts.begin(), counts.end(), [type](const auto& c) { return CardTypeComparer{}(c.first, type); });
+      auto it = std::find_if(counts.begin(), counts.end(),
+                             [type](const auto& c) { return CardTypeComparer{}(c.first, type); });
       if (it == counts.end()) {
         counts.emplace_back(type, 1);
       } else {
@@ -170,8 +172,9 @@ void RunData::UpdateSets() {
     }
     std::size_t tier = static_cast<std::size_t>(std::min(count - 2, 4));
     if (tier >= set->SetBonuses.size()) {
-      engine::Log::Warning("RunData::UpdateSets: class " + className + " has " + std::to_string(set->SetBonuses.size()) +
-                           " set tiers, fewer than " + std::to_string(count) + " weapons want; using its last");
+      engine::Log::Warning("RunData::UpdateSets: class " + className + " has " +
+                           std::to_string(set->SetBonuses.size()) + " set tiers, fewer than " + std::to_string(count) +
+                           " weapons want; using its last");
       tier = set->SetBonuses.size() - 1;
     }
     for (Effect* effect : set->SetBonuses[tier].Effects) {
@@ -186,7 +189,8 @@ void RunData::UpdateUniquebonuses() {
   std::vector<std::pair<int, int>> counts;  // card number, copies held
   for (const WeaponCard* weapon : Weapons) {
     if (weapon == nullptr) continue;
-    auto it = std::find_if(counts.begin(), counts.end(), [weapon](const auto& c) { return c.first == weapon->CardNumber; });
+    auto it =
+        std::find_if(counts.begin(), counts.end(), [weapon](const auto& c) { return c.first == weapon->CardNumber; });
     if (it == counts.end()) {
       counts.emplace_back(weapon->CardNumber, 1);
     } else {
@@ -204,8 +208,9 @@ void RunData::UpdateAdditionalWeapnBonuses() {
 void RunData::AddItemDisplayed(const std::vector<::AppearanceData*>& appearanceDatas) {
   for (::AppearanceData* piece : appearanceDatas) {
     if (piece == nullptr) continue;
-    auto old = std::find_if(AppearanceData.begin(), AppearanceData.end(),
-                            [piece](const ::AppearanceData* held) { return held != nullptr && held->Position == piece->Position; });
+    auto old = std::find_if(AppearanceData.begin(), AppearanceData.end(), [piece](const ::AppearanceData* held) {
+      return held != nullptr && held->Position == piece->Position;
+    });
     if (old != AppearanceData.end()) {
       if (piece->DisplayPriority < (*old)->DisplayPriority) continue;
       AppearanceData.erase(old);

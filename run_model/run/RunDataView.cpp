@@ -21,9 +21,9 @@ class RunDataView : public RunView {
   int Gold() const override { return RunData::Gold; }
   int WeaponCount() const override { return static_cast<int>(RunData::Weapons.size()); }
   int WeaponCopies(const std::string& item_name) const override {
-    return static_cast<int>(std::count_if(RunData::Weapons.begin(), RunData::Weapons.end(), [&](const WeaponCard* card) {
-      return card != nullptr && card->ItemName == item_name;
-    }));
+    return static_cast<int>(
+        std::count_if(RunData::Weapons.begin(), RunData::Weapons.end(),
+                      [&](const WeaponCard* card) { return card != nullptr && card->ItemName == item_name; }));
   }
   int UniqueEffectCount() const override { return static_cast<int>(RunData::UniqueEffects.size()); }
 };

@@ -35,8 +35,7 @@ using EffectList = std::vector<T*>;
 using EffectValue =
     std::variant<std::monostate, int, std::shared_ptr<EffectPair>, std::shared_ptr<BurningData>,
                  std::shared_ptr<EffectList<StatEffect>>, std::shared_ptr<EffectList<ItemExplodingEffect>>,
-                 std::shared_ptr<EffectList<ProjectileEffect>>,
-                 std::shared_ptr<EffectList<GainStatForEveryStatEffect>>,
+                 std::shared_ptr<EffectList<ProjectileEffect>>, std::shared_ptr<EffectList<GainStatForEveryStatEffect>>,
                  std::shared_ptr<EffectList<ClassBonusEffect>>, std::shared_ptr<EffectList<ConvertStatEffect>>,
                  std::shared_ptr<EffectList<CardBase>>, std::shared_ptr<EffectList<StructureEffect>>>;
 

@@ -8,8 +8,8 @@
 #include "engine/io/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "run_model/stats/EffectDictionary.h"
 #include "run_model/base/EnumNames.h"
+#include "run_model/stats/EffectDictionary.h"
 
 // Small helpers every part of the game shares: random picks, random points
 // in the arena, number conversions and geometric tests. Random numbers come

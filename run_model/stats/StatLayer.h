@@ -11,12 +11,15 @@
 class StatLayer {
  public:
   // The 16 player stats, then "explosion_size" and "explosion_damage".
-  static constexpr std::array<std::string_view, 18> kLayerKeys = {
-      "stat_max_hp",         "stat_armor",           "stat_crit_chance",  "stat_luck",
-      "stat_attack_speed",   "stat_elemental_damage", "stat_hp_regeneration", "stat_lifesteal",
-      "stat_melee_damage",   "stat_percent_damage",  "stat_dodge",        "stat_engineering",
-      "stat_range",          "stat_ranged_damage",   "stat_speed",        "stat_harvesting",
-      "explosion_size",      "explosion_damage"};
+  static constexpr std::array<std::string_view, 18> kLayerKeys = {"stat_max_hp",          "stat_armor",
+                                                                  "stat_crit_chance",     "stat_luck",
+                                                                  "stat_attack_speed",    "stat_elemental_damage",
+                                                                  "stat_hp_regeneration", "stat_lifesteal",
+                                                                  "stat_melee_damage",    "stat_percent_damage",
+                                                                  "stat_dodge",           "stat_engineering",
+                                                                  "stat_range",           "stat_ranged_damage",
+                                                                  "stat_speed",           "stat_harvesting",
+                                                                  "explosion_size",       "explosion_damage"};
 
   // A layer holding every key of kLayerKeys at 0.
   StatLayer();

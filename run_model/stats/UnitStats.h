@@ -8,7 +8,7 @@
 class UnitStats : public DataAsset {
  public:
   std::string UnitTemplatePath;  // resource path of the unit's template
-  std::string UnitTemplate;  // the template itself, as a resource path
+  std::string UnitTemplate;      // the template itself, as a resource path
   int Health = 3;
   float HealthIncreaseEachWave = 2.0f;
   int Speed = 250;

@@ -62,26 +62,15 @@ const std::map<std::string, std::string, std::less<>> GameText::LocalizationEffe
 };
 
 const std::map<TierData, std::string> GameText::TierDataName = {
-    {TierData::ALL_ITEMS, "Txt_GameUI_Character"},
-    {TierData::ITEMS, "Txt_GameUI_Character"},
-    {TierData::WEAPONS, "Txt_GameUI_Character"},
-    {TierData::CONSUMABLES, "Txt_GameUI_Character"},
-    {TierData::UPGRADES, "Txt_GameUI_Character"},
-    {TierData::MIN_WAVE, "Txt_GameUI_Character"},
-    {TierData::BASE_CHANCE, "Txt_GameUI_Character"},
-    {TierData::WAVE_BONUS_CHANCE, "Txt_GameUI_Character"},
+    {TierData::ALL_ITEMS, "Txt_GameUI_Character"},   {TierData::ITEMS, "Txt_GameUI_Character"},
+    {TierData::WEAPONS, "Txt_GameUI_Character"},     {TierData::CONSUMABLES, "Txt_GameUI_Character"},
+    {TierData::UPGRADES, "Txt_GameUI_Character"},    {TierData::MIN_WAVE, "Txt_GameUI_Character"},
+    {TierData::BASE_CHANCE, "Txt_GameUI_Character"}, {TierData::WAVE_BONUS_CHANCE, "Txt_GameUI_Character"},
     {TierData::MAX_CHANCE, "Txt_GameUI_Character"},
 };
 
 const std::map<int, std::string> GameText::IntToStringLevelText = {
-    {-1, ""},
-    {0, ""},
-    {1, ""},
-    {2, "Ⅱ"},
-    {3, "Ⅲ"},
-    {4, "Ⅳ"},
-    {5, "Ⅴ"},
-    {6, "Ⅵ"},
+    {-1, ""}, {0, ""}, {1, ""}, {2, "Ⅱ"}, {3, "Ⅲ"}, {4, "Ⅳ"}, {5, "Ⅴ"}, {6, "Ⅵ"},
 };
 
 const std::array<std::string, 4> GameText::LevelColorText = {

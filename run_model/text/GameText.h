@@ -64,8 +64,7 @@ class GameText {
   // is shown as written, with a log line naming the term.
   static std::string FormatTranslation(std::string_view term, const std::vector<std::string>& args);
   // `pattern` filled with `args` the same way; `what` names the pattern in the log line.
-  static std::string SafeFormat(std::string_view pattern, const std::vector<std::string>& args,
-                                std::string_view what);
+  static std::string SafeFormat(std::string_view pattern, const std::vector<std::string>& args, std::string_view what);
   // The numeral of a tier level; a level outside -1 to 6 gives "" and a log line.
   static std::string GetLevelText(int level);
 };

@@ -20,8 +20,7 @@ class TextService {
   // Text key -> indexes of the arguments that get "%" after them.
   static const IndexTable keys_needing_percent;
 
-  static std::string GetText(std::string_view key, const std::vector<std::string>& args, Sign text_sign,
-                             bool colored);
+  static std::string GetText(std::string_view key, const std::vector<std::string>& args, Sign text_sign, bool colored);
 
   // The key's index list, or an empty list for a key not in the table.
   static const std::vector<int>& GetNeedingOperator(std::string_view key);

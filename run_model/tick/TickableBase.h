@@ -1,7 +1,7 @@
 #pragma once
 
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -77,6 +77,6 @@ class TickableBase : public engine::Component {
   engine::Ref<engine::Transform> m_cachedTransform;
 };
 
-#define TICKABLE_HOOKS(Class)                                                                         \
+#define TICKABLE_HOOKS(Class)                                                                       \
   ::TickableBase::TickHooks tickHooks() const override { return ::TickableBase::HooksOf<Class>(); } \
   const std::type_info& tickHooksOwner() const override { return typeid(Class); }

@@ -7,12 +7,12 @@
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
 #include "run_model/data/Fields.h"
-#include "run_model/weapons/BurningEffect.h"
 #include "run_model/effects/ClassBonusEffect.h"
 #include "run_model/effects/Effect.h"
-#include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/stats/RunView.h"
+#include "run_model/weapons/BurningEffect.h"
+#include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/weapons/WeaponStackEffect.h"
 
 const std::map<std::string, int> WeaponService::WeaponParticle = {
@@ -23,11 +23,13 @@ const std::map<std::string, int> WeaponService::WeaponParticle = {
 };
 
 const std::map<std::string, std::string> WeaponService::ScalingStatText = {
+    // clang-format off
     {"stat_armor", "[0]"},          {"stat_attack_speed", "[1]"},     {"stat_lifesteal", "[2]"},
     {"stat_crit_chance", "[3]"},    {"stat_percent_damage", "[4]"},   {"stat_dodge", "[5]"},
     {"stat_elemental_damage", "[6]"}, {"stat_engineering", "[7]"},    {"stat_harvesting", "[8]"},
     {"stat_max_hp", "[9]"},         {"stat_luck", "[10]"},            {"stat_melee_damage", "[11]"},
     {"stat_range", "[12]"},         {"stat_ranged_damage", "[13]"},   {"stat_hp_regeneration", "[14]"},
+    // clang-format on
     {"stat_speed", "[15]"},
 };
 
@@ -141,9 +143,11 @@ void InitBase(WeaponStats& stats, const std::vector<CardType>* weapon_class, con
     stats.critChance = static_cast<float>(engine::Mathf::Round2(crit));
     const float steal = stats.lifeSteal + ExtensionsStatic::GetStat("stat_lifesteal") * 0.01f;
     stats.lifeSteal = static_cast<float>(engine::Mathf::Round2(steal));
+    // clang-format off
     stats.maxRange = static_cast<int>(std::max(static_cast<float>(WeaponService::MIN_RANGE),
                                                ExtensionsStatic::GetStat("stat_range") +
                                                    static_cast<float>(stats.maxRange)));
+    // clang-format on
   }
 
   stats.knockback = std::max(0, stats.knockback + EffectInt("knockback"));
@@ -193,8 +197,10 @@ std::unique_ptr<RangedWeaponStats> WeaponService::InitRangedStats(const RangedWe
   return stats;
 }
 
+// clang-format off
 std::unique_ptr<MeleeWeaponStats> WeaponService::InitMeleeStats(const MeleeWeaponStats* from_stats,
                                                                 int /*weapon_id*/,
+                                                                // clang-format on
                                                                 const std::vector<CardType>* weapon_classes,
                                                                 const std::vector<Effect*>* effects,
                                                                 bool is_structure) {
@@ -202,9 +208,11 @@ std::unique_ptr<MeleeWeaponStats> WeaponService::InitMeleeStats(const MeleeWeapo
   InitBase(*stats, weapon_classes, effects, is_structure);
   stats->AlternateAttackType = from_stats != nullptr && from_stats->AlternateAttackType;
   // The base rules added the whole range stat; a melee weapon keeps half of it.
+  // clang-format off
   stats->maxRange = static_cast<int>(std::max(static_cast<float>(MIN_RANGE),
                                               static_cast<float>(stats->maxRange) -
                                                   0.5f * ExtensionsStatic::GetStat("stat_range")));
+  // clang-format on
   return stats;
 }
 

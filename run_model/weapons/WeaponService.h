@@ -9,8 +9,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "run_model/effects/BurningData.h"
 #include "run_model/base/CardType.h"
+#include "run_model/effects/BurningData.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
 #include "run_model/weapons/RangedWeaponStats.h"
 #include "run_model/weapons/ScalingStat.h"
@@ -69,9 +69,9 @@ class WeaponService {
                                                   const engine::Ref<EntitySpawnerManager>& entitySpawner,
                                                   float p_direction);
   // An explosion of `effect`'s size at `pos`; `ignoredObject` may be null.
-  static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy,
-                      float crit_chance, float cirt_damage, const std::optional<BurningData>& burningData,
-                      bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject);
+  static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy, float crit_chance,
+                      float cirt_damage, const std::optional<BurningData>& burningData, bool is_healing,
+                      const std::vector<engine::Ref<Unit>>* ignoredObject);
 
   // The hooks the two above forward to, with the same arguments. Cleared by
   // the test reset.

@@ -91,8 +91,7 @@ std::string WeaponStats::GetKnockbackText(const WeaponStats& stats) {
 }
 
 std::string WeaponStats::GetRangeText(const WeaponStats& stats) {
-  std::string s =
-      engine::Format(GetColor(static_cast<float>(maxRange), static_cast<float>(stats.maxRange)), maxRange);
+  std::string s = engine::Format(GetColor(static_cast<float>(maxRange), static_cast<float>(stats.maxRange)), maxRange);
   if (maxRange != stats.maxRange) s += " | " + engine::Format(init, stats.maxRange);
   return Label("Txt_Stats_Name_Range") + " : " + s + "\r\n";
 }
@@ -113,17 +112,14 @@ std::string WeaponStats::GetColor(float value, float base_value) const {
 }
 
 std::string WeaponStats::GetDamageTextWithScalingStats(const WeaponStats& stats, int nb_projectiles) {
-  std::string s =
-      engine::Format(GetColor(static_cast<float>(damage), static_cast<float>(stats.damage)), damage);
+  std::string s = engine::Format(GetColor(static_cast<float>(damage), static_cast<float>(stats.damage)), damage);
   if (nb_projectiles > 1) s = engine::Format("{0}X{1}", s, nb_projectiles);
   if (damage != stats.damage) {
-    const std::string base = nb_projectiles > 1 ? engine::Format("{0}X{1}", stats.damage, nb_projectiles)
-                                                : std::to_string(stats.damage);
+    const std::string base =
+        nb_projectiles > 1 ? engine::Format("{0}X{1}", stats.damage, nb_projectiles) : std::to_string(stats.damage);
     s = engine::Format("{0}| {1}", s, engine::Format(init, base));
   }
   return engine::Format("{0} ({1})", s, WeaponService::GetScalingStatsIcons(ScalingStats));
 }
 
-std::string WeaponStats::Label(std::string_view term) const {
-  return engine::Format(col, GameText::Translate(term));
-}
+std::string WeaponStats::Label(std::string_view term) const { return engine::Format(col, GameText::Translate(term)); }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "run_model/effects/BurningData.h"
 #include "run_model/data/DataAsset.h"
+#include "run_model/effects/BurningData.h"
 #include "run_model/weapons/ScalingStat.h"
 
 // A weapon's base numbers, authored for every weapon, structure, explosion and

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "combat/units/HitBox.h"
-#include "combat/units/Unit.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
+#include "combat/units/HitBox.h"
+#include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "run_model/stats/UnitStats.h"
 

@@ -3,18 +3,18 @@
 #include <memory>
 
 #include "CombatTestSupport.h"
-#include "combat/units/ProjectilesOnHit.h"
-#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/WeaponServiceStandIn.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/units/ProjectilesOnHit.h"
 #include "engine/core/World.h"
 #include "engine/io/Random.h"
 #include "engine/time/Engine.h"
-#include "run_model/weapons/ExplodingEffect.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/combat_effects/ItemExplodingEffect.h"
-#include "run_model/run/RunData.h"
 #include "run_model/effects/StatEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/weapons/ExplodingEffect.h"
 
 namespace combat_test {
 namespace {
@@ -56,6 +56,7 @@ TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
   const DamageCase cases[] = {
       {"armour 5, hit 3", 5, 15, 0, 3, true, true, true, 0, 0, {}, 1, 14, 1, false, UnitHitSoundType::HURT, true},
       {"armour 0, hit 3", 0, 15, 0, 3, true, true, true, 0, 0, {}, 3, 12, 3, false, UnitHitSoundType::HURT, true},
+      // clang-format off
       {"burn tick of 4 on armour 10", 10, 15, 0, 4, false, false, false, 0, 0, {}, 4, 11, 4, false,
        UnitHitSoundType::HURT, true},
       {"critical 10 x 2 on armour 3", 3, 30, 0, 10, true, true, true, 1, 2, {0.5, 0.0}, 17, 13, 17, true,
@@ -75,6 +76,7 @@ TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
        UnitHitSoundType::HURT, true},
       {"zero damage plays the dodge sound", 0, 15, 0, 0, false, false, true, 1, 2, {}, 0, 15, 0, false,
        UnitHitSoundType::DODGE, true},
+      // clang-format on
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,8 +91,10 @@ TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
     Random::ClearScript();
     Random::Script(c.draws);
 
+    // clang-format off
     int result = enemy->TakeDamage(c.value, c.withHitBox ? hit : nullptr, c.dodgeable, c.armorApplied, nullptr, 1,
                                    false);
+    // clang-format on
     EXPECT_EQ(result, c.expectResult);
     EXPECT_EQ(enemy->CurrentStats.health, c.expectHealth);
     ASSERT_EQ(listener->damage.size(), 1u);
@@ -152,8 +156,10 @@ TEST_F(DamageChainTest, NotificationsComeInOrderAndADeadUnitRefusesWithoutTrace)
   hit->Crit_damage = 2;
   Random::Script({0.0, 0.0});  // dodge, critical
   enemy->OnHurtBoxAreaEntered(hit);
+  // clang-format off
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"crit:Imp", "health:0/15", "killed:Imp", "unitdead:Imp",
                                                         "damage:6", "hit:Imp"}));
+  // clang-format on
   EXPECT_EQ(pools->TookDamageHeard, 1);
   EXPECT_EQ(tips->TookDamageHeard, 1);
 

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "SpawnerFixture.h"
-#include "combat/spawn/SpawnData.h"
+#include "combat/match/UIMatchInfor.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/Structure.h"
-#include "combat/match/UIMatchInfor.h"
+#include "combat/spawn/SpawnData.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,9 +16,9 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "run_model/combat_effects/StructureEffect.h"
 #include "run_model/effects/EffectLists.h"
 #include "run_model/events/EventHelper.h"
-#include "run_model/combat_effects/StructureEffect.h"
 
 ARENA_REGISTER_TYPE(SpawnTestUnit);
 
@@ -39,8 +39,8 @@ TEST(EntitySpawnerManagerTest, EnemyCountFollowsNumberOfEnemiesEffect) {
   };
   // -100: each of three draws below 1 removes one, but one stays; +100: three
   // draws below 1 each add one.
-  for (const Case& c : {Case{0, 3, 3, 3}, Case{-100, 3, 3, 1}, Case{100, 3, 3, 6}, Case{-100, 1, 1, 1},
-                        Case{50, 2, 2, 3}}) {
+  for (const Case& c :
+       {Case{0, 3, 3, 3}, Case{-100, 3, 3, 1}, Case{100, 3, 3, 6}, Case{-100, 1, 1, 1}, Case{50, 2, 2, 3}}) {
     SCOPED_TRACE(c.number_of_enemies);
     engine::ResetForTests();
     SpawnerFixture f;
@@ -131,9 +131,8 @@ TEST(EntitySpawnerManagerTest, EdgeSpawnsLie64UnitsInsideOneEdgeAndAwayFromCorne
     double pick;
     EdgeDirection edge;
   };
-  for (const Case& c : {Case{0.0, EdgeDirection::up}, Case{0.01, EdgeDirection::down},
-                        Case{0.02, EdgeDirection::right}, Case{0.03, EdgeDirection::left},
-                        Case{0.05, EdgeDirection::down}}) {
+  for (const Case& c : {Case{0.0, EdgeDirection::up}, Case{0.01, EdgeDirection::down}, Case{0.02, EdgeDirection::right},
+                        Case{0.03, EdgeDirection::left}, Case{0.05, EdgeDirection::down}}) {
     Random::Script({c.pick, 1e9});
     const Vector2 p = f.spawner->GetSpawnPosInArea({300, 300}, 200, 10, true);
     const Vector2 q = f.spawner->GetRandPosFromDirectionAtDistance(c.edge, 64);
@@ -630,7 +629,8 @@ TEST(EntitySpawnerManagerTest, StructureTimerPlacesAtFirstSecondThenOnCooldownAn
   f.Frames(120);
   EXPECT_EQ(made(), 8);
   int warnings = 0;
-  for (const auto& line : log.Lines()) warnings += line.text.find("\"structure_zero\" has a spawn cooldown of 0") != std::string::npos;
+  for (const auto& line : log.Lines())
+    warnings += line.text.find("\"structure_zero\" has a spawn cooldown of 0") != std::string::npos;
   EXPECT_EQ(warnings, 1);
   for (const SpawnData* r : f.spawner->queuedRequests()) {
     EXPECT_EQ(r->UnitType, EntityType::STRUCTURE);
@@ -649,8 +649,8 @@ TEST(EntitySpawnerManagerTest, StructuresAroundThePlayerAndGrouped) {
   around.value = 5;
   around.SpawnAroundPlayer = 100;
   around.StructureTemplate = "Templates/Turret";
-  RunData::Effects.Set("structures", EffectValue{std::make_shared<EffectList<StructureEffect>>(
-                                         EffectList<StructureEffect>{&around})});
+  RunData::Effects.Set(
+      "structures", EffectValue{std::make_shared<EffectList<StructureEffect>>(EffectList<StructureEffect>{&around})});
   f.EnterWave();
   f.Frames(61);
   ASSERT_EQ(f.spawner->queuedRequestCount() + static_cast<int>(f.spawner->liveMarkers().size()), 5);

@@ -7,10 +7,10 @@
 #include "MatchFixture.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
+#include "combat/match/MapMananger.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/FirstPlayerController.h"
-#include "combat/match/MapMananger.h"
 #include "combat/seams/PlayerReferences.h"
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
@@ -23,8 +23,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "platform/config/Advertisement.h"
-#include "run_model/base/ExtensionsProviders.h"
 #include "platform/config/ClientStaticConfig.h"
+#include "run_model/base/ExtensionsProviders.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(Reporter::SentEvents(), (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler"}));
   const engine::Color smoke = player->FirstPlayer->RunSmoke->main().startColor;
   EXPECT_EQ(smoke, (engine::Color{0.5f, 0.25f, 0.0f, 1.0f}));
-  EXPECT_EQ(states, (std::vector<std::pair<MatchState, bool>>{{MatchState::Wait, false},
-                                                              {MatchState::Playing, false}}));
+  EXPECT_EQ(states,
+            (std::vector<std::pair<MatchState, bool>>{{MatchState::Wait, false}, {MatchState::Playing, false}}));
   // The wave-start forced ad goes through the gate at the end of the frame.
   EXPECT_EQ(AdMgrHelper::RequestedKinds(), (std::vector<int>{4}));
 }
@@ -297,8 +297,8 @@ TEST_F(GameManagerTest, PauseAndResumeRaiseTheStateTwiceAndStopTheClock) {
   EXPECT_EQ(clock().GetCurrentTime(), 2);
   match().GamePause(false);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_EQ(states, (std::vector<std::pair<MatchState, bool>>{{MatchState::Pause, false},
-                                                              {MatchState::Playing, true}}));
+  EXPECT_EQ(states,
+            (std::vector<std::pair<MatchState, bool>>{{MatchState::Pause, false}, {MatchState::Playing, true}}));
   StepSeconds(1.05f);
   EXPECT_EQ(clock().GetCurrentTime(), 3);
 }
@@ -326,8 +326,8 @@ TEST_F(GameManagerTest, ARetryRestartsTheSameRunAndSendsTheStartEventAgain) {
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }, 10));
   EXPECT_EQ(GameManager::GameDifficultySettings().DifficultyName, "D1");
   EXPECT_EQ(UIMatchInfor::GameTimeLeft, 3);
-  EXPECT_EQ(Reporter::SentEvents(), (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler",
-                                                              "StartGame_0_Txt_Character_Brawler"}));
+  EXPECT_EQ(Reporter::SentEvents(),
+            (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler", "StartGame_0_Txt_Character_Brawler"}));
 }
 
 TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {

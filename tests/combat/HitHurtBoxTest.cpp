@@ -107,8 +107,7 @@ TEST_F(HitHurtBoxTest, AnEnemyKilledByATouchDiesAndGoesBackToItsPool) {
   EXPECT_TRUE(enemy->IsDead);
   EXPECT_NEAR(enemy->KnockbackVector().x, 13.5f, 1e-5f);  // one frame of fading since
   Run(0.6f);
-  EXPECT_EQ(listener->heard,
-            (std::vector<std::string>{"killed:Imp", "damage:3", "hit:Imp", "dead:Imp"}));
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"killed:Imp", "damage:3", "hit:Imp", "dead:Imp"}));
   EXPECT_FALSE(enemy->gameObject()->activeSelf());
 }
 

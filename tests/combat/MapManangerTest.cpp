@@ -80,8 +80,8 @@ TEST(MapManangerTest, SharedPositionHelpersReadTheCurrentArena) {
 
 TEST(MapManangerTest, ThemeColourIsDrawnOnceWhenTheArenaFirstRuns) {
   Arena a = MakeArena();
-  a.map->mapInfors = {{"Grass", engine::Color::green()}, {"Sand", engine::Color::yellow()},
-                      {"Ice", engine::Color::cyan()}};
+  a.map->mapInfors = {
+      {"Grass", engine::Color::green()}, {"Sand", engine::Color::yellow()}, {"Ice", engine::Color::cyan()}};
   engine::Random::Script({2});
   engine::Engine::Step(1.0f / 60);
   EXPECT_EQ(a.map->MapColor(), engine::Color::cyan());

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "combat/base/CacheSceneRegistry.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/MapMananger.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
-#include "combat/match/GameManager.h"
-#include "combat/match/MapMananger.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
@@ -18,12 +18,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
 #include "run_model/content/MonsterSettings.h"
-#include "run_model/run/RunData.h"
-#include "run_model/stats/UnitStats.h"
-#include "run_model/tick/UpdateManager.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/content/WaveUnitData.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/UnitStats.h"
+#include "run_model/tick/UpdateManager.h"
 #include "support/Fixtures.h"
 
 // A unit for the spawner's tests: counts its steps, and its death animation

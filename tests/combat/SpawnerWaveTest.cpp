@@ -5,10 +5,10 @@
 
 #include "MatchFixture.h"
 #include "SpawnerFixture.h"
-#include "combat/spawn/EntityBirth.h"
-#include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/match/MapMananger.h"
 #include "combat/seams/PlayerReferences.h"
+#include "combat/spawn/EntityBirth.h"
+#include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Transform.h"
 
 namespace {

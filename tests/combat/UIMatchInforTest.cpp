@@ -10,8 +10,8 @@
 #include "engine/io/Random.h"
 #include "engine/ui/Text.h"
 #include "run_model/content/ElitesSpawn.h"
-#include "run_model/run/ItemService.h"
 #include "run_model/content/WaveUnitData.h"
+#include "run_model/run/ItemService.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(UIMatchInforTest, AWaveHandsItsGroupsToTheSpawnerOnTheirSeconds) {
   engine::Random::Script({0.9});  // the chance draw at 40 s fails
   StepToSecond(59);
 
-  const Schedule expected = {{"boss", 1},  {"every wave", 2}, {"repeat", 10}, {"repeat", 15}, {"repeat", 18},
-                             {"tree", 20}, {"boss", 35},      {"chance", 44}};
+  const Schedule expected = {{"boss", 1},    {"every wave", 2}, {"repeat", 10}, {"repeat", 15},
+                             {"repeat", 18}, {"tree", 20},      {"boss", 35},   {"chance", 44}};
   EXPECT_EQ(Handed(), expected);
   // The repeat first fires in the tick where 50 s are left.
   ASSERT_GE(handed.groups.size(), 3u);
@@ -177,8 +177,8 @@ TEST_F(UIMatchInforTest, TheMatchProgressCountsNineteenWaves) {
 // seconds like the wave's groups: the elite copy (spawn timing 4) with its
 // elite unit, the horde of wave 1 (spawn timing 3).
 TEST_F(UIMatchInforTest, EliteAndHordeGroupsReachTheSpawnerOnTheirSeconds) {
-  const std::vector<std::pair<EliteType, std::pair<std::string, int>>> cases = {
-      {EliteType::ELITE, {"elite", 4}}, {EliteType::HORDE, {"horde 1", 3}}};
+  const std::vector<std::pair<EliteType, std::pair<std::string, int>>> cases = {{EliteType::ELITE, {"elite", 4}},
+                                                                                {EliteType::HORDE, {"horde 1", 3}}};
   for (const auto& [type, expected] : cases) {
     SCOPED_TRACE(expected.first);
     engine::ResetForTests();

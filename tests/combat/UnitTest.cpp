@@ -3,16 +3,16 @@
 #include <set>
 
 #include "CombatTestSupport.h"
+#include "combat/seams/BurningParticles.h"
 #include "combat/units/AnimationEvent.h"
 #include "combat/units/HurtBox.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "combat/seams/BurningParticles.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
-#include "engine/io/Resources.h"
 #include "engine/io/Random.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Engine.h"
@@ -27,7 +27,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
 
 TEST_F(UnitTest, CreationFindsItsPartsTakesTheArenaBoundsAndSubscribesTheDamageListeners) {
   ExtensionsProviders::CurMapSize = [] { return Vector2{1000, 600}; };
@@ -364,7 +363,7 @@ TEST_F(UnitTest, EachDeathListTakesOutItsOwnEqualEntry) {
 
 TEST_F(UnitTest, APooledUnitTakenAgainKeepsNothingOfItsLastLife) {
   TestEnemy* enemy = SpawnEnemy();  // 15 health
-  enemy->CanDropLoot = false;  // a clean-up's kill drops nothing
+  enemy->CanDropLoot = false;       // a clean-up's kill drops nothing
   enemy->ApplyBurning(BurningData(1.0f, 2.0f, 10, 0, BurningType::ELEMENTAL));
   ASSERT_TRUE(enemy->BurningData.has_value());
   enemy->MoveLocked = true;

@@ -11,6 +11,7 @@
 using namespace engine;
 
 TEST(FormatFloat, ShortestTextUpToSevenDigits) {
+  // clang-format off
   struct Case { float in; const char* out; };
   for (Case c : {Case{0.1f, "0.1"}, {16.5f, "16.5"}, {1.5f, "1.5"}, {1e-5f, "1E-05"}, {0.0001f, "0.0001"},
                  {1.0f / 3.0f, "0.3333333"}, {2.0f / 3.0f, "0.6666667"}, {100.0f, "100"}, {-60.0f, "-60"},
@@ -18,6 +19,7 @@ TEST(FormatFloat, ShortestTextUpToSevenDigits) {
                  {-0.0f, "0"}, {3.4028235e38f, "3.402823E+38"}, {1.17549435e-38f, "1.175494E-38"},
                  {0.1f + 0.2f, "0.3"}, {-2.5e-7f, "-2.5E-07"}, {0.15f, "0.15"}, {123.456f, "123.456"},
                  {999999.94f, "999999.9"}, {0.99999994f, "0.9999999"}, {16777216.0f, "1.677722E+07"}}) {
+    // clang-format on
     EXPECT_EQ(FormatFloat(c.in), c.out) << c.out;
   }
   EXPECT_EQ(FormatFloat(std::numeric_limits<float>::quiet_NaN()), "NaN");
@@ -59,12 +61,14 @@ TEST(Format, PlaceholdersInvariantWhateverTheLocale) {
 }
 
 TEST(Format, NumberFormats) {
+  // clang-format off
   struct Case { const char* format; double value; const char* out; };
   for (Case c : {Case{"{0:F2}", 1.005, "1.00"}, {"{0:F2}", 0.125, "0.12"}, {"{0:F0}", 2.5, "2"},
                  {"{0:F1}", -0.04, "0.0"}, {"{0:F}", 3, "3.00"}, {"{0:P0}", 0.5, "50 %"},
                  {"{0:P0}", 1.0, "100 %"}, {"{0:P0}", 1.0 / 19.0, "5 %"}, {"{0:P1}", 0.12345, "12.3 %"},
                  {"{0:P0}", 12.344, "1,234 %"}, {"{0:P0}", -0.25, "-25 %"}, {"{0:P}", 0.5, "50.00 %"},
                  {"{0:N2}", 1234567.891, "1,234,567.89"}, {"{0:G3}", 1234.5, "1.23E+03"},
+                 // clang-format on
                  {"{0:G}", 0.25, "0.25"}}) {
     EXPECT_EQ(Format(c.format, c.value), c.out) << c.format << " " << c.value;
   }
@@ -80,10 +84,12 @@ TEST(Format, NumberFormats) {
 }
 
 TEST(Format, BadFormatStringsFailVisiblyWithoutThrowing) {
+  // clang-format off
   struct Case { const char* format; const char* why; };
   for (Case c : {Case{"{0", "unclosed"}, {"oops }", "unmatched '}'"}, {"{x}", "without an argument index"},
                  {"{1}", "missing"}, {"{}", "without an argument index"}, {"{0:Q}", "unknown format"},
                  {"{0,}", "bad alignment"}, {"{0:F2x}", "unknown format"}, {"a{0}{", "without an argument index"}}) {
+    // clang-format on
     FormatResult r = TryFormat(c.format, 1.5f);
     EXPECT_FALSE(r) << c.format;
     EXPECT_NE(r.error.find(c.why), std::string::npos) << c.format << " -> " << r.error;

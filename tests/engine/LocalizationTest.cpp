@@ -70,12 +70,13 @@ TEST(Localization, CellEscapesAndLineEndings) {
 
 TEST(Localization, MalformedRowsAreLoggedNotFatal) {
   engine::LogCapture log;
-  ASSERT_TRUE(Localization::LoadText("Key\ten\tzh-CN\n"
-                                     "Short\tonly\n"
-                                     "Long\ta\tb\tc\n"
-                                     "Short\tagain\n"
-                                     "\tno key\n",
-                                     "broken.tsv"));
+  ASSERT_TRUE(
+      Localization::LoadText("Key\ten\tzh-CN\n"
+                             "Short\tonly\n"
+                             "Long\ta\tb\tc\n"
+                             "Short\tagain\n"
+                             "\tno key\n",
+                             "broken.tsv"));
   std::string out;
   EXPECT_EQ(Localization::Find("Short", &out), Localization::Lookup::Found);
   EXPECT_EQ(out, "only");  // the first of two rows wins

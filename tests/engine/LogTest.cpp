@@ -42,7 +42,8 @@ TEST(FrameHooks, HookMayAddAndRemoveHooksWhileRunning) {
     calls.push_back(1);
     // Enough new hooks to force the list to grow under the running one.
     for (int i = 0; i < 64; ++i)
-      added = engine::AddFrameHook(engine::FramePhase::Animation, [&](const engine::FrameTimes&) { calls.push_back(2); });
+      added =
+          engine::AddFrameHook(engine::FramePhase::Animation, [&](const engine::FrameTimes&) { calls.push_back(2); });
     engine::RemoveFrameHook(self);
   });
   engine::RunFrameHooks(engine::FramePhase::Animation, {0.1f, 0.1f});

@@ -14,9 +14,11 @@
 using namespace engine;
 
 TEST(Mathf, RoundToIntHalvesToEven) {
+  // clang-format off
   struct Case { float in; int out; };
   for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
                  {2.4999998f, 2}, {2.5000002f, 3}, {7.0f, 7}, {-7.6f, -8}}) {
+    // clang-format on
     EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::Round(c.in), static_cast<float>(c.out)) << c.in;
   }
@@ -61,9 +63,11 @@ TEST(Mathf, LerpClampsAndMoveTowardsStops) {
 }
 
 TEST(Vector2, AnglesSignedAndUnsigned) {
+  // clang-format off
   struct Case { Vector2 to; float unsignedDeg; float signedDeg; };
   for (Case c : {Case{{1, 0}, 0, 0}, {{0, 1}, 90, 90}, {{0, -1}, 90, -90}, {{-1, 0}, 180, 180},
                  {{1, 1}, 45, 45}, {{-1, -1}, 135, -135}, {{0, 0}, 0, 0}}) {
+    // clang-format on
     EXPECT_NEAR(Vector2::Angle({1, 0}, c.to), c.unsignedDeg, 1e-4f);
     EXPECT_NEAR(Vector2::SignedAngle({1, 0}, c.to), c.signedDeg, 1e-4f);
   }

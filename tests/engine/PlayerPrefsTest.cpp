@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/core/GameObject.h"
 #include "engine/time/Engine.h"
 
 namespace fs = std::filesystem;
@@ -86,7 +86,8 @@ TEST_F(PrefsFile, ANewStoreOverTheSameFileReadsBackWhatTheFrameWrote) {
   PlayerPrefs::UseFileStore(file_);
   EXPECT_EQ(PlayerPrefs::file(), file_);
   const std::string xml =
-      "<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n<PlayerSave>\n  <LanguageCode>简体中文</LanguageCode>\n</PlayerSave>";
+      "<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n<PlayerSave>\n  "
+      "<LanguageCode>简体中文</LanguageCode>\n</PlayerSave>";
   PlayerPrefs::SetString("save", xml);
   PlayerPrefs::SetInt("Hero_LOCK", 1);
   PlayerPrefs::SetInt("Hero_Level", -1);
@@ -308,7 +309,10 @@ TEST(PlayerPrefs, DefaultFileUnderTheDataHome) {
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(PlayerPrefs::DefaultFile("other"), fs::path("/users/me/.local/share/other/prefs.json"));
   auto restore = [](const char* name, const std::optional<std::string>& v) {
-    if (v) setenv(name, v->c_str(), 1); else unsetenv(name);
+    if (v)
+      setenv(name, v->c_str(), 1);
+    else
+      unsetenv(name);
   };
   restore("XDG_DATA_HOME", xdg);
   restore("HOME", home);

@@ -79,7 +79,7 @@ TEST(Random, ScriptedDrawsComeFirstInOrderThenTheGenerator) {
   EXPECT_EQ(Random::Range(0, 4), 2);
   EXPECT_EQ(Random::value(), 0.25f);
   EXPECT_EQ(Random::Range(0.0f, 5.0f), 5.0f);  // clamped into the range
-  EXPECT_EQ(Random::Range(0, 4), 0);            // clamped to the lower end
+  EXPECT_EQ(Random::Range(0, 4), 0);           // clamped to the lower end
   engine::Vector2 p = Random::insideUnitCircle();
   EXPECT_EQ(p.x, 0.6f);
   EXPECT_EQ(p.y, -0.8f);

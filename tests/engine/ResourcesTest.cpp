@@ -94,7 +94,11 @@ TEST_F(ResourcesTest, XmlAndTextAssets) {
 }
 
 TEST_F(ResourcesTest, MissingOrBrokenAssetsLogTheFileOnceAndGiveNull) {
-  struct Case { std::function<bool()> load; std::string file; std::string why; };
+  struct Case {
+    std::function<bool()> load;
+    std::string file;
+    std::string why;
+  };
   std::vector<Case> cases = {
       {[] { return bool(Resources::LoadJson("Singletons/Nothing")); }, "Singletons/Nothing.json", "missing"},
       {[] { return bool(Resources::LoadJson("Singletons/Broken")); }, "Singletons/Broken.json", "cannot parse"},

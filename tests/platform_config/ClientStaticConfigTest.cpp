@@ -211,18 +211,10 @@ TEST(ClientStaticConfig, AFieldOfTheWrongTypeKeepsItsDefaultAndIsLoggedByName) {
     const char* value;
   };
   const Case cases[] = {
-      {"EnableADReward", R"("false")"},
-      {"EnableADBanner", "0"},
-      {"PauseADNumber", "3.5"},
-      {"PauseADNumber", R"("3")"},
-      {"PauseADNumber", "true"},
-      {"PauseADNumber", "null"},
-      {"RebirthCount", "4294967296"},
-      {"RebirthCount", "-2147483649"},
-      {"ModeProbability", "100"},
-      {"ModeProbability", "null"},
-      {"OrderADReward", R"("CSJ")"},
-      {"OrderADReward", R"(["CSJ", 1])"},
+      {"EnableADReward", R"("false")"},     {"EnableADBanner", "0"},         {"PauseADNumber", "3.5"},
+      {"PauseADNumber", R"("3")"},          {"PauseADNumber", "true"},       {"PauseADNumber", "null"},
+      {"RebirthCount", "4294967296"},       {"RebirthCount", "-2147483649"}, {"ModeProbability", "100"},
+      {"ModeProbability", "null"},          {"OrderADReward", R"("CSJ")"},   {"OrderADReward", R"(["CSJ", 1])"},
       {"OrderADReward", R"({"a": "CSJ"})"},
   };
   for (const Case& k : cases) {
@@ -244,8 +236,8 @@ TEST(ClientStaticConfig, IntegersAtTheEdgesOfTheRangeAreRead) {
 }
 
 TEST(ClientStaticConfig, ADocumentThatIsNotAnObjectGivesTheDefaultRecord) {
-  const char* docs[] = {"", "[]", "[{\"PauseADNumber\": 3}]", "5", "\"text\"", "null", "{\"PauseADNumber\": 3",
-                        "not json at all"};
+  const char* docs[] = {"",         "[]",   "[{\"PauseADNumber\": 3}]", "5",
+                        "\"text\"", "null", "{\"PauseADNumber\": 3",    "not json at all"};
   for (const char* doc : docs) {
     SCOPED_TRACE(doc);
     engine::LogCapture log;

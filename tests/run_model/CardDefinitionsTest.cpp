@@ -13,10 +13,10 @@
 #include "run_model/cards/CardBase.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/effects/Effect.h"
 #include "run_model/cards/LevelUpCard.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/effects/Effect.h"
 #include "support/Fixtures.h"
 
 // Receives a fixture item's authored callback.
@@ -52,13 +52,13 @@ TEST_F(CardDefinitionsTest, LockFlagsFollowTheDefaultAndTheLockPreference) {
     bool lockedWithoutKey;
   };
   const Case cases[] = {
-      {"weapon_smg_1", nullptr, false},                  // open by default
-      {"weapon_locked_1", "Weapon_Wrench_LOCK", true},   // open once the key holds 1
+      {"weapon_smg_1", nullptr, false},                 // open by default
+      {"weapon_locked_1", "Weapon_Wrench_LOCK", true},  // open once the key holds 1
       {"char_brawler", nullptr, false},
       {"char_locked", "Char_Locked_LOCK", true},
       {"prop_ring", nullptr, false},
       {"prop_locked", "Prop_Locked_LOCK", true},
-      {"diff_0", nullptr, false},                        // difficulty 0 is never locked
+      {"diff_0", nullptr, false},  // difficulty 0 is never locked
       {"diff_2", "Diff_2_LOCK", true},
       {"upg_1a", nullptr, false},
   };
@@ -85,8 +85,8 @@ TEST_F(CardDefinitionsTest, LevelsAndPricesComeFromEachKindsOwnFields) {
   };
   const Case cases[] = {
       {"char_brawler", -1, 0},  // never won
-      {"weapon_smg_2", 2, 20},  {"weapon_sword_1", 1, 12}, {"prop_ring", 1, 15},
-      {"prop_relic_4", 4, 0},   {"diff_2", 2, 0},          {"upg_3a", 3, 0},
+      {"weapon_smg_2", 2, 20}, {"weapon_sword_1", 1, 12}, {"prop_ring", 1, 15},
+      {"prop_relic_4", 4, 0},  {"diff_2", 2, 0},          {"upg_3a", 3, 0},
   };
   for (const Case& c : cases) {
     CardBase* card = Card<CardBase>(c.id);

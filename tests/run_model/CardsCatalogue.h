@@ -7,8 +7,8 @@
 
 #include "engine/io/Resources.h"
 #include "run_model/data/AssetDatabase.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 #include "support/Fixtures.h"
 
 // Tests of cards, the run's cards and the item pools read the small card

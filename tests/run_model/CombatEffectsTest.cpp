@@ -4,22 +4,22 @@
 #include <vector>
 
 #include "engine/io/Log.h"
+#include "run_model/WeaponFixtures.h"
 #include "run_model/combat_effects/AlienEyesEffect.h"
 #include "run_model/combat_effects/BurnChanceEffect.h"
-#include "run_model/weapons/BurningEffect.h"
 #include "run_model/combat_effects/DealDamageWhenDeathEffect.h"
 #include "run_model/combat_effects/DealDamageWhenPickupGoldEffect.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/weapons/ExplodingEffect.h"
-#include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/effects/HealingEffect.h"
 #include "run_model/combat_effects/ItemExplodingEffect.h"
 #include "run_model/combat_effects/ProjectileEffect.h"
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/combat_effects/SlowInZoneEffect.h"
 #include "run_model/combat_effects/StructureEffect.h"
 #include "run_model/combat_effects/TurretEffect.h"
-#include "run_model/WeaponFixtures.h"
+#include "run_model/effects/HealingEffect.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/weapons/BurningEffect.h"
+#include "run_model/weapons/ExplodingEffect.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST_F(CombatEffects, ExplosionDescriptions) {
   // The authored stats stay as they were.
   EXPECT_EQ(explosion->WeaponStats->damage, 20);
 
-  ItemExplodingEffect bare;  // no stats: a default record
+  ItemExplodingEffect bare;                                                // no stats: a default record
   EXPECT_EQ(bare.GetArgs(), (Args{"100", "2", "<color=white></color>"}));  // 1 x 1.5 -> 2
 }
 

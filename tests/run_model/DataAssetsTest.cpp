@@ -8,14 +8,14 @@
 #include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
 #include "run_model/combat_effects/BurnChanceEffect.h"
-#include "run_model/effects/GainStatForEveryStatEffect.h"
+#include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/content/GameData.h"
+#include "run_model/content/ProgressData.h"
+#include "run_model/effects/GainStatForEveryStatEffect.h"
+#include "run_model/effects/StatEffect.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
-#include "run_model/content/ProgressData.h"
-#include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/weapons/RangedWeaponStats.h"
-#include "run_model/effects/StatEffect.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -166,8 +166,8 @@ TEST(DataAssets, MonstersAndWavesReferToOneAnother) {
 
   ItemService* items = ItemService::Instance();
   ASSERT_NE(items, nullptr);
-  EXPECT_EQ(items->Elites, (std::vector<MonsterSettings*>{data->AllMonsters[1], data->AllMonsters[2],
-                                                         data->AllMonsters[3]}));
+  EXPECT_EQ(items->Elites,
+            (std::vector<MonsterSettings*>{data->AllMonsters[1], data->AllMonsters[2], data->AllMonsters[3]}));
   ASSERT_EQ(items->Sets.size(), 1u);
   EXPECT_EQ(items->Sets[0]->WeaponClass, CardType::Gun);
   ASSERT_EQ(items->Sets[0]->SetBonuses.size(), 2u);
@@ -267,7 +267,8 @@ TEST(DataAssets, AMissingMalformedOrMistypedSingletonIsLoggedAndAbsent) {
   {
     engine::LogCapture log;
     EXPECT_EQ(ProgressData::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Singletons/ProgressData: $type: the file must hold a ProgressData"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Singletons/ProgressData: $type: the file must hold a ProgressData"));
   }
   {
     engine::LogCapture log;

@@ -3,22 +3,22 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/text/Localization.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/StartingItemEffect.h"
 #include "run_model/data/AssetDatabase.h"
 #include "run_model/effects/ClassBonusEffect.h"
 #include "run_model/effects/ConvertStatEffect.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/effects/GainStatEveryKilledEnemiesEffect.h"
 #include "run_model/effects/GainStatForEveryStatEffect.h"
 #include "run_model/effects/HpCapEffect.h"
 #include "run_model/effects/PacifistEffect.h"
-#include "run_model/cards/PropCard.h"
 #include "run_model/effects/RemoveSpeedEffect.h"
-#include "run_model/run/RunData.h"
-#include "run_model/cards/StartingItemEffect.h"
 #include "run_model/effects/StatEffect.h"
 #include "run_model/effects/StatGainsModificationEffect.h"
 #include "run_model/effects/TierEffect.h"
 #include "run_model/effects/WeaponBonusEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/weapons/WeaponStackEffect.h"
 #include "support/Fixtures.h"
 
@@ -60,9 +60,11 @@ class EffectData : public ::testing::Test {
 };
 
 TEST_F(EffectData, EveryKindIsMadeByNameWithItsFields) {
+  // clang-format off
   const char* ids[] = {"Effect", "stat", "stat_gains_modifications", "Effect", "class_bonus",
                        "convert_stat", "hp_cap", "replace", "remove_speed", "starting_item",
                        "pacifist", "Effect", "weapon_stack", "weapon_gain_stat_every_killed_enemies",
+                       // clang-format on
                        "weapon_null"};
   for (std::size_t i = 0; i < card->Effects.size(); ++i) EXPECT_EQ(card->Effects[i]->GetID(), ids[i]) << i;
 

@@ -10,9 +10,9 @@
 #include "engine/core/Assert.h"
 #include "engine/io/Log.h"
 #include "run_model/effects/BurningData.h"
-#include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/run/RunData.h"
 #include "run_model/effects/StatEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -56,13 +56,15 @@ std::string KindAndValue(const EffectValue& value) {
     return l->empty() ? std::string("list ") + name : std::string("list (not empty)");
   };
   if (auto* l = std::get_if<std::shared_ptr<EffectList<StatEffect>>>(&value)) return list(*l, "StatEffect");
-  if (auto* l = std::get_if<std::shared_ptr<EffectList<ItemExplodingEffect>>>(&value)) return list(*l, "ItemExplodingEffect");
+  if (auto* l = std::get_if<std::shared_ptr<EffectList<ItemExplodingEffect>>>(&value))
+    return list(*l, "ItemExplodingEffect");
   if (auto* l = std::get_if<std::shared_ptr<EffectList<ProjectileEffect>>>(&value)) return list(*l, "ProjectileEffect");
   if (auto* l = std::get_if<std::shared_ptr<EffectList<GainStatForEveryStatEffect>>>(&value)) {
     return list(*l, "GainStatForEveryStatEffect");
   }
   if (auto* l = std::get_if<std::shared_ptr<EffectList<ClassBonusEffect>>>(&value)) return list(*l, "ClassBonusEffect");
-  if (auto* l = std::get_if<std::shared_ptr<EffectList<ConvertStatEffect>>>(&value)) return list(*l, "ConvertStatEffect");
+  if (auto* l = std::get_if<std::shared_ptr<EffectList<ConvertStatEffect>>>(&value))
+    return list(*l, "ConvertStatEffect");
   if (auto* l = std::get_if<std::shared_ptr<EffectList<CardBase>>>(&value)) return list(*l, "CardBase");
   if (auto* l = std::get_if<std::shared_ptr<EffectList<StructureEffect>>>(&value)) return list(*l, "StructureEffect");
   return "nothing";

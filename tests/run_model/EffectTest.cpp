@@ -5,11 +5,11 @@
 #include "engine/io/Log.h"
 #include "engine/text/Localization.h"
 #include "run_model/cards/CardBase.h"
-#include "run_model/effects/Effect.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/content/GameData.h"
+#include "run_model/effects/Effect.h"
 #include "run_model/effects/NullEffect.h"
 #include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
 #include "support/Fixtures.h"
 
 namespace {

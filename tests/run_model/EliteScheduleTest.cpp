@@ -8,9 +8,9 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
+#include "run_model/base/RunHooks.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
-#include "run_model/base/RunHooks.h"
 #include "run_model/stats/UnitStats.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/World.h"
-#include "engine/time/Engine.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/time/Engine.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/events/EventHelper.h"
@@ -46,7 +46,9 @@ struct Listener {
   void HealingEffect(int v, bool torture) { calls.push_back("healing " + std::to_string(v) + (torture ? " t" : " f")); }
   void GoldChanged(int gold) { calls.push_back("gold " + std::to_string(gold)); }
   void TempStat(const std::string& s, int v) { calls.push_back("temp " + s + " " + std::to_string(v)); }
+  // clang-format off
   void XP(float cur, float next) { calls.push_back("xp " + std::to_string(int(cur)) + "/" + std::to_string(int(next))); }
+  // clang-format on
   void Stat(std::string s, int v) { calls.push_back("stat " + s + " " + std::to_string(v)); }
   void LifeSteal(int v) { calls.push_back("steal " + std::to_string(v)); }
   void SpeedRemoved(Unit* u) { calls.push_back(std::string("speed ") + (u == kUnit ? "unit" : "?")); }
@@ -70,15 +72,19 @@ struct HubCase {
 TEST(EventHelper, EveryEventReachesItsSubscriberAndStopsAfterUnsubscribe) {
   int deaths = 0;
 
+// clang-format off
 #define WIRE(event, method) [](Listener& l, bool on) { \
     if (on) EventHelper::event.Add(&l, &Listener::method); else EventHelper::event.Remove(&l, &Listener::method); }
+  // clang-format on
 
   const std::vector<HubCase> cases = {
       {"onLevelUpPropertySelect", WIRE(onLevelUpPropertySelect, LevelUpPropertySelect),
        [] { EventHelper::DispatchSelectLevelUpProperty(kCard); }, "select a"},
       {"onMatchStateChange", WIRE(onMatchStateChange, MatchStateChange),
        [] { EventHelper::DispatchMatchStateChange(MatchState::Shoping, true); }, "state 3 continue"},
+      // clang-format off
       {"onPlayerLevelUp", WIRE(onPlayerLevelUp, LevelUp), [] { EventHelper::DispatchLocalPlayerLevelUp(); }, "level up"},
+      // clang-format on
       {"onEndWaveTimeout", WIRE(onEndWaveTimeout, EndWaveTimeout), [] { EventHelper::DispatchEndWaveTimeout(); },
        "timeout"},
       {"onUpdatePlayerCards", WIRE(onUpdatePlayerCards, UpdatePlayerCards),
@@ -86,7 +92,9 @@ TEST(EventHelper, EveryEventReachesItsSubscriberAndStopsAfterUnsubscribe) {
       {"onLanguageChanged", WIRE(onLanguageChanged, LanguageChanged), [] { EventHelper::DispatchChangeLanguage(); },
        "language"},
       {"onWantedToSpawnAnEnemy", WIRE(onWantedToSpawnAnEnemy, WantedSpawn),
+       // clang-format off
        [] { EventHelper::DispatchWantedSpawnAnEnemy(kStats, engine::Vector2{12, -7}); }, "spawn stats 12,-7"},
+      // clang-format on
       {"onStatsBoosted", WIRE(onStatsBoosted, StatsBoosted), [] { EventHelper::DispatchOnStatsBoosted(kMonster); },
        "boosted a"},
       {"onHealed", WIRE(onHealed, Healed), [] { EventHelper::DispatchOnHealed(kMonster); }, "healed a"},
@@ -104,8 +112,10 @@ TEST(EventHelper, EveryEventReachesItsSubscriberAndStopsAfterUnsubscribe) {
       {"onUpdateStats", WIRE(onUpdateStats, UpdateStats), [] { EventHelper::DispatchUpdateStats(); }, "update stats"},
       {"onPlayerWillDie", WIRE(onPlayerWillDie, WillDie),
        [&] { EventHelper::DispatchPlayerWillDie([&] { ++deaths; }); }, "will die"},
+      // clang-format off
       {"onWatchRewardAD", WIRE(onWatchRewardAD, WatchRewardAD), [] { EventHelper::DispatchWatchRewardAD(); },
        "reward"},
+      // clang-format on
   };
 #undef WIRE
   ASSERT_EQ(cases.size(), 19u);
@@ -154,8 +164,10 @@ TEST(EventHelper, RemoveTakesAwayTheLastEqualSubscriptionOnly) {
   ev.Add(&a, &Tagged::Gold);
   ev.Add(&b, &Tagged::Gold);
 
+  // clang-format off
   ev.Remove(&a, &Tagged::Gold);    // the fourth
   ev.Remove(&b, &Tagged::Other);   // never added: nothing
+  // clang-format on
   EventHelper::DispatchOnGoldChanged(1);
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a other", "b"}));
 

@@ -55,7 +55,7 @@ TEST(ExtensionsStatic, RandomPositionsStayInsideTheArenaLessTheEdge) {
   };
   const Case cases[] = {
       {{1000, 600}, 50, {-950, 950, -550, 550}},
-      {{1000, 1000}, 800, {-501, 501, -501, 501}},   // never below +-(h/2 + 1)
+      {{1000, 1000}, 800, {-501, 501, -501, 501}},  // never below +-(h/2 + 1)
       {{1000, 600}, 0, {-1000, 1000, -600, 600}},
       {{1000, 600}, 2000, {-501, 501, -301, 301}},
   };
@@ -74,10 +74,10 @@ TEST(ExtensionsStatic, RandomPositionsInAnAreaKeepTheSquareInsideTheArena) {
     Box box;
   };
   const Case cases[] = {
-      {{990, 0}, 100, 50, {850, 950, -50, 50}},       // centre x clamped to 900
+      {{990, 0}, 100, 50, {850, 950, -50, 50}},  // centre x clamped to 900
       {{-2000, 580}, 100, 50, {-950, -850, 450, 550}},
-      {{10, -20}, 40, 64, {-10, 30, -40, 0}},         // centre far from the border: unchanged
-      {{0, 0}, 2000, 50, {-950, 1050, -550, 1450}},   // does not fit: the lower bound wins
+      {{10, -20}, 40, 64, {-10, 30, -40, 0}},        // centre far from the border: unchanged
+      {{0, 0}, 2000, 50, {-950, 1050, -550, 1450}},  // does not fit: the lower bound wins
   };
   SetArena({1000, 600});
   for (const Case& c : cases) {
@@ -127,7 +127,7 @@ TEST(ExtensionsStatic, ARandomElementOfAnEmptyCollectionIsLoggedAndDefault) {
 }
 
 TEST(ExtensionsStatic, FloatToIntRoundsHalvesToEven) {
-  const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {-2.5f, -2}, {2.5f, 2}, {3.5f, 4},
+  const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2}, {-2.5f, -2}, {2.5f, 2}, {3.5f, 4},
                                          {-0.4f, 0}, {2.6f, 3}, {-2.6f, -3}, {7.0f, 7}};
   for (auto [in, out] : cases) EXPECT_EQ(ExtensionsStatic::FloatToInt(in), out) << in;
 }
@@ -200,7 +200,7 @@ TEST(ExtensionsStatic, GeometricTests) {
   EXPECT_TRUE(ExtensionsStatic::IsBetween(5.01f, 5, 10, false));
   EXPECT_FALSE(ExtensionsStatic::IsBetween(10.01f, 5, 10, true));
 
-  const std::pair<float, bool> facing[] = {{90, false},   {-89.9f, true}, {-90, false}, {0, true},
-                                           {89.99f, true}, {180, false},  {270, false}};
+  const std::pair<float, bool> facing[] = {{90, false},    {-89.9f, true}, {-90, false}, {0, true},
+                                           {89.99f, true}, {180, false},   {270, false}};
   for (auto [angle, right] : facing) EXPECT_EQ(ExtensionsStatic::IsFacingRight(angle), right) << angle;
 }

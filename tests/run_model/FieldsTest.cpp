@@ -10,10 +10,10 @@
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/data/AssetDatabase.h"
 #include "run_model/data/Fields.h"
-#include "support/Fixtures.h"
 #include "run_model/run/RunData.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
 #include "run_model/weapons/RangedWeaponStats.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -129,10 +129,10 @@ TEST_F(FieldsTest, NumbersEffectsNameAreFoundOnTheLoadedRecordAndItsCopy) {
     bool isInt;
   };
   const Case cases[] = {
-      {"CoolDown", 41, true},         {"Damage", 7, true},         {"Accuracy", 0.9f, false},
-      {"CritChance", 0.2f, false},    {"CritDamage", 2.5f, false}, {"MinRange", 15, true},
-      {"MaxRange", 350, true},        {"Knockback", 4, true},      {"EffectScale", 1.5f, false},
-      {"LifeSteal", 0.05f, false},    {"DamageStack", 0, true},    {"AttackSpeedMod", 0.0f, false},
+      {"CoolDown", 41, true},      {"Damage", 7, true},         {"Accuracy", 0.9f, false},
+      {"CritChance", 0.2f, false}, {"CritDamage", 2.5f, false}, {"MinRange", 15, true},
+      {"MaxRange", 350, true},     {"Knockback", 4, true},      {"EffectScale", 1.5f, false},
+      {"LifeSteal", 0.05f, false}, {"DamageStack", 0, true},    {"AttackSpeedMod", 0.0f, false},
   };
   for (WeaponStats* stats : {static_cast<WeaponStats*>(ranged), static_cast<WeaponStats*>(&copy)}) {
     for (const Case& c : cases) {

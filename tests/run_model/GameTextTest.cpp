@@ -11,9 +11,7 @@ using engine::Localization;
 
 class GameTextTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
-  }
+  void SetUp() override { ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv")); }
 };
 
 TEST_F(GameTextTest, InterfaceStringsInBothLanguages) {
@@ -80,7 +78,7 @@ TEST(GameTextTables, VocabularyAsAuthored) {
 }
 
 TEST(GameTextTables, TierNumeralsAndOutOfRangeLevels) {
-  const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""}, {1, ""},  {2, "Ⅱ"},
+  const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""},  {1, ""},  {2, "Ⅱ"},
                                                {3, "Ⅲ"}, {4, "Ⅳ"}, {5, "Ⅴ"}, {6, "Ⅵ"}};
   engine::LogCapture log;
   for (const auto& [level, numeral] : cases) EXPECT_EQ(GameText::GetLevelText(level), numeral) << level;

@@ -11,11 +11,11 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "run_model/cards/CharacterCard.h"
-#include "run_model/run/ItemService.h"
 #include "run_model/cards/LevelUpCard.h"
-#include "run_model/content/ProbabilityData.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/content/ProbabilityData.h"
+#include "run_model/run/ItemService.h"
 
 namespace {
 
@@ -63,13 +63,15 @@ TEST_F(ItemServiceTest, UnlockedCardsAreSortedIntoTierPoolsAndOddLevelsLeftOut) 
             (NameList{"prop_ring", "prop_helmet", "prop_cap", "prop_coin", "prop_charm"}));
   EXPECT_EQ(Names(items->GetPool(3, TierData::ITEMS)), (NameList{"prop_relic_4"}));
   EXPECT_EQ(Names(items->GetPool(0, TierData::UPGRADES)), (NameList{"upg_1a", "upg_1b"}));
-  EXPECT_EQ(Names(items->GetPool(1, TierData::ALL_ITEMS)), (NameList{"prop_gem_2", "weapon_smg_2", "weapon_hammer_2", "upg_2a"}));
+  EXPECT_EQ(Names(items->GetPool(1, TierData::ALL_ITEMS)),
+            (NameList{"prop_gem_2", "weapon_smg_2", "weapon_hammer_2", "upg_2a"}));
 
   // A card unlocked now joins at the next rebuild; a level outside 1 to 4 never does.
   engine::PlayerPrefs::SetInt("Weapon_Wrench_LOCK", 1);
   LogCapture log;
   items->InitUnlockedPool();
-  EXPECT_EQ(Names(items->GetPool(0, TierData::WEAPONS)), (NameList{"weapon_smg_1", "weapon_sword_1", "weapon_locked_1"}));
+  EXPECT_EQ(Names(items->GetPool(0, TierData::WEAPONS)),
+            (NameList{"weapon_smg_1", "weapon_sword_1", "weapon_locked_1"}));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Weapon_Odd has level 5"));
 
   // Copies: a draw never changes the pools.
@@ -87,12 +89,12 @@ TEST_F(ItemServiceTest, TierByWaveAndLuck) {
     int tier;
   };
   const Case cases[] = {
-      {1, 0, 0.0, 0},    {1, 0, 0.5, 0},  // tiers 2 to 4 have no chance at wave 1, not even for 0
-      {2, 0, 0.059, 1},  {2, 0, 0.06, 1},  {2, 0, 0.061, 0},  // a number equal to the chance passes
-      {10, 0, 0.006, 3}, {10, 0, 0.1, 2}, {10, 0, 0.5, 1}, {10, 0, 0.55, 0},
-      {10, 100, 0.013, 3}, {10, 100, 0.2, 2}, {10, 100, 0.59, 1},  // wave bonus doubled, then capped
+      {1, 0, 0.0, 0},       {1, 0, 0.5, 0},  // tiers 2 to 4 have no chance at wave 1, not even for 0
+      {2, 0, 0.059, 1},     {2, 0, 0.06, 1},     {2, 0, 0.061, 0},  // a number equal to the chance passes
+      {10, 0, 0.006, 3},    {10, 0, 0.1, 2},     {10, 0, 0.5, 1},     {10, 0, 0.55, 0},
+      {10, 100, 0.013, 3},  {10, 100, 0.2, 2},   {10, 100, 0.59, 1},  // wave bonus doubled, then capped
       {10, -100, 0.004, 2}, {10, -100, 0.06, 2}, {10, -100, 0.26, 1}, {10, -100, 0.28, 0},  // halved
-      {50, 0, 0.079, 3}, {50, 0, 0.081, 2},  // caps
+      {50, 0, 0.079, 3},    {50, 0, 0.081, 2},                                              // caps
   };
   for (const Case& c : cases) {
     RunData::Effects.SetInt("stat_luck", c.luck);
@@ -214,11 +216,11 @@ TEST_F(ItemServiceTest, SoftPreferencesForHeldWeaponsClassesAndWantedTags) {
   // With pick 1 the whole tier gives the sword; a narrowed list gives its only card.
   const Case cases[] = {
       {nullptr, 0.1, "weapon_sword_1"},
-      {"weapon_smg_2", 0.1, "weapon_smg_1"},     // same weapon: by card number, any tier
-      {"weapon_smg_2", 0.9, "weapon_sword_1"},   // no preference drawn
-      {"weapon_laser_3", 0.1, "weapon_sword_1"}, // no same weapon on offer: the class branch is not taken
-      {"weapon_laser_3", 0.3, "weapon_smg_1"},   // same class (Gun)
-      {"weapon_laser_3", 0.5, "weapon_smg_1"},   // below 0.35 + (7 - 0) * 0.025
+      {"weapon_smg_2", 0.1, "weapon_smg_1"},      // same weapon: by card number, any tier
+      {"weapon_smg_2", 0.9, "weapon_sword_1"},    // no preference drawn
+      {"weapon_laser_3", 0.1, "weapon_sword_1"},  // no same weapon on offer: the class branch is not taken
+      {"weapon_laser_3", 0.3, "weapon_smg_1"},    // same class (Gun)
+      {"weapon_laser_3", 0.5, "weapon_smg_1"},    // below 0.35 + (7 - 0) * 0.025
       {"weapon_laser_3", 0.53, "weapon_sword_1"},
   };
   for (const Case& c : cases) {
@@ -269,8 +271,10 @@ TEST_F(ItemServiceTest, FirstWaveShopHasOneWeaponThenThreeItemsNeverRepeatingAnO
   }
 
   // A refill avoids the offers before it, until the pool has nothing else.
-  const std::vector<ShopItem> before = {{Card<WeaponCard>("weapon_smg_1"), 1}, {Card<PropCard>("prop_ring"), 1},
-                                        {Card<PropCard>("prop_helmet"), 1}, {Card<PropCard>("prop_cap"), 1}};
+  const std::vector<ShopItem> before = {{Card<WeaponCard>("weapon_smg_1"), 1},
+                                        {Card<PropCard>("prop_ring"), 1},
+                                        {Card<PropCard>("prop_helmet"), 1},
+                                        {Card<PropCard>("prop_cap"), 1}};
   for (int seed = 1; seed <= 10; ++seed) {
     Random::InitState(seed);
     auto offers = items->GetShopItems(1, 4, before, nullptr);
@@ -325,7 +329,7 @@ TEST_F(ItemServiceTest, PricesRerollsAndRecycling) {
   EXPECT_EQ(ItemService::GetRecyclingValue(20, 50), 9);
   RunData::Effects.SetInt("items_price", 0);
   RunData::Effects.SetInt("inflation", 10);
-  EXPECT_EQ(ItemService::GetValue(2, 10, true), 16);  // 0.2 x 20 + 12
+  EXPECT_EQ(ItemService::GetValue(2, 10, true), 16);   // 0.2 x 20 + 12
   EXPECT_EQ(ItemService::GetValue(2, 10, false), 14);  // inflation left out too
 }
 

@@ -9,9 +9,9 @@
 #include "run_model/cards/AppearanceData.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/events/EventHelper.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/events/EventHelper.h"
 
 namespace {
 
@@ -74,8 +74,9 @@ TEST_F(RunDataCardsTest, CharacterStartingWeaponStartingItemsAndDifficultyEquipI
   EXPECT_EQ(Gained("stat_dodge"), 2 * 1);         // two weapons
   EXPECT_EQ(Looks(), (std::vector<std::string>{"look_head_1", "look_body_0", "look_hand_0"}));
   // The difficulty raises no card event.
-  EXPECT_EQ(events, (std::vector<std::pair<std::string, bool>>{
-                        {"char_brawler", true}, {"weapon_smg_1", true}, {"prop_ring", true}, {"weapon_sword_1", true}}));
+  EXPECT_EQ(events,
+            (std::vector<std::pair<std::string, bool>>{
+                {"char_brawler", true}, {"weapon_smg_1", true}, {"prop_ring", true}, {"weapon_sword_1", true}}));
 }
 
 TEST_F(RunDataCardsTest, SetUniqueAndPerWeaponBonusesFollowEveryAddAndRemove) {
@@ -168,7 +169,7 @@ TEST_F(RunDataCardsTest, ClassesWithoutASetOrWithTooFewTiersAreLoggedAndClamped)
 }
 
 TEST_F(RunDataCardsTest, EachBodySlotShowsItsHighestPriorityPieceLaterWinningTies) {
-  RunData::AddCharacter(brawler);  // Head priority 1, Body priority 0
+  RunData::AddCharacter(brawler);                // Head priority 1, Body priority 0
   RunData::AddItem(Card<PropCard>("prop_cap"));  // Head priority 0: stays hidden
   EXPECT_EQ(Looks(), (std::vector<std::string>{"look_head_1", "look_body_0"}));
   RunData::AddItem(Card<PropCard>("prop_helmet"));  // Head priority 1: replaces

@@ -8,12 +8,12 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "platform/config/ClientStaticConfig.h"
+#include "run_model/base/RunHooks.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
+#include "run_model/cards/WeaponCard.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
-#include "run_model/base/RunHooks.h"
-#include "run_model/cards/WeaponCard.h"
 #include "run_model/weapons/WeaponStats.h"
 
 namespace {
@@ -37,7 +37,8 @@ struct EventLog {
     gold = EventHelper::onGoldChanged.Add([this](int g) { lines.push_back("gold " + std::to_string(g)); });
     stat = EventHelper::onStatUpdated.Add(
         [this](const std::string& name, int change) { lines.push_back(name + " " + std::to_string(change)); });
-    lifeSteal = EventHelper::onLifeSteal.Add([this](int value) { lines.push_back("life steal " + std::to_string(value)); });
+    lifeSteal =
+        EventHelper::onLifeSteal.Add([this](int value) { lines.push_back("life steal " + std::to_string(value)); });
   }
   ~EventLog() {
     EventHelper::onXPAdded.Remove(xp);

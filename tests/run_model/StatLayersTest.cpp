@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "run_model/events/EventHelper.h"
-#include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/effects/GainStatForEveryStatEffect.h"
+#include "run_model/events/EventHelper.h"
 #include "run_model/run/LinkedStats.h"
-#include "run_model/stats/LiveStats.h"
 #include "run_model/run/RunData.h"
 #include "run_model/run/TempStats.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/stats/LiveStats.h"
 #include "run_model/stats/UnitStats.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST_F(StatLayersTest, AMaterialsLinkFollowsTheMaterials) {
 
 TEST_F(StatLayersTest, AStatLinkReadsTheRunAndTemporaryLayersButNotItself) {
   RunData::Reset(false);
-  auto fromHp = Link("stat_armor", 1, 5, "stat_max_hp");  // 10 run + 5 temporary: 3
+  auto fromHp = Link("stat_armor", 1, 5, "stat_max_hp");   // 10 run + 5 temporary: 3
   auto chained = Link("stat_max_hp", 2, 1, "stat_armor");  // reads armour without the linked 3
   auto negative = Link("stat_dodge", 1, 4, "stat_luck");
   AddLink(fromHp);

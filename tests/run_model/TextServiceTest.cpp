@@ -11,9 +11,7 @@ using engine::Localization;
 
 class TextServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv"));
-  }
+  void SetUp() override { ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/Localization/Texts.tsv")); }
 };
 
 TEST_F(TextServiceTest, StatKeyGetsSignedColouredNumberBeforeItsName) {
@@ -28,28 +26,29 @@ TEST_F(TextServiceTest, StatKeyGetsSignedColouredNumberBeforeItsName) {
 }
 
 TEST_F(TextServiceTest, SignsPercentsAndTranslatedArguments) {
-  ASSERT_TRUE(Localization::LoadText("Key\ten\n"
-                                     "effect_burn_chance\t{0} burn\n"
-                                     "Txt_GameUI_XPGain\t{0} XP\n"
-                                     "Txt_Effect_IncreaseStat\t{0} up by {1}\n"
-                                     "Txt_Stats_Name_Luck\tLuck\n"
-                                     "Txt_Effect_Unfilled\t{0} and {1}\n"
-                                     "Txt_Effect_Twice\t{0}/{0}\n",
-                                     "inline"));
+  ASSERT_TRUE(
+      Localization::LoadText("Key\ten\n"
+                             "effect_burn_chance\t{0} burn\n"
+                             "Txt_GameUI_XPGain\t{0} XP\n"
+                             "Txt_Effect_IncreaseStat\t{0} up by {1}\n"
+                             "Txt_Stats_Name_Luck\tLuck\n"
+                             "Txt_Effect_Unfilled\t{0} and {1}\n"
+                             "Txt_Effect_Twice\t{0}/{0}\n",
+                             "inline"));
   struct Case {
     const char* key;
     std::vector<std::string> args;
     const char* expected;
   };
   const Case cases[] = {
-      {"effect_burn_chance", {"15"}, "15% burn"},            // percent only
-      {"xp_gain", {"15"}, "+15% XP"},                        // both lists, term through the effect names
-      {"xp_gain", {"-15"}, "-15% XP"},                       // negatives keep their own sign
+      {"effect_burn_chance", {"15"}, "15% burn"},  // percent only
+      {"xp_gain", {"15"}, "+15% XP"},              // both lists, term through the effect names
+      {"xp_gain", {"-15"}, "-15% XP"},             // negatives keep their own sign
       {"Txt_Effect_IncreaseStat", {"stat_luck", "5"}, "Luck up by 5%"},
       {"Txt_Effect_IncreaseStat", {"no_such_stat", "5"}, "no_such_stat up by 5%"},
-      {"Txt_Effect_Unfilled", {"a"}, "a and {1}"},           // no argument: placeholder stays
-      {"Txt_Effect_Twice", {"7"}, "7/7"},                    // every occurrence
-      {"stat_crit_chance", {"4"}, "+4 "},                    // no translation: "{0} " is all there is
+      {"Txt_Effect_Unfilled", {"a"}, "a and {1}"},  // no argument: placeholder stays
+      {"Txt_Effect_Twice", {"7"}, "7/7"},           // every occurrence
+      {"stat_crit_chance", {"4"}, "+4 "},           // no translation: "{0} " is all there is
       {"Txt_No_Such_Key", {"4"}, ""},
   };
   for (const auto& c : cases)
@@ -82,9 +81,10 @@ TEST(TextServiceTables, IndexListsAsAuthored) {
 
 TEST(TextServiceTables, OperatorOnlyForWholeNumbersOfZeroOrMore) {
   const std::pair<const char*, const char*> cases[] = {
-      {"0", "+"},          {"15", "+"},         {"-2", ""},          {"+5", "+"},
-      {" 7 ", "+"},        {"-0", "+"},         {"1.5", ""},         {"abc", ""},
-      {"", ""},            {"-", ""},           {"2147483647", "+"}, {"2147483648", ""},
+      {"0", "+"},          {"15", "+"},         {"-2", ""},
+      {"+5", "+"},         {" 7 ", "+"},        {"-0", "+"},
+      {"1.5", ""},         {"abc", ""},         {"", ""},
+      {"-", ""},           {"2147483647", "+"}, {"2147483648", ""},
       {"-2147483648", ""}, {"-2147483649", ""}, {"99999999999999999999", ""},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(TextService::GetOperator(value), expected) << value;

@@ -96,8 +96,8 @@ class UpdateManagerTest : public ::testing::Test {
 using Lists = std::vector<int>;  // sizes of the update, fixed, slow, gui and late lists
 
 Lists ListSizes(const UpdateManager& m) {
-  return {int(m.regularList().size()), int(m.fixedList().size()), int(m.slowList().size()),
-          int(m.guiList().size()), int(m.lateList().size())};
+  return {int(m.regularList().size()), int(m.fixedList().size()), int(m.slowList().size()), int(m.guiList().size()),
+          int(m.lateList().size())};
 }
 
 }  // namespace

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "run_model/weapons/BurningEffect.h"
-#include "run_model/effects/ClassBonusEffect.h"
-#include "run_model/weapons/ExplodingEffect.h"
-#include "run_model/stats/ExtensionsStatic.h"
-#include "run_model/combat_effects/ItemExplodingEffect.h"
-#include "run_model/run/RunData.h"
+#include "run_model/WeaponFixtures.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/combat_effects/ItemExplodingEffect.h"
+#include "run_model/effects/ClassBonusEffect.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+#include "run_model/weapons/BurningEffect.h"
+#include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/weapons/WeaponService.h"
 #include "run_model/weapons/WeaponStackEffect.h"
-#include "run_model/WeaponFixtures.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ TEST_F(WeaponServiceTest, DamageAddsScalingStatsThenPercentRoundedHalfToEven) {
     int expected;
   };
   const Case cases[] = {
-      {5, 0, false, 15},   {5, 20, false, 18},  {5, 10, false, 16},  // exactly 16.5 -> 16
-      {5, 50, false, 22},  {3, 50, false, 20},                       // 22.5 -> 22, 19.5 -> 20
-      {5, 20, true, 15},   {5, -100, false, 1},                      // structures: no percent; never below 1
+      {5, 0, false, 15},  {5, 20, false, 18},  {5, 10, false, 16},  // exactly 16.5 -> 16
+      {5, 50, false, 22}, {3, 50, false, 20},                       // 22.5 -> 22, 19.5 -> 20
+      {5, 20, true, 15},  {5, -100, false, 1},                      // structures: no percent; never below 1
   };
   for (const Case& c : cases) {
     SetStat("stat_melee_damage", c.melee);
@@ -268,14 +268,14 @@ TEST_F(WeaponServiceTest, BurnRecordsJoinTheGlobalBurn) {
     int duration, spread;
   };
   const Case cases[] = {
-      {BurningData(), false, false, 0, 0.2f, 5.0f, 2, 1},                // takes the global burn
+      {BurningData(), false, false, 0, 0.2f, 5.0f, 2, 1},  // takes the global burn
       {BurningData(0.5f, 4.0f, 3, 0, BurningType::ENGINEERING), false, false, 0, 0.5f, 9.0f, 3, 1},
       {BurningData(0.5f, 4.0f, 3, 0, BurningType::ENGINEERING), false, true, 0, 0.5f, 7.0f, 3, 1},  // not scaled
-      {BurningData(), false, true, 0, 0.2f, 5.0f, 2, 1},                 // no chance of its own: scaled
+      {BurningData(), false, true, 0, 0.2f, 5.0f, 2, 1},  // no chance of its own: scaled
       {BurningData(0.1f, 3.0f, 4, 0, BurningType::ELEMENTAL), true, false, 0, 0.1f, 5.0f, 4, 1},
-      {BurningData(), false, false, 50, 0.2f, 8.0f, 2, 1},               // 7.5 -> 8
+      {BurningData(), false, false, 50, 0.2f, 8.0f, 2, 1},                                           // 7.5 -> 8
       {BurningData(0.5f, 8.0f, 3, 0, BurningType::ELEMENTAL), false, false, -50, 0.5f, 6.0f, 3, 1},  // 6.5 -> 6
-      {BurningData(), true, false, -100, 0.0f, 1.0f, 0, 1},              // never below 1
+      {BurningData(), true, false, -100, 0.0f, 1.0f, 0, 1},                                          // never below 1
   };
   for (const Case& c : cases) {
     SetStat("stat_percent_damage", c.percent);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "run_model/WeaponFixtures.h"
 #include "run_model/weapons/MeleeShootingData.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
 #include "run_model/weapons/RangedShootingData.h"
 #include "run_model/weapons/RangedWeaponStats.h"
-#include "run_model/WeaponFixtures.h"
 #include "run_model/weapons/WeaponService.h"
 
 namespace {
@@ -26,12 +26,12 @@ TEST_F(WeaponStatsTest, NumericPropertiesByName) {
     bool isInt;
   };
   const Case cases[] = {
-      {"CoolDown", &stats.coolDown, true},       {"Damage", &stats.damage, true},
-      {"Accuracy", &stats.accuracy, false},      {"CritChance", &stats.critChance, false},
-      {"CritDamage", &stats.critDamage, false},  {"MinRange", &stats.minRange, true},
-      {"MaxRange", &stats.maxRange, true},       {"Knockback", &stats.knockback, true},
+      {"CoolDown", &stats.coolDown, true},        {"Damage", &stats.damage, true},
+      {"Accuracy", &stats.accuracy, false},       {"CritChance", &stats.critChance, false},
+      {"CritDamage", &stats.critDamage, false},   {"MinRange", &stats.minRange, true},
+      {"MaxRange", &stats.maxRange, true},        {"Knockback", &stats.knockback, true},
       {"EffectScale", &stats.effectScale, false}, {"LifeSteal", &stats.lifeSteal, false},
-      {"DamageStack", &stats.DamageStack, true}, {"AttackSpeedMod", &stats.AttackSpeedMod, false},
+      {"DamageStack", &stats.DamageStack, true},  {"AttackSpeedMod", &stats.AttackSpeedMod, false},
   };
   for (const Case& c : cases) {
     WeaponStats::NumericProperty property = stats.FindNumericProperty(c.name);
@@ -111,9 +111,9 @@ TEST_F(WeaponStatsTest, MeleeTooltipAgainstItself) {
   knife.RecoilDuration = 0.1f;
   knife.ScalingStats = {ScalingStat("stat_melee_damage", 1.0f)};
   EXPECT_EQ(knife.GetText(knife),
-            kLabelDamage + "<color=white>10</color> (<color=white>100%[11]</color>)\r\n" +  //
+            kLabelDamage + "<color=white>10</color> (<color=white>100%[11]</color>)\r\n" +     //
                 kLabelCritical + "X<color=white>1.5</color> (<color=white>3</color>%) \r\n" +  //
-                kLabelCooldown + "<color=white>1.55</color>s\r\n" +                          //
+                kLabelCooldown + "<color=white>1.55</color>s\r\n" +                            //
                 kLabelRange + "<color=white>140</color>\r\n");
   // The builder is reused, not appended to.
   EXPECT_EQ(knife.GetText(knife), knife.m_Builder);
@@ -136,8 +136,7 @@ TEST_F(WeaponStatsTest, MeleeTooltipOfEffectiveStats) {
   EXPECT_NE(text.find(kLabelCritical + "X<color=white>1.5</color> (<color=#00ff00>13</color>%) \r\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(kLabelRange + "<color=#00ff00>165</color> | <color=#555555>150</color>\r\n"),
-            std::string::npos)
+  EXPECT_NE(text.find(kLabelRange + "<color=#00ff00>165</color> | <color=#555555>150</color>\r\n"), std::string::npos)
       << text;
   // Cooldown 40 ticks against 60: shorter, so better.
   EXPECT_NE(text.find(kLabelCooldown + "<color=#00ff00>"), std::string::npos) << text;
@@ -163,9 +162,8 @@ TEST_F(WeaponStatsTest, RangedTooltipLines) {
   stats.lifeSteal = 0.05f;
   EXPECT_EQ(stats.GetText(base),
             kLabelDamage + "<color=#00ff00>10</color>X3| <color=#555555>8X3</color> (<color=white></color>)\r\n" +
-                kLabelCritical + "X<color=white>1.5</color> (<color=#00ff00>12</color>%) \r\n" +
-                kLabelCooldown + "<color=white>0.7</color>s\r\n" +
-                "<color=#FBB20A>Knockback</color> : <color=white>3</color>\r\n" +  //
+                kLabelCritical + "X<color=white>1.5</color> (<color=#00ff00>12</color>%) \r\n" + kLabelCooldown +
+                "<color=white>0.7</color>s\r\n" + "<color=#FBB20A>Knockback</color> : <color=white>3</color>\r\n" +  //
                 kLabelRange + "<color=white>400</color>\r\n" +
                 "<color=#FBB20A>Bounces</color> : <color=#00ff00>2</color> (-<color=white>50</color>% damage)\r\n" +
                 "<color=#FBB20A>Piercing</color> : <color=white>1</color> (-<color=red>50</color>% damage)\r\n" +

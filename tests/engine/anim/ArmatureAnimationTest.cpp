@@ -27,7 +27,8 @@ std::shared_ptr<ArmatureData> EnemySkeleton() {
 struct Recorder {
   std::vector<std::string> lines;
   void Listen(ArmatureAnimation& a) {
-    a.AddEventListener(ArmatureEvent::kComplete, [this](const ArmatureEvent& e) { lines.push_back("complete:" + e.name); });
+    a.AddEventListener(ArmatureEvent::kComplete,
+                       [this](const ArmatureEvent& e) { lines.push_back("complete:" + e.name); });
     a.AddEventListener(ArmatureEvent::kFrameEvent,
                        [this](const ArmatureEvent& e) { lines.push_back(e.animationName + ":" + e.name); });
   }
@@ -78,8 +79,8 @@ TEST(ArmatureAnimation, OwnPlayCountAndLoopingForever) {
   EXPECT_EQ(a.currentPlayTimes(), 20);
   a.Play("Die");  // authored once; zero-length last frame still raises its events
   Advance(a, 0.25f);
-  EXPECT_EQ(r.lines, (std::vector<std::string>{"Die:DeactivateBurningSpread", "Die:DeathAniamtionFinished",
-                                               "complete:Die"}));
+  EXPECT_EQ(r.lines,
+            (std::vector<std::string>{"Die:DeactivateBurningSpread", "Die:DeathAniamtionFinished", "complete:Die"}));
 }
 
 TEST(ArmatureAnimation, NothingAdvancesAtTimeScaleZero) {

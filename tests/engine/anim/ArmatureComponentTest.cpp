@@ -33,8 +33,10 @@ void Make(Rig& r) {
   r.go = GameObject::Create("Slime");
   r.armature = r.go->AddComponent<ArmatureComponent>();
   r.armature->SetData(Skeleton());
-  r.armature->AddEventListener(ArmatureEvent::kComplete, [&r](const ArmatureEvent& e) { r.events.push_back("complete " + e.name); });
-  r.armature->AddEventListener(ArmatureEvent::kFrameEvent, [&r](const ArmatureEvent& e) { r.events.push_back(e.name); });
+  r.armature->AddEventListener(ArmatureEvent::kComplete,
+                               [&r](const ArmatureEvent& e) { r.events.push_back("complete " + e.name); });
+  r.armature->AddEventListener(ArmatureEvent::kFrameEvent,
+                               [&r](const ArmatureEvent& e) { r.events.push_back(e.name); });
 }
 
 void Frames(int n) {

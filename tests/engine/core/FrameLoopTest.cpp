@@ -58,11 +58,15 @@ TEST(FrameLoop, LongFrameIsClampedToMaximumDeltaTime) {
 TEST(FrameLoop, PhasesRunInTheDocumentedOrder) {
   std::vector<std::string> order;
   std::vector<int> tokens;
-  for (auto [phase, label] : {std::pair{FramePhase::EndOfFrame, "end"}, {FramePhase::Draw, "draw"},
-                              {FramePhase::Animation, "anim"}, {FramePhase::Tweens, "tweens"},
-                              {FramePhase::InterfaceEvents, "ui"}, {FramePhase::PhysicsStep, "physics"},
+  for (auto [phase, label] : {std::pair{FramePhase::EndOfFrame, "end"},
+                              {FramePhase::Draw, "draw"},
+                              {FramePhase::Animation, "anim"},
+                              {FramePhase::Tweens, "tweens"},
+                              {FramePhase::InterfaceEvents, "ui"},
+                              {FramePhase::PhysicsStep, "physics"},
                               {FramePhase::Input, "input"}})
-    tokens.push_back(AddFrameHook(phase, [&order, label = std::string(label)](const FrameTimes&) { order.push_back(label); }));
+    tokens.push_back(
+        AddFrameHook(phase, [&order, label = std::string(label)](const FrameTimes&) { order.push_back(label); }));
   struct Recorder : Component {
     std::vector<std::string>* order;
     void Start() override { order->push_back("start"); }
@@ -74,8 +78,8 @@ TEST(FrameLoop, PhasesRunInTheDocumentedOrder) {
   GameObject::Create("R")->AddComponent<Recorder>()->order = &order;
   Engine::Step(0.02f);
   for (int t : tokens) RemoveFrameHook(t);
-  EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "fixed", "physics", "ui", "gui", "update", "tweens", "anim",
-                                             "late", "draw", "end"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "fixed", "physics", "ui", "gui", "update", "tweens",
+                                             "anim", "late", "draw", "end"}));
 }
 
 TEST(FrameLoop, QuitRunsOnApplicationQuitAtTheEndOfTheFrame) {

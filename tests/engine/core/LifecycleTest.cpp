@@ -78,8 +78,8 @@ TEST(Lifecycle, ParentActivationReachesChildrenAndDisabledComponentsSkipUpdate) 
   p->SetEnabled(true);
   Engine::Step(kFrame);
   EXPECT_EQ(p->updates, 2);
-  EXPECT_EQ(Journal(), (Lines{"C.Awake", "C.OnEnable", "C.Start", "C.OnDisable", "C.OnEnable", "C.OnDisable",
-                              "C.OnEnable"}));
+  EXPECT_EQ(Journal(),
+            (Lines{"C.Awake", "C.OnEnable", "C.Start", "C.OnDisable", "C.OnEnable", "C.OnDisable", "C.OnEnable"}));
 }
 
 TEST(Lifecycle, DestroyIsDeferredButRefsReadAbsentAtOnce) {

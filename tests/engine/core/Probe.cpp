@@ -20,6 +20,7 @@ engine::Task Probe::Tick() {
   }
 }
 
-ARENA_REGISTER_TYPE(Probe, ARENA_METHOD(Ping), ARENA_METHOD(Say), ARENA_METHOD(Count), ARENA_METHOD(Flag), ARENA_METHOD(Scale), ARENA_METHOD(Tick), ARENA_METHOD(Ready));
+ARENA_REGISTER_TYPE(Probe, ARENA_METHOD(Ping), ARENA_METHOD(Say), ARENA_METHOD(Count), ARENA_METHOD(Flag),
+                    ARENA_METHOD(Scale), ARENA_METHOD(Tick), ARENA_METHOD(Ready));
 
 }  // namespace enginetest

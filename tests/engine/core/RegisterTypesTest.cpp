@@ -14,8 +14,8 @@ using namespace engine;
 // because the layer's registration reaches its file.
 TEST(RegisterTypes, EveryEngineComponentClassIsKnownByName) {
   for (const char* name : {"Animator", "ArmatureComponent", "AudioSource", "BoxCollider2D", "CircleCollider2D",
-                           "Rigidbody2D", "Camera", "FollowCamera", "MeshRenderer", "ParticleSystem",
-                           "SpriteRenderer", "Joystick", "CanvasGroup", "Image", "RawImage", "Text"}) {
+                           "Rigidbody2D", "Camera", "FollowCamera", "MeshRenderer", "ParticleSystem", "SpriteRenderer",
+                           "Joystick", "CanvasGroup", "Image", "RawImage", "Text"}) {
     SCOPED_TRACE(name);
     const TypeInfo* info = TypeRegistry::Find(std::string(name));
     ASSERT_NE(info, nullptr);

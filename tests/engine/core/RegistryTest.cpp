@@ -39,14 +39,14 @@ TEST(TypeRegistry, ArgumentsOfEveryKindConvertSanelyWhateverTheirValue) {
   for (MethodArg arg : {MethodArg{std::string("1e30")}, MethodArg{1e20f}, MethodArg{std::string("-1e30")},
                         MethodArg{-1e20f}, MethodArg{std::numeric_limits<float>::quiet_NaN()}, MethodArg{true}})
     EXPECT_TRUE(TypeRegistry::Call(*p, "Count", arg));
-  for (MethodArg arg : {MethodArg{std::string("true")}, MethodArg{true}, MethodArg{1}, MethodArg{std::string("0")},
-                        MethodArg{}})
+  for (MethodArg arg :
+       {MethodArg{std::string("true")}, MethodArg{true}, MethodArg{1}, MethodArg{std::string("0")}, MethodArg{}})
     EXPECT_TRUE(TypeRegistry::Call(*p, "Flag", arg));
   EXPECT_TRUE(TypeRegistry::Call(*p, "Say", 1.5f));
-  EXPECT_EQ(Journal(), (Lines{"Bridge.Count:2147483647", "Bridge.Count:2147483647", "Bridge.Count:-2147483648",
-                              "Bridge.Count:-2147483648", "Bridge.Count:0", "Bridge.Count:1", "Bridge.Flag:on",
-                              "Bridge.Flag:on", "Bridge.Flag:on", "Bridge.Flag:off", "Bridge.Flag:off",
-                              "Bridge.Say:1.5"}));
+  EXPECT_EQ(Journal(),
+            (Lines{"Bridge.Count:2147483647", "Bridge.Count:2147483647", "Bridge.Count:-2147483648",
+                   "Bridge.Count:-2147483648", "Bridge.Count:0", "Bridge.Count:1", "Bridge.Flag:on", "Bridge.Flag:on",
+                   "Bridge.Flag:on", "Bridge.Flag:off", "Bridge.Flag:off", "Bridge.Say:1.5"}));
   EXPECT_TRUE(TypeRegistry::Call(*p, "Scale", std::string("2.5")));
   EXPECT_EQ(p->scaled, 2.5f);
   EXPECT_TRUE(TypeRegistry::Call(*p, "Scale", std::string("1e300")));

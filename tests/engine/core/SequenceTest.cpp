@@ -142,7 +142,7 @@ TEST(Sequences, StopByHandleEndsOnlyThatSequence) {
   for (int i = 0; i < 6; ++i) Engine::Step(kFrame);
   EXPECT_EQ(std::count(s->events.begin(), s->events.end(), "resumed"), 0);
   EXPECT_EQ(s->resumedFrame, 3u);  // the real-time wait went on
-  s->StopCoroutine(stopped);         // a finished handle is harmless
+  s->StopCoroutine(stopped);       // a finished handle is harmless
   s->StopCoroutine(Coroutine{});
 }
 

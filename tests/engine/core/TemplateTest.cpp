@@ -30,7 +30,7 @@ class Gunner : public Component {
   bool armed = false;
   Ref<GameObject> muzzle;
   Ref<Gunner> body;
-  Ref<GameObject> outside;              // an object outside the template
+  Ref<GameObject> outside;               // an object outside the template
   std::shared_ptr<const Sprite> sprite;  // an asset
   int awakeCount = 0;
   void Awake() override { ++awakeCount; }

@@ -307,8 +307,10 @@ TEST(SweptShape, PathsMeetWhatTheyCrossAndMissWhatTheyPass) {
       {"circle stopping short", WorldShape::Circle(-20, 0, 2), 100, 0, WorldShape::Box(0, 0, 10, 10, 0), false},
       {"box through a circle", WorldShape::Box(100, 0, 3, 3, 0), 200, 0, WorldShape::Circle(0, 0, 2), true},
       {"box beside a circle", WorldShape::Box(100, 7, 3, 3, 0), 200, 0, WorldShape::Circle(0, 0, 2), false},
+      // clang-format off
       {"box through a box, diagonally", WorldShape::Box(100, 100, 2, 2, 30), 200, 200, WorldShape::Box(0, 0, 4, 4, 0), true},
       {"box past a box, diagonally", WorldShape::Box(100, 120, 2, 2, 0), 200, 200, WorldShape::Box(0, 0, 4, 4, 0), false},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(ShapesOverlapAlong(c.mover, c.dx, c.dy, c.other), c.meets) << c.what;
 }
@@ -318,8 +320,10 @@ TEST_F(PhysicsWorldTest, LargeShapesMeetSmallOnesAcrossTheGrid) {
   PhysicsHandle range = Trigger(WorldShape::Circle(0, 0, 800), "range");
   (void)range;
   Trigger(WorldShape::Circle(790, 0, 5), "near");
+  // clang-format off
   Trigger(WorldShape::Circle(560, 560, 5), "diag");   // |(560,560)| ≈ 792
   Trigger(WorldShape::Circle(580, 580, 5), "out");    // ≈ 820, inside the bounds only
+  // clang-format on
   Trigger(WorldShape::Circle(-1500, 0, 800), "other");
   world.Step(kStep);
   EXPECT_EQ(rec.Take(), (Log{"+range:near", "+range:diag", "+range:other"}));
@@ -361,8 +365,10 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
   for (int i = 0; i < 200; ++i) {
     const bool crowd = i >= 160;
     const bool fast = i % 10 == 5;
+    // clang-format off
     Item it{{}, {}, rnd(-600, 600), rnd(-400, 400), rnd(-300, 300), rnd(-300, 300),
             i % 40 == 0 ? rnd(300, 700) : rnd(2, 40), i % 3 == 0, i % 4 != 0, static_cast<int>(rnd(0, 4))};
+    // clang-format on
     if (fast) {
       it.vx *= 12;
       it.vy *= 12;

@@ -162,9 +162,7 @@ TEST_F(TriggerTest, ColliderEnabledDuringReportsIsSeenAtTheNextStep) {
   GameObject* blast = Circle("Blast", {0, 0, 0}, 50);
   blast->GetComponent<CircleCollider2D>()->SetEnabled(false);
   Circle("Foot", {4, 0, 0}, 5);
-  mine->GetComponent<Ear>()->onEnter = [&](Collider2D&) {
-    blast->GetComponent<CircleCollider2D>()->SetEnabled(true);
-  };
+  mine->GetComponent<Ear>()->onEnter = [&](Collider2D&) { blast->GetComponent<CircleCollider2D>()->SetEnabled(true); };
   Engine::Step(0.02f);
   EXPECT_EQ(Take(), (Lines{"Mine+Foot", "Foot+Mine"}));
   Engine::Step(0.02f);
@@ -174,7 +172,7 @@ TEST_F(TriggerTest, ColliderEnabledDuringReportsIsSeenAtTheNextStep) {
 
 TEST_F(TriggerTest, CollidersUnderOneBodyNeverTouchEachOther) {
   GameObject* unit = Circle("Unit", {0, 0, 0}, 20, false);  // body collider
-  Body(unit, RigidbodyType2D::Kinematic);  // not pushed off the enemy below
+  Body(unit, RigidbodyType2D::Kinematic);                   // not pushed off the enemy below
   Circle("HurtBox", {0, 0, 0}, 15, true, unit->transform());
   GameObject* weapons = GameObject::Create("Weapons", unit->transform());
   Circle("Range", {0, 0, 0}, 300, true, weapons->transform());
@@ -363,7 +361,8 @@ TEST_F(TriggerTest, ColliderSettingsFromATemplateDocumentAreCheckedWhenTheCopyRu
   ASSERT_TRUE(boom);
   EXPECT_TRUE(Take().empty());
   GameObject* copy = Instantiate(boom->root());
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "CircleCollider2D on \"Boom\": radius -3 is not a usable size; 0 is used"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "CircleCollider2D on \"Boom\": radius -3 is not a usable size; 0 is used"));
   auto* circle = copy->GetComponent<CircleCollider2D>();
   EXPECT_FLOAT_EQ(circle->radius(), 0);
   EXPECT_EQ(circle->offset(), (Vector2{4, 0}));
@@ -418,7 +417,8 @@ TEST_F(TriggerTest, BadSizesAndPositionsAreLoggedOnceAndLeftOutWhileTheStepGoesO
   GameObject* hit = Circle("Hit", {3, 0, 0}, 5);  // well-formed: still heard
   Run(0.5f);
   // The runaway body stands still, yet its collider takes part where it stands.
-  EXPECT_EQ(Take(), (Lines{"Target+Runaway", "Runaway+Target", "Target+Hit", "Hit+Target", "Runaway+Hit", "Hit+Runaway"}));
+  EXPECT_EQ(Take(),
+            (Lines{"Target+Runaway", "Runaway+Target", "Target+Hit", "Hit+Target", "Runaway+Hit", "Hit+Runaway"}));
   EXPECT_FLOAT_EQ(runaway->transform()->position().x, 10);
   for (const char* name : {"\"Dot\"", "\"Lost\"", "\"Runaway\"", "\"Far\""}) {
     int lines = 0;

@@ -81,7 +81,8 @@ TEST(Camera, BadSizesAreLoggedAndKept) {
   Camera* cam = MakeCamera({0, 0, -10}, 320);
   cam->SetOrthographicSize(-4);
   EXPECT_FLOAT_EQ(cam->orthographicSize(), 320);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Camera on \"Main Camera\": orthographic size -4 is not usable; keeping 320"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "Camera on \"Main Camera\": orthographic size -4 is not usable; keeping 320"));
   // From a template document, checked when the copy runs.
   auto doc = nlohmann::json::parse(R"({"name": "Cam", "components": [
       {"type": "Camera", "fields": {"orthographicSize": 0}}]})");

@@ -117,9 +117,9 @@ using namespace engine;
 
 // Templates name their components; each presentation class must be known.
 TEST(PresentationTypes, EveryComponentCanBeAddedByName) {
-  const char* names[] = {"SpriteRenderer", "MeshRenderer", "ParticleSystem", "ArmatureComponent", "Animator",
-                         "Joystick",       "Text",         "Image",          "RawImage",          "CanvasGroup",
-                         "AudioSource"};
+  const char* names[] = {"SpriteRenderer", "MeshRenderer", "ParticleSystem", "ArmatureComponent",
+                         "Animator",       "Joystick",     "Text",           "Image",
+                         "RawImage",       "CanvasGroup",  "AudioSource"};
   GameObject* go = GameObject::Create("Everything");
   for (const char* name : names) {
     Component* c = go->AddComponent(name);

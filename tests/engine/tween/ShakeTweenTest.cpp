@@ -22,11 +22,10 @@ struct Point {
   Vector3 value{10.0f, 20.0f, 3.0f};
   engine::Tween Shake(float duration, float strength, int vibrato, float randomness, bool fadeOut,
                       bool snapping = false) {
-    return engine::Tweens::Play(
-        std::make_unique<engine::ShakeTween>([this] { return value; }, [this](const Vector3& v) { value = v; },
-                                             duration, Vector3{strength, strength, strength}, vibrato, randomness,
-                                             snapping, fadeOut),
-        duration, this);
+    return engine::Tweens::Play(std::make_unique<engine::ShakeTween>(
+                                    [this] { return value; }, [this](const Vector3& v) { value = v; }, duration,
+                                    Vector3{strength, strength, strength}, vibrato, randomness, snapping, fadeOut),
+                                duration, this);
   }
   float Distance() const { return Vector3::Distance(value, {10.0f, 20.0f, value.z}); }
 };
@@ -105,10 +104,10 @@ TEST(ShakeTween, RidesOnAPlainTweenOfTheSameValue) {
           .SetEase(engine::Ease::Linear);
     };
     auto shake = [&] {
-      engine::Tweens::Play(std::make_unique<engine::ShakeTween>([&] { return scale; },
-                                                                [&](const Vector3& x) { scale = x; }, 0.8f,
-                                                                Vector3{0.05f, 0.05f, 0.05f}, 10, 90.0f, false, true),
-                           0.8f);
+      engine::Tweens::Play(
+          std::make_unique<engine::ShakeTween>([&] { return scale; }, [&](const Vector3& x) { scale = x; }, 0.8f,
+                                               Vector3{0.05f, 0.05f, 0.05f}, 10, 90.0f, false, true),
+          0.8f);
     };
     if (shakeFirst) shake();
     shrink(scale);

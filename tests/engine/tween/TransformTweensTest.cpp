@@ -158,7 +158,9 @@ TEST(TransformTweens, DestroyedObjectsTweensAreDroppedSilently) {
   int done = 0;
   DOLocalMove(*go->transform(), {0.0f, 60.0f, 0.0f}, 0.5f).OnComplete([&] { ++done; });
   DOShakePosition(*child->transform(), 0.5f, 5.0f).OnComplete([&] { ++done; });
+  // clang-format off
   DOFloat(*go, [] { return 0.0f; }, [&](const float&) { ++done; }, 1.0f, 0.5f);
+  // clang-format on
   Frames(3);
   done = 0;
   Destroy(go);
@@ -177,7 +179,9 @@ TEST(TransformTweens, GameTimeStandsStillAtTimeScaleZeroRealTimeGoesOn) {
   Frames(5);
   const Vector3 at = picture.localPosition();
   Time::SetTimeScale(0.0f);
+  // clang-format off
   DOFloat(*music, [&] { return volume; }, [&](const float& v) { volume = v; }, 0.0f, 0.5f)
+      // clang-format on
       .SetUpdate(true)
       .OnComplete([&] { paused = true; });
   Frames(30);
@@ -232,10 +236,12 @@ TEST(PropertyTweens, ColourFadeAndTypewriter) {
 
   std::string shown = "old";
   int writes = 0;
+  // clang-format off
   DOText(*go, [&](const std::string& s) {
     shown = s;
     ++writes;
   }, "<color=#FBB20A>Sword</color>\r\nDamage: 5", 1.0f).SetEase(Ease::Linear);
+  // clang-format on
   Frames(30);
   EXPECT_EQ(shown, "<color=#FBB20A>Sword</color>\r\nD");
   Frames(30);
@@ -243,7 +249,9 @@ TEST(PropertyTweens, ColourFadeAndTypewriter) {
   EXPECT_LE(writes, 17);  // one write per newly shown character at most
 
   EXPECT_EQ(DOKill(*go), 0);
+  // clang-format off
   DOText(*go, [&](const std::string& s) { shown = s; }, "gone", 1.0f);
+  // clang-format on
   Destroy(go);
   Frames(60);
   EXPECT_NE(shown, "gone");
