@@ -72,10 +72,9 @@ bool ReadFieldValue(const nlohmann::json& j, Vector2& out);
 bool ReadFieldValue(const nlohmann::json& j, Color& out);
 
 template <class V>
-struct IsAssetList : std::false_type {};
-template <class P>
-  requires LoadableAssetPtr<P>
-struct IsAssetList<std::vector<P>> : std::true_type {};
+inline constexpr bool kIsAssetList = false;
+template <LoadableAssetPtr P>
+inline constexpr bool kIsAssetList<std::vector<P>> = true;
 
 // A template field naming an asset: its path ("Sprites/Burrlet"), or null or
 // "" for none. A path that does not load gives null (the loader has logged
@@ -215,7 +214,7 @@ class TypeBuilder {
       field = detail::ClampedNumber<V>(value);
     } else if constexpr (LoadableAssetPtr<V>) {
       return detail::ReadAssetPath(j, field);
-    } else if constexpr (detail::IsAssetList<V>::value) {
+    } else if constexpr (detail::kIsAssetList<V>) {
       return detail::ReadAssetPaths(j, field);
     } else if constexpr (requires(const nlohmann::json& js, V& v) {
                            { ReadTemplateField(js, v) } -> std::same_as<bool>;

@@ -150,7 +150,8 @@ bool AssetFields::ReadColor(const nlohmann::json& v, const std::string& where, C
     bool ok = FiniteNumber(v["r"]) && FiniteNumber(v["g"]) && FiniteNumber(v["b"]) &&
               (!v.contains("a") || FiniteNumber(v["a"]));
     if (ok) {
-      out = {v["r"].get<float>(), v["g"].get<float>(), v["b"].get<float>(), v.contains("a") ? v["a"].get<float>() : 1.0f};
+      out = {v["r"].get<float>(), v["g"].get<float>(), v["b"].get<float>(),
+             v.contains("a") ? v["a"].get<float>() : 1.0f};
       return true;
     }
   }

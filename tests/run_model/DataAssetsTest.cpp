@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
-#include "engine/time/Engine.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Engine.h"
 #include "run_model/combat_effects/BurnChanceEffect.h"
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/content/GameData.h"
@@ -58,6 +59,11 @@ TEST(DataAssets, CardsShareTheirEffectsAndRecordsKeepTheirFields) {
   CharacterCard* character = data->AllCharacter[0];
   WeaponCard* pistol = data->AllWeapon[0];
   PropCard* helmet = data->AllProp[0];
+  // The weapon's picture is the shared sprite of its path.
+  ASSERT_NE(pistol->InGameSprite, nullptr);
+  EXPECT_EQ(pistol->InGameSprite, engine::Sprite::Load("Sprites/Pistol"));
+  EXPECT_FLOAT_EQ(pistol->InGameSprite->pivot().y, 8.0f);
+  EXPECT_EQ(data->AllWeapon[2]->InGameSprite, nullptr);
   // One effect object, listed by three cards and the character-effects list.
   ASSERT_FALSE(character->Effects.empty());
   Effect* armor = character->Effects[0];
@@ -240,6 +246,9 @@ TEST(DataAssets, FaultsInAFileAreLoggedWithTheFileAndFieldAndTheFieldKeepsItsDef
   const char* expected[] = {
       "Singletons/GameData: LevelColors[0]: expected a colour",
       "Singletons/GameData: PlayerStats: expected an asset id",
+      "Singletons/GameData: FlashMaterial: expected a resource path",
+      "Singletons/GameData: assets.weapon_ok.InGameSprite: expected a resource path",
+      "missing asset",  // the material path that names no file
       "Singletons/GameData: AllWeapon[1]: no asset with the id \"weapon_missing\"",
       "Singletons/GameData: AllMonsters: expected a list",
       "Singletons/GameData: assets.weapon_ok.AttackType: unknown value \"LASER\"",
@@ -254,6 +263,8 @@ TEST(DataAssets, FaultsInAFileAreLoggedWithTheFileAndFieldAndTheFieldKeepsItsDef
 
   EXPECT_EQ(data->LevelColors.size(), 1u);
   EXPECT_EQ(data->PlayerStats, nullptr);
+  EXPECT_EQ(data->FlashMaterial, nullptr);
+  EXPECT_EQ(data->OutLineMaterial, nullptr);
   EXPECT_TRUE(data->AllMonsters.empty());
   ASSERT_EQ(data->AllWeapon.size(), 1u);
   WeaponCard* weapon = data->AllWeapon[0];
@@ -262,6 +273,7 @@ TEST(DataAssets, FaultsInAFileAreLoggedWithTheFileAndFieldAndTheFieldKeepsItsDef
   EXPECT_EQ(weapon->BaseWeaponPrice, 12);
   EXPECT_EQ(weapon->CardTypes, (std::vector<CardType>{CardType::Gun}));
   EXPECT_EQ(weapon->Stats, nullptr);
+  EXPECT_EQ(weapon->InGameSprite, nullptr);
   ASSERT_EQ(weapon->Effects.size(), 1u);
   EXPECT_EQ(weapon->Effects[0]->EffectSign, Sign::FROM_VALUE);
   EXPECT_EQ(weapon->Effects[0]->value, 2);

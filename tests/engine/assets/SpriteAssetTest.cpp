@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Resources.h"
+#include "engine/math/Gradient.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -17,6 +23,16 @@
 
 namespace {
 using namespace engine;
+
+// Any component's asset fields read a path; lists read a list of paths.
+class Gallery : public Component {
+ public:
+  std::vector<std::shared_ptr<Sprite>> frames;
+  std::shared_ptr<Texture> backdrop;
+  std::shared_ptr<Gradient> fade;
+  std::shared_ptr<Material> look;
+};
+ARENA_REGISTER_TYPE(Gallery, ARENA_FIELD(frames), ARENA_FIELD(backdrop), ARENA_FIELD(fade), ARENA_FIELD(look));
 
 class SpriteAssets : public ::testing::Test {
  protected:
@@ -162,6 +178,34 @@ TEST_F(SpriteAssets, TemplateFieldsNamingAssetsShareOneObjectAcrossCopies) {
     EXPECT_EQ(copy->transform()->Find("Backdrop")->gameObject()->GetComponent<RawImage>()->texture(), hero->texture());
     EXPECT_EQ(copy->transform()->Find("Unset")->gameObject()->GetComponent<SpriteRenderer>()->sprite(), nullptr);
   }
+}
+
+TEST_F(SpriteAssets, AnyComponentsAssetFieldsAndListsReadPaths) {
+  auto doc = nlohmann::json::parse(R"({
+    "name": "Wall",
+    "components": [{"type": "Gallery", "fields": {
+      "frames": ["sprites/Hero", null, "sprites/Whole", "sprites/Hero"],
+      "backdrop": "textures/Dot", "fade": "gradients/Fire", "look": "materials/Outline"}}],
+    "children": [{"name": "Bad", "components": [{"type": "Gallery", "fields": {"frames": "sprites/Hero"}}]}]
+  })");
+  LogCapture log;
+  auto wall = Template::FromJson(doc, "Wall");
+  ASSERT_NE(wall, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "field 'Gallery.frames' has a value of the wrong kind"));
+  EXPECT_EQ(log.Lines().size(), 1u);
+  GameObject* copy = Instantiate(wall->root());
+  auto* g = copy->GetComponent<Gallery>();
+  ASSERT_NE(g, nullptr);
+  auto hero = Sprite::Load("sprites/Hero");
+  ASSERT_EQ(g->frames.size(), 4u);
+  EXPECT_EQ(g->frames[0], hero);
+  EXPECT_EQ(g->frames[1], nullptr);
+  EXPECT_EQ(g->frames[2], Sprite::Load("sprites/Whole"));
+  EXPECT_EQ(g->frames[3], hero);
+  EXPECT_EQ(g->backdrop, Texture::Load("textures/Dot"));
+  EXPECT_EQ(g->fade, Gradient::Load("gradients/Fire"));
+  EXPECT_EQ(g->look, Material::Load("materials/Outline"));
+  EXPECT_TRUE(copy->transform()->Find("Bad")->gameObject()->GetComponent<Gallery>()->frames.empty());
 }
 
 }  // namespace
