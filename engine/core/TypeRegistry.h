@@ -99,7 +99,7 @@ bool ReadAssetPath(const nlohmann::json& j, P& out) {
   }
   std::string path;
   if (!ReadPathText(j, path)) return false;
-  out = path.empty() ? nullptr : P::element_type::Load(path);
+  out = path.empty() ? nullptr : AssetClassOf<P>::Load(path);
   return true;
 }
 

@@ -88,7 +88,7 @@ template <class P>
   requires engine::LoadableAssetPtr<P>
 void Read(AssetReader& r, const char* key, P& out) {
   std::string path;
-  if (r.AssetPath(key, path)) out = path.empty() ? nullptr : P::element_type::Load(path);
+  if (r.AssetPath(key, path)) out = path.empty() ? nullptr : engine::AssetClassOf<P>::Load(path);
 }
 
 template <class P>
@@ -97,7 +97,7 @@ void Read(AssetReader& r, const char* key, std::vector<P>& out) {
   std::vector<std::string> paths;
   if (!r.AssetPaths(key, paths)) return;
   out.clear();
-  for (const std::string& path : paths) out.push_back(path.empty() ? nullptr : P::element_type::Load(path));
+  for (const std::string& path : paths) out.push_back(path.empty() ? nullptr : engine::AssetClassOf<P>::Load(path));
 }
 
 // A pointer refers to a shared asset; a class held by value is a plain record

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Material.h"
@@ -31,8 +31,10 @@ class Gallery : public Component {
   std::shared_ptr<Texture> backdrop;
   std::shared_ptr<Gradient> fade;
   std::shared_ptr<Material> look;
+  std::shared_ptr<const Sprite> cover;
 };
-ARENA_REGISTER_TYPE(Gallery, ARENA_FIELD(frames), ARENA_FIELD(backdrop), ARENA_FIELD(fade), ARENA_FIELD(look));
+ARENA_REGISTER_TYPE(Gallery, ARENA_FIELD(frames), ARENA_FIELD(backdrop), ARENA_FIELD(fade), ARENA_FIELD(look),
+                    ARENA_FIELD(cover));
 
 class SpriteAssets : public ::testing::Test {
  protected:
@@ -185,7 +187,8 @@ TEST_F(SpriteAssets, AnyComponentsAssetFieldsAndListsReadPaths) {
     "name": "Wall",
     "components": [{"type": "Gallery", "fields": {
       "frames": ["sprites/Hero", null, "sprites/Whole", "sprites/Hero"],
-      "backdrop": "textures/Dot", "fade": "gradients/Fire", "look": "materials/Outline"}}],
+      "backdrop": "textures/Dot", "fade": "gradients/Fire", "look": "materials/Outline",
+      "cover": "sprites/Whole"}}],
     "children": [{"name": "Bad", "components": [{"type": "Gallery", "fields": {"frames": "sprites/Hero"}}]}]
   })");
   LogCapture log;
@@ -205,6 +208,7 @@ TEST_F(SpriteAssets, AnyComponentsAssetFieldsAndListsReadPaths) {
   EXPECT_EQ(g->backdrop, Texture::Load("textures/Dot"));
   EXPECT_EQ(g->fade, Gradient::Load("gradients/Fire"));
   EXPECT_EQ(g->look, Material::Load("materials/Outline"));
+  EXPECT_EQ(g->cover, Sprite::Load("sprites/Whole"));
   EXPECT_TRUE(copy->transform()->Find("Bad")->gameObject()->GetComponent<Gallery>()->frames.empty());
 }
 
