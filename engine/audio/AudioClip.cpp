@@ -204,26 +204,4 @@ void AudioClip::MakeSynthSamples() {
   }
 }
 
-bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<AudioClip>& out) {
-  if (j.is_null()) {
-    out = nullptr;
-    return true;
-  }
-  if (!j.is_string()) return false;
-  out = AudioClip::Load(j.get<std::string>());
-  return true;
-}
-
-bool ReadTemplateField(const nlohmann::json& j, std::vector<std::shared_ptr<AudioClip>>& out) {
-  if (!j.is_array()) return false;
-  std::vector<std::shared_ptr<AudioClip>> clips;
-  for (const auto& entry : j) {
-    std::shared_ptr<AudioClip> clip;
-    if (!ReadTemplateField(entry, clip)) return false;
-    clips.push_back(std::move(clip));
-  }
-  out = std::move(clips);
-  return true;
-}
-
 }  // namespace engine

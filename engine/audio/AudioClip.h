@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,11 +68,5 @@ class AudioClip {
   std::vector<int16_t> samples_;
   bool samplesLoaded_ = false;
 };
-
-// Template fields naming clips: a path string (loaded through Load), null
-// for none, or a list of those for a list field. A path that does not load is
-// logged by Load and leaves the field null.
-bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<AudioClip>& out);
-bool ReadTemplateField(const nlohmann::json& j, std::vector<std::shared_ptr<AudioClip>>& out);
 
 }  // namespace engine

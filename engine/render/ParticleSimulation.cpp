@@ -14,7 +14,7 @@ void ParticleSimulation::SetSettings(std::shared_ptr<ParticleSettings> asset) {
 }
 
 bool ReadTemplateField(const nlohmann::json& j, ParticleSimulation& out) {
-  if (j.is_null()) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
     out.SetSettings(nullptr);
     return true;
   }

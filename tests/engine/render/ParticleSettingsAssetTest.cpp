@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ParticleSettings.h"
