@@ -95,9 +95,8 @@ void BM_Assets_SecondLoadOfEveryShippedAsset(benchmark::State& state) {
     benchmark::DoNotOptimize(loaded);
   }
   state.counters["assets"] = static_cast<double>(assets.size());
-  state.counters["per_asset"] = benchmark::Counter(static_cast<double>(assets.size()),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["per_asset"] = benchmark::Counter(
+      static_cast<double>(assets.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   engine::ResetForTests();
 }
 BENCHMARK(BM_Assets_SecondLoadOfEveryShippedAsset)->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,12 @@ std::shared_ptr<AudioClip> AudioClip::ReadWave(std::string_view path, const std:
     if (id == "fmt ") {
       unsigned char fmt[16];
       if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return fail("fmt", "chunk too short");
-      if (U16(fmt) != 1) return fail("fmt.format", "expected 1 (PCM), found " + std::to_string(U16(fmt)));
+      int format = U16(fmt);
+      // The extensible header (written by many editors) names PCM in the
+      // first two bytes of its sub-format.
+      unsigned char ext[24];
+      if (format == 0xFFFE && size >= 40 && in.read(reinterpret_cast<char*>(ext), 24)) format = U16(ext + 8);
+      if (format != 1) return fail("fmt.format", "expected 1 (PCM), found " + std::to_string(format));
       channels = U16(fmt + 2);
       rate = static_cast<int>(U32(fmt + 4));
       int bits = U16(fmt + 14);
@@ -174,8 +179,7 @@ void AudioClip::ReadWaveSamples() {
     return;
   }
   samples_.resize(bytes.size() / 2);
-  for (std::size_t i = 0; i < samples_.size(); ++i)
-    samples_[i] = static_cast<int16_t>(U16(bytes.data() + 2 * i));
+  for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] = static_cast<int16_t>(U16(bytes.data() + 2 * i));
 }
 
 void AudioClip::MakeSynthSamples() {

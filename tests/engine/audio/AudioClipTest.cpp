@@ -33,6 +33,7 @@ TEST_F(AudioClipTest, ReadsTheHeaderAndLoadsSamplesOnDemand) {
   const WaveCase cases[] = {
       {"sounds/Beep", AudioClip::Source::Wave, 1, 8000, 0.5f, 4000},  // an odd chunk before the data
       {"sounds/Stereo", AudioClip::Source::Wave, 2, 16000, 0.25f, 8000},
+      {"sounds/Extensible", AudioClip::Source::Wave, 1, 11025, 1103.0f / 11025.0f, 1103},
       {"sounds/Zap", AudioClip::Source::Synth, 1, AudioClip::kSynthRate, 0.1f, 2205},
   };
   for (const auto& c : cases) {
