@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -60,7 +61,9 @@ std::shared_ptr<AudioClip> AudioClip::ReadWave(std::string_view path, const std:
   if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string_view(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
       std::string_view(reinterpret_cast<char*>(riff) + 8, 4) != "WAVE")
     return fail("(header)", "not a RIFF WAVE file");
-  const auto fileBytes = static_cast<std::uint64_t>(std::filesystem::file_size(file));
+  std::error_code ec;
+  const std::uint64_t fileBytes = std::filesystem::file_size(file, ec);
+  if (ec) return fail("(file)", "cannot read its size");
 
   bool haveFormat = false;
   int channels = 0, rate = 0;
