@@ -11,6 +11,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/Resources.h"
+#include "engine/math/Gradient.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -28,6 +30,8 @@ Loader LoaderOf() {
 // the data gets its row here.
 const std::map<std::string, Loader>& Kinds() {
   static const std::map<std::string, Loader> kinds = {
+      {"Gradients", LoaderOf<engine::Gradient>()},
+      {"Materials", LoaderOf<engine::Material>()},
       {"Particles", LoaderOf<engine::ParticleSettings>()},
       {"Sounds", LoaderOf<engine::AudioClip>()},
       {"Sprites", LoaderOf<engine::Sprite>()},

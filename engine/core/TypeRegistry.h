@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/AssetPtr.h"
 #include "engine/core/Component.h"
 #include "engine/core/MethodArg.h"
 #include "engine/core/Ref.h"
@@ -70,11 +71,6 @@ bool ReadFieldValue(const nlohmann::json& j, std::string& out);
 bool ReadFieldValue(const nlohmann::json& j, Vector2& out);
 bool ReadFieldValue(const nlohmann::json& j, Color& out);
 
-// An asset class read by path: `static std::shared_ptr<A> Load(std::string_view)`.
-template <class P>
-concept LoadableAssetPtr = requires(std::string_view path) {
-  { P::element_type::Load(path) } -> std::same_as<P>;
-};
 template <class V>
 struct IsAssetList : std::false_type {};
 template <class P>
@@ -217,7 +213,7 @@ class TypeBuilder {
       double value = 0;
       if (!detail::ReadFieldValue(j, value)) return false;
       field = detail::ClampedNumber<V>(value);
-    } else if constexpr (detail::LoadableAssetPtr<V>) {
+    } else if constexpr (LoadableAssetPtr<V>) {
       return detail::ReadAssetPath(j, field);
     } else if constexpr (detail::IsAssetList<V>::value) {
       return detail::ReadAssetPaths(j, field);

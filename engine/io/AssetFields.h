@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -38,6 +39,10 @@ class AssetFields {
   bool ColorValue(const char* key, Color& out) const;
   // The same for a value found elsewhere (an entry of a list); `where` names it.
   bool ReadColor(const nlohmann::json& value, const std::string& where, Color& out) const;
+  // A gradient written in place ({"mode":, "colorKeys":, "alphaKeys":}, as in a
+  // gradient file) or the path of a gradient file. Bad keys are left out.
+  bool GradientValue(const char* key, Gradient& out) const;
+  bool ReadGradient(const nlohmann::json& value, const std::string& where, Gradient& out) const;
 
   // One error line: "<file>: <field>: <what>".
   void Error(std::string_view field, std::string_view what) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -23,6 +25,12 @@ enum class GradientMode { Blend, Fixed };
 class Gradient {
  public:
   Gradient();  // white, opaque
+  // "Gradients/Fire" is <data>/Gradients/Fire.json:
+  //   {"mode": "Blend", "colorKeys": [{"color": "#FF8000", "time": 0}],
+  //    "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}
+  // One shared gradient per path; null after one log line when the file
+  // does not load. (Read in engine/io/GradientAsset.cpp.)
+  static std::shared_ptr<Gradient> Load(std::string_view path);
   Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
            GradientMode mode = GradientMode::Blend);
 

@@ -24,6 +24,14 @@ class Material {
     return std::make_shared<Material>(std::move(name), std::move(shader));
   }
 
+  // "Materials/Outline" is <data>/Materials/Outline.json:
+  //   {"shader": "Sprites/Outline", "floats": {"_lineWidth": 1},
+  //    "colors": {"_lineColor": "#000000"}, "textures": {"_MainTex": "Textures/Burrlet"}}
+  // The values written are the material's starting values. One shared
+  // material per path (renderers copy it before changing it); null after one
+  // log line when the file does not load.
+  static std::shared_ptr<Material> Load(std::string_view path);
+
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& shader() const { return shader_; }

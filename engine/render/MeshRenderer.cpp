@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 

@@ -70,51 +70,6 @@ void ReadEnum(const AssetFields& f, const char* key, E& out, const std::pair<con
   f.Error(key, "unknown value \"" + name + "\"");
 }
 
-bool IsTime(const json& v) { return v.is_number() && v.get<float>() >= 0.0f && v.get<float>() <= 1.0f; }
-
-void ReadGradient(const AssetFields& f, const char* key, Gradient& out) {
-  const json* g = f.Get(key);
-  if (!g) return;
-  if (!g->is_object()) {
-    f.Error(key, "expected an object with colorKeys and alphaKeys");
-    return;
-  }
-  AssetFields gf(*g, f.file(), f.Where(key));
-  std::vector<GradientColorKey> colors;
-  std::vector<GradientAlphaKey> alphas;
-  if (const json* keys = gf.Get("colorKeys"); keys && keys->is_array()) {
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-      const json& k = (*keys)[i];
-      std::string where = gf.Where("colorKeys[" + std::to_string(i) + "]");
-      GradientColorKey key;
-      if (!k.is_object() || !k.contains("color") || !k.contains("time") || !IsTime(k["time"])) {
-        Log::Error(f.file() + ": " + where + ": expected {\"color\": ..., \"time\": 0 ... 1}");
-        continue;
-      }
-      if (!gf.ReadColor(k["color"], where + ".color", key.color)) continue;
-      key.time = k["time"].get<float>();
-      colors.push_back(key);
-    }
-  } else if (keys) {
-    gf.Error("colorKeys", "expected a list");
-  }
-  if (const json* keys = gf.Get("alphaKeys"); keys && keys->is_array()) {
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-      const json& k = (*keys)[i];
-      if (!k.is_object() || !k.contains("alpha") || !IsTime(k["alpha"]) || !k.contains("time") || !IsTime(k["time"])) {
-        gf.Error("alphaKeys[" + std::to_string(i) + "]", "expected {\"alpha\": 0 ... 1, \"time\": 0 ... 1}");
-        continue;
-      }
-      alphas.push_back({k["alpha"].get<float>(), k["time"].get<float>()});
-    }
-  } else if (keys) {
-    gf.Error("alphaKeys", "expected a list");
-  }
-  GradientMode mode = GradientMode::Blend;
-  ReadEnum(gf, "mode", mode, {std::pair{"Blend", GradientMode::Blend}, std::pair{"Fixed", GradientMode::Fixed}});
-  out = Gradient(std::move(colors), std::move(alphas), mode);
-}
-
 void ReadMain(const AssetFields& f, ParticleMainSettings& m) {
   AtLeast(f, "duration", m.duration, 0.0f);
   f.Bool("loop", m.loop);
@@ -203,7 +158,7 @@ std::shared_ptr<ParticleSettings> ReadParticleSettings(std::string_view path) {
   });
   Section(f, "colorOverLifetime", s->colorOverLifetime, [](const AssetFields& cf, ParticleColorOverLifetime& c) {
     cf.Bool("enabled", c.enabled);
-    ReadGradient(cf, "color", c.color);
+    cf.GradientValue("color", c.color);
   });
   std::string sprite;
   if (f.String("sprite", sprite)) s->sprite = Sprite::Load(sprite);

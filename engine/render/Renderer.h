@@ -33,11 +33,13 @@ class Renderer : public Component {
   const std::shared_ptr<Material>& sharedMaterial() const { return instance_ ? instance_ : shared_; }
   bool hasMaterialInstance() const { return instance_ != nullptr; }
 
-  // Template fields every renderer has: "sortingLayerName", "sortingOrder".
+  // Template fields every renderer has: "sortingLayerName", "sortingOrder",
+  // "material" (a path; the shared material).
   template <class B>
   static void DescribeFields(B& b) {
     b.Field("sortingLayerName", &Renderer::sortingLayerName_);
     b.Field("sortingOrder", &Renderer::sortingOrder_);
+    b.Field("material", &Renderer::shared_);
   }
 
  private:

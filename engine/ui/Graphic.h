@@ -26,10 +26,11 @@ class Graphic : public Component {
   Material& material();
   const std::shared_ptr<Material>& sharedMaterial() const { return instance_ ? instance_ : shared_; }
 
-  // Template fields every graphic has: "color".
+  // Template fields every graphic has: "color", "material" (a path).
   template <class B>
   static void DescribeFields(B& b) {
     b.Field("color", &Graphic::color_);
+    b.Field("material", &Graphic::shared_);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "run_model/cards/CardBase.h"
 #include "run_model/weapons/WeaponStats.h"
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 class WeaponCard : public CardBase {
  public:
   ::AttackType AttackType = ::AttackType::SHOOT;
-  std::string InGameSprite;  // resource path of the sprite shown on the player
+  std::shared_ptr<engine::Sprite> InGameSprite;  // shown on the player; authored as a sprite path
   int BaseWeaponPrice = 0;
   int WeaponLevel = 0;  // tier, 1 to 4
   bool WeaponDefaultLock = false;

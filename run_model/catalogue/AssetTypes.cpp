@@ -6,6 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/AssetPtr.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "run_model/cards/AppearanceData.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
@@ -79,6 +83,23 @@ template <class E>
   requires std::is_enum_v<E>
 void Read(AssetReader& r, const char* key, std::vector<E>& out) { r.Enums(key, out); }
 
+// An engine asset (sprite, material...) is its resource path; null or "" is none.
+template <class P>
+  requires engine::LoadableAssetPtr<P>
+void Read(AssetReader& r, const char* key, P& out) {
+  std::string path;
+  if (r.AssetPath(key, path)) out = path.empty() ? nullptr : P::element_type::Load(path);
+}
+
+template <class P>
+  requires engine::LoadableAssetPtr<P>
+void Read(AssetReader& r, const char* key, std::vector<P>& out) {
+  std::vector<std::string> paths;
+  if (!r.AssetPaths(key, paths)) return;
+  out.clear();
+  for (const std::string& path : paths) out.push_back(path.empty() ? nullptr : P::element_type::Load(path));
+}
+
 // A pointer refers to a shared asset; a class held by value is a plain record
 // written in place.
 template <class T>
@@ -92,11 +113,11 @@ void Read(AssetReader& r, const char* key, std::vector<T*>& out) {
 }
 
 template <class R>
-  requires std::is_class_v<R>
+  requires(std::is_class_v<R> && !engine::LoadableAssetPtr<R>)
 void Read(AssetReader& r, const char* key, R& out) { r.Record(key, out, &Fill<R>); }
 
 template <class R>
-  requires std::is_class_v<R>
+  requires(std::is_class_v<R> && !engine::LoadableAssetPtr<R>)
 void Read(AssetReader& r, const char* key, std::vector<R>& out) { r.Records(key, out, &Fill<R>); }
 
 // Reads the authored fields of `R::Describe`; names only effects use are no keys.

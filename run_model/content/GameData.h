@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "run_model/effects/Effect.h"
 #include "run_model/stats/UnitStats.h"
 
+namespace engine {
+class Material;
+}  // namespace engine
+
 // The main catalogue of the game's data: tier colours, the player's stats,
 // every card, monster and wave, and the per-difficulty settings. Loaded once
 // from "Singletons/GameData".
@@ -30,8 +35,9 @@ class GameData : public SignletonsDataBase<GameData> {
 
   std::vector<engine::Color> LevelColors;
   std::vector<engine::Color> LevelTextColors;
-  std::string OutLineMaterial;  // resource paths of the two materials
-  std::string FlashMaterial;
+  // Authored as material paths.
+  std::shared_ptr<engine::Material> OutLineMaterial;
+  std::shared_ptr<engine::Material> FlashMaterial;
   UnitStats* PlayerStats = nullptr;
   std::string LocalPlayerTemplate;  // resource path of the player template
   std::string BurningParticles;     // resource path of the burning visual

@@ -83,6 +83,33 @@ void AssetReader::String(const char* field, std::string& out) {
   out = value->get<std::string>();
 }
 
+bool AssetReader::AssetPath(const char* field, std::string& out) {
+  const nlohmann::json* value = Take(field);
+  if (value == nullptr) return false;
+  if (!value->is_string() && !value->is_null()) {
+    document_.Error(Where(field), "expected a resource path");
+    return false;
+  }
+  out = value->is_null() ? std::string() : value->get<std::string>();
+  return true;
+}
+
+bool AssetReader::AssetPaths(const char* field, std::vector<std::string>& out) {
+  const nlohmann::json* value = TakeArray(field);
+  if (value == nullptr) return false;
+  std::vector<std::string> read;
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    const nlohmann::json& item = (*value)[i];
+    if (!item.is_string() && !item.is_null()) {
+      document_.Error(Where(field, i), "expected a resource path");
+      continue;
+    }
+    read.push_back(item.is_null() ? std::string() : item.get<std::string>());
+  }
+  out = std::move(read);
+  return true;
+}
+
 void AssetReader::Strings(const char* field, std::vector<std::string>& out) {
   const nlohmann::json* value = TakeArray(field);
   if (value == nullptr) return;

@@ -32,6 +32,10 @@ class AssetReader {
   // "#RRGGBB", "#RRGGBBAA" or {"r":, "g":, "b":, "a":} with channels 0 ... 1.
   void Color(const char* field, engine::Color& out);
   void Colors(const char* field, std::vector<engine::Color>& out);
+  // The resource path of an engine asset: a text, or null for none (read as
+  // ""). True when the field was there and of the right type.
+  bool AssetPath(const char* field, std::string& out);
+  bool AssetPaths(const char* field, std::vector<std::string>& out);
 
   template <class E>
   void Enum(const char* field, E& out) {

@@ -7,6 +7,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
+#include "engine/render/Material.h"
 #include "run_model/combat_effects/BurnChanceEffect.h"
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/content/GameData.h"
@@ -124,7 +125,11 @@ TEST(DataAssets, CardsShareTheirEffectsAndRecordsKeepTheirFields) {
   EXPECT_EQ(data->AllDifficulty[1]->testNumber, 100);
   EXPECT_EQ(data->AllLevelUpCards[0]->LevelUpCardLevel, 1);
   EXPECT_EQ(data->PlayerStats->Speed, 450);
-  EXPECT_EQ(data->OutLineMaterial, "Materials/Outline");
+  ASSERT_NE(data->OutLineMaterial, nullptr);
+  EXPECT_EQ(data->OutLineMaterial, engine::Material::Load("Materials/Outline"));
+  EXPECT_EQ(data->OutLineMaterial->shader(), "Sprites/Outline");
+  ASSERT_NE(data->FlashMaterial, nullptr);
+  EXPECT_TRUE(data->FlashMaterial->HasFloat("_hint_range"));
 }
 
 TEST(DataAssets, MonstersAndWavesReferToOneAnother) {
