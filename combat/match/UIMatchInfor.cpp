@@ -285,7 +285,7 @@ void UIMatchInfor::CleaupRoom() {
 void RegisterUIMatchInforTypes() {
   ARENA_REGISTER_TYPE(UIMatchInfor, ARENA_FIELD(CountDownTime), ARENA_FIELD(GameRound), ARENA_FIELD(PassLevel),
                       ARENA_FIELD(Backround), ARENA_FIELD(TipImage), ARENA_FIELD(EndPage), ARENA_FIELD(FailSprite),
-                      ARENA_METHOD(ShowUIPage));
+                      ARENA_FIELD(TickSounds), ARENA_METHOD(ShowUIPage));
   engine::RegisterReset([] { UIMatchInfor::GameTimeLeft = 0; });
   SceneCaches::Register("UIMatchInfor", &UIMatchInfor::ClearInstance);
 }

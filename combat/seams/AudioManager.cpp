@@ -24,6 +24,7 @@ void AudioManager::PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 
 }
 
 void RegisterAudioManagerTypes() {
-  ARENA_REGISTER_TYPE(AudioManager);
+  ARENA_REGISTER_TYPE(AudioManager, ARENA_FIELD(crit_sounds), ARENA_FIELD(hurt_sounds), ARENA_FIELD(player_hurt_sounds),
+                      ARENA_FIELD(burn_sounds), ARENA_FIELD(dodge_sounds));
   SceneCaches::Register("AudioManager", &AudioManager::ClearInstance);
 }

@@ -85,5 +85,6 @@ void EntityBirth::OnTriggerEnter2D(engine::Collider2D&) { m_CollidingWithPlayer 
 void EntityBirth::OnTriggerExit2D(engine::Collider2D&) { m_CollidingWithPlayer = false; }
 
 void RegisterEntityBirthTypes() {
-  ARENA_REGISTER_TYPE(EntityBirth, ARENA_FIELD(spriteRenderer), ARENA_FIELD(TimeBeforeSpawn));
+  ARENA_REGISTER_TYPE(EntityBirth, ARENA_FIELD(spriteRenderer), ARENA_FIELD(TimeBeforeSpawn),
+                      ARENA_FIELD(BirthBeiginSound), ARENA_FIELD(BirthEndSound));
 }

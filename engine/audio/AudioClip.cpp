@@ -1,13 +1,213 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+#include "engine/io/AssetFields.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
+namespace {
+
+std::uint32_t U32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+std::string LastSegment(std::string_view path) {
+  auto slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+constexpr std::array<std::string_view, 5> kWaveforms = {"sine", "square", "triangle", "saw", "noise"};
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, float length) : name_(std::move(name)), length_(length) {
   if (!(length_ >= 0.0f)) {
     Log::Warning("Audio clip \"" + name_ + "\" has no valid length; taken as 0");
     length_ = 0.0f;
+  }
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  return Resources::LoadAsset<AudioClip>(path, [](std::string_view p) -> std::shared_ptr<AudioClip> {
+    std::error_code ec;
+    std::filesystem::path wave = Resources::FileFor(p, ".wav");
+    if (std::filesystem::is_regular_file(wave, ec)) return ReadWave(p, wave.string());
+    if (!std::filesystem::is_regular_file(Resources::FileFor(p, ".json"), ec)) {
+      Log::Error(std::string(p) + ": (file): no sound " + std::string(p) + ".wav or " + AssetFileName(p));
+      return nullptr;
+    }
+    return ReadSynth(p);
+  });
+}
+
+std::shared_ptr<AudioClip> AudioClip::ReadWave(std::string_view path, const std::string& file) {
+  const std::string where = std::string(path) + ".wav";
+  auto fail = [&](std::string_view field, std::string_view what) -> std::shared_ptr<AudioClip> {
+    Log::Error(where + ": " + std::string(field) + ": " + std::string(what));
+    return nullptr;
+  };
+  std::ifstream in(file, std::ios::binary);
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string_view(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+      std::string_view(reinterpret_cast<char*>(riff) + 8, 4) != "WAVE")
+    return fail("(header)", "not a RIFF WAVE file");
+  std::error_code ec;
+  const std::uint64_t fileBytes = std::filesystem::file_size(file, ec);
+  if (ec) return fail("(file)", "cannot read its size");
+
+  bool haveFormat = false;
+  int channels = 0, rate = 0;
+  std::uint64_t offset = 12;
+  while (true) {
+    unsigned char chunk[8];
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!in.read(reinterpret_cast<char*>(chunk), 8)) return fail("data", "no data chunk");
+    std::string_view id(reinterpret_cast<char*>(chunk), 4);
+    std::uint32_t size = U32(chunk + 4);
+    offset += 8;
+    if (id == "fmt ") {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return fail("fmt", "chunk too short");
+      int format = U16(fmt);
+      // The extensible header (written by many editors) names PCM in the
+      // first two bytes of its sub-format.
+      unsigned char ext[24];
+      if (format == 0xFFFE && size >= 40 && in.read(reinterpret_cast<char*>(ext), 24)) format = U16(ext + 8);
+      if (format != 1) return fail("fmt.format", "expected 1 (PCM), found " + std::to_string(format));
+      channels = U16(fmt + 2);
+      rate = static_cast<int>(U32(fmt + 4));
+      int bits = U16(fmt + 14);
+      if (bits != 16) return fail("fmt.bitsPerSample", "expected 16, found " + std::to_string(bits));
+      if (channels < 1) return fail("fmt.channels", "expected 1 or more");
+      if (rate < 1) return fail("fmt.sampleRate", "expected a positive rate");
+      haveFormat = true;
+    } else if (id == "data") {
+      if (!haveFormat) return fail("fmt", "missing before the data chunk");
+      // A header claiming more than the file holds (an interrupted write)
+      // keeps what is there.
+      std::uint64_t bytes = std::min<std::uint64_t>(size, fileBytes - std::min(fileBytes, offset));
+      auto clip = std::make_shared<AudioClip>(LastSegment(path), 0.0f);
+      clip->source_ = Source::Wave;
+      clip->channels_ = channels;
+      clip->sampleRate_ = rate;
+      clip->file_ = file;
+      clip->dataOffset_ = offset;
+      clip->dataBytes_ = static_cast<std::uint32_t>(bytes - bytes % (2u * static_cast<unsigned>(channels)));
+      clip->length_ = static_cast<float>(static_cast<double>(clip->dataBytes_) / (2.0 * channels * rate));
+      return clip;
+    }
+    offset += size + (size & 1u);  // chunks are padded to even sizes
+  }
+}
+
+std::shared_ptr<AudioClip> AudioClip::ReadSynth(std::string_view path) {
+  auto doc = Resources::LoadJson(path);
+  const nlohmann::json* root = AssetFields::Document(doc, path);
+  if (!root) return nullptr;
+  AssetFields fields(*root, AssetFileName(path));
+  const nlohmann::json* synth = fields.Get("synth");
+  if (!synth || !synth->is_object()) {
+    fields.Error("synth", synth ? "expected an object" : "missing (a sound is a .wav or a synthesiser descriptor)");
+    return nullptr;
+  }
+  SynthDescriptor d;
+  AssetFields s(*synth, fields.file(), "synth");
+  std::string waveform = d.waveform;
+  if (s.String("waveform", waveform)) {
+    if (std::find(kWaveforms.begin(), kWaveforms.end(), waveform) == kWaveforms.end())
+      s.Error("waveform", "unknown waveform \"" + waveform + "\"");
+    else
+      d.waveform = waveform;
+  }
+  float value = 0.0f;
+  if (s.Number("frequency", value)) {
+    if (value > 0.0f && value <= kSynthRate / 2.0f)
+      d.frequency = value;
+    else
+      s.Error("frequency", "expected a value in (0, " + std::to_string(kSynthRate / 2) + "] Hz");
+  }
+  if (s.Number("duration", value)) {
+    if (value >= 0.0f && value <= 600.0f)
+      d.duration = value;
+    else
+      s.Error("duration", "expected 0 ... 600 seconds");
+  }
+  if (s.Number("volume", value)) {
+    if (value >= 0.0f && value <= 1.0f)
+      d.volume = value;
+    else
+      s.Error("volume", "expected 0 ... 1");
+  }
+  std::string name = LastSegment(path);
+  fields.String("name", name);
+  float length = d.duration;
+  if (fields.Number("length", value)) {
+    if (value >= 0.0f)
+      length = value;
+    else
+      fields.Error("length", "expected 0 or more seconds");
+  }
+  auto clip = std::make_shared<AudioClip>(std::move(name), length);
+  clip->source_ = Source::Synth;
+  clip->sampleRate_ = kSynthRate;
+  clip->synth_ = std::move(d);
+  return clip;
+}
+
+const std::vector<int16_t>& AudioClip::samples() {
+  if (!samplesLoaded_) {
+    samplesLoaded_ = true;
+    if (source_ == Source::Wave) ReadWaveSamples();
+    if (source_ == Source::Synth) MakeSynthSamples();
+  }
+  return samples_;
+}
+
+void AudioClip::ReadWaveSamples() {
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<unsigned char> bytes(dataBytes_);
+  in.seekg(static_cast<std::streamoff>(dataOffset_));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    Log::Error(file_ + ": data: cannot read the samples");
+    return;
+  }
+  samples_.resize(bytes.size() / 2);
+  for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] = static_cast<int16_t>(U16(bytes.data() + 2 * i));
+}
+
+void AudioClip::MakeSynthSamples() {
+  const auto count = static_cast<std::size_t>(std::lround(synth_.duration * kSynthRate));
+  samples_.resize(count);
+  const double amplitude = 32767.0 * synth_.volume;
+  // Noise has its own fixed sequence: a sound is no gameplay draw and must
+  // not move the game's random numbers.
+  std::uint32_t noise = 0x12345678u;
+  for (std::size_t i = 0; i < count; ++i) {
+    double phase = std::fmod(static_cast<double>(i) * synth_.frequency / kSynthRate, 1.0);
+    double v = 0.0;
+    if (synth_.waveform == "sine") {
+      v = std::sin(2.0 * std::numbers::pi * phase);
+    } else if (synth_.waveform == "square") {
+      v = phase < 0.5 ? 1.0 : -1.0;
+    } else if (synth_.waveform == "triangle") {
+      v = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+    } else if (synth_.waveform == "saw") {
+      v = 2.0 * phase - 1.0;
+    } else {
+      noise = noise * 1664525u + 1013904223u;
+      v = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
+    }
+    samples_[i] = static_cast<int16_t>(std::lround(v * amplitude));
   }
 }
 

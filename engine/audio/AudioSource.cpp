@@ -19,11 +19,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 void AudioSource::OnEnable() {
+  SetVolume(volume_);
+  SetSpatialBlend(spatialBlend_);
   if (playOnAwake_ && clip_) Play();
 }
 
 void AudioSource::OnDisable() { playing_ = false; }
 
-void RegisterAudioSourceTypes() { ARENA_REGISTER_TYPE(AudioSource); }
+void RegisterAudioSourceTypes() { ARENA_REGISTER_TYPE(AudioSource, AudioSource::DescribeFields(b)); }
 
 }  // namespace engine

@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace engine {
-
-class AudioClip;
 
 // Plays a clip at a volume and pitch, once or looping; positional when its
 // spatial blend is 1. Only the state is kept until the sound backend plays it:
@@ -42,6 +41,18 @@ class AudioSource : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // Template fields: "clip" is a sound's path. Volume and spatial blend out
+  // of 0 ... 1 are clamped when the source is enabled.
+  template <class T>
+  static void DescribeFields(T& b) {
+    b.Field("clip", &AudioSource::clip_);
+    b.Field("volume", &AudioSource::volume_);
+    b.Field("pitch", &AudioSource::pitch_);
+    b.Field("loop", &AudioSource::loop_);
+    b.Field("playOnAwake", &AudioSource::playOnAwake_);
+    b.Field("spatialBlend", &AudioSource::spatialBlend_);
+  }
 
  private:
   std::shared_ptr<AudioClip> clip_;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 
 namespace engine {
+
+class Sprite;
 
 // A value drawn uniformly from [min, max] for each particle.
 struct ParticleRange {
@@ -74,6 +78,14 @@ struct ParticleSettings {
   ParticleEmissionSettings emission;
   ParticleShapeSettings shape;
   ParticleColorOverLifetime colorOverLifetime;
+  // The picture each particle shows; null draws a plain square.
+  std::shared_ptr<Sprite> sprite;
+
+  // The settings document "<path>.json", shared by every caller (a particle
+  // system copies it before changing anything); null after one log line for a
+  // missing or broken file. A field of the wrong type or out of range is
+  // logged naming file and field and keeps its default.
+  static std::shared_ptr<ParticleSettings> Load(std::string_view path);
 };
 
 }  // namespace engine

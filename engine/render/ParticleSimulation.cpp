@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void ParticleSimulation::SetSettings(std::shared_ptr<ParticleSettings> asset) {
+  settings_ = asset ? *asset : ParticleSettings{};
+  asset_ = std::move(asset);
+}
+
+bool ReadTemplateField(const nlohmann::json& j, ParticleSimulation& out) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+    out.SetSettings(nullptr);
+    return true;
+  }
+  if (!j.is_string()) return false;
+  // A path that does not load is logged by Load; the defaults stay.
+  if (auto asset = ParticleSettings::Load(j.get<std::string>())) out.SetSettings(std::move(asset));
+  return true;
+}
 
 void ParticleSimulation::Play() {
   if (emitting_) return;

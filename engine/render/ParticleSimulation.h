@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -25,6 +27,10 @@ class ParticleSimulation {
  public:
   ParticleSettings& settings() { return settings_; }
   const ParticleSettings& settings() const { return settings_; }
+  // Copies a shared settings asset in (null: back to the defaults) and keeps
+  // it, so copies of one template show they came from the same asset.
+  void SetSettings(std::shared_ptr<ParticleSettings> asset);
+  const std::shared_ptr<ParticleSettings>& settingsAsset() const { return asset_; }
 
   // Starts emitting from the start of the effect; a playing effect goes on.
   void Play();
@@ -61,6 +67,7 @@ class ParticleSimulation {
   void EmitSegment(float from, float to, Vector3 origin, float rotationDegrees);
 
   ParticleSettings settings_;
+  std::shared_ptr<ParticleSettings> asset_;
   std::vector<Particle> particles_;
   float time_ = 0.0f;
   float rateCarry_ = 0.0f;
@@ -68,5 +75,8 @@ class ParticleSimulation {
   bool reportPending_ = false;
   std::uint32_t random_ = 1;
 };
+
+// The template field of a particle system: the settings asset's path, or null.
+bool ReadTemplateField(const nlohmann::json& j, ParticleSimulation& out);
 
 }  // namespace engine

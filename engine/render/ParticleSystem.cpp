@@ -69,7 +69,7 @@ void RegisterParticleSystemTypes() {
   // Registered once for the process, before any frame runs (a hook added
   // while the frame loop walks its hooks would be unsafe).
   AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ParticleSystem::StepAll(t.deltaTime); });
-  ARENA_REGISTER_TYPE(ParticleSystem);
+  ARENA_REGISTER_TYPE(ParticleSystem, ParticleSystem::DescribeFields(b));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,16 @@ class ParticleSystem : public Component {
   ParticleEmissionSettings& emission() { return simulation_.settings().emission; }
   ParticleShapeSettings& shape() { return simulation_.settings().shape; }
   ParticleColorOverLifetime& colorOverLifetime() { return simulation_.settings().colorOverLifetime; }
+  // The shared settings asset this effect was set from (its own copy is
+  // settings()); null when set in code.
+  const std::shared_ptr<ParticleSettings>& settingsAsset() const { return simulation_.settingsAsset(); }
+  void SetSettingsAsset(std::shared_ptr<ParticleSettings> asset) { simulation_.SetSettings(std::move(asset)); }
+
+  // Template fields: "settings" names a particle settings asset by path.
+  template <class T>
+  static void DescribeFields(T& b) {
+    b.Field("settings", &ParticleSystem::simulation_);
+  }
 
   // With children, every particle system below this object (active ones) too.
   void Play(bool withChildren = true);
