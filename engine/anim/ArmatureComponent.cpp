@@ -1,5 +1,7 @@
 #include "engine/anim/ArmatureComponent.h"
 
+#include "engine/anim/AnimAssetReader.h"
+
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -41,12 +43,18 @@ void ArmatureComponent::StepAll(float deltaTime) {
   });
 }
 
+// Template field "armature": a path.
+bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const ArmatureData>& out) {
+  return anim_detail::ReadAssetField(j, out);
+}
+
 void RegisterArmatureComponentTypes() {
   RegisterReset([] { Live().Clear(); });
   // Registered once for the process, before any frame runs (a hook added
   // while the frame loop walks its hooks would be unsafe).
   AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ArmatureComponent::StepAll(t.deltaTime); });
-  ARENA_REGISTER_TYPE(ArmatureComponent);
+  ARENA_REGISTER_TYPE(ArmatureComponent, b.Setter("armature", &ArmatureComponent::SetData),
+                      b.Setter("timeScale", &ArmatureComponent::SetTimeScale));
 }
 
 }  // namespace engine
