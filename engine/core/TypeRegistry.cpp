@@ -66,6 +66,15 @@ bool ReadFieldValue(const nlohmann::json& j, Color& out) {
   out = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
   return true;
 }
+
+bool IsNullJson(const nlohmann::json& j) { return j.is_null(); }
+bool ReadPathText(const nlohmann::json& j, std::string& out) { return ReadFieldValue(j, out); }
+bool IsArrayJson(const nlohmann::json& j) { return j.is_array(); }
+std::vector<const nlohmann::json*> ArrayItems(const nlohmann::json& j) {
+  std::vector<const nlohmann::json*> items;
+  for (const auto& item : j) items.push_back(&item);
+  return items;
+}
 }  // namespace detail
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {

@@ -70,6 +70,58 @@ bool ReadFieldValue(const nlohmann::json& j, std::string& out);
 bool ReadFieldValue(const nlohmann::json& j, Vector2& out);
 bool ReadFieldValue(const nlohmann::json& j, Color& out);
 
+// An asset class read by path: `static std::shared_ptr<A> Load(std::string_view)`.
+template <class P>
+concept LoadableAssetPtr = requires(std::string_view path) {
+  { P::element_type::Load(path) } -> std::same_as<P>;
+};
+template <class V>
+struct IsAssetList : std::false_type {};
+template <class P>
+  requires LoadableAssetPtr<P>
+struct IsAssetList<std::vector<P>> : std::true_type {};
+
+// A template field naming an asset: its path ("Sprites/Burrlet"), or null or
+// "" for none. A path that does not load gives null (the loader has logged
+// the file); any other value is the wrong kind.
+template <class P>
+  requires LoadableAssetPtr<P>
+bool ReadAssetPath(const nlohmann::json& j, P& out);
+template <class P>
+  requires LoadableAssetPtr<P>
+bool ReadAssetPaths(const nlohmann::json& j, std::vector<P>& out);
+bool IsNullJson(const nlohmann::json& j);
+bool ReadPathText(const nlohmann::json& j, std::string& out);
+bool IsArrayJson(const nlohmann::json& j);
+std::vector<const nlohmann::json*> ArrayItems(const nlohmann::json& j);
+
+template <class P>
+  requires LoadableAssetPtr<P>
+bool ReadAssetPath(const nlohmann::json& j, P& out) {
+  if (IsNullJson(j)) {
+    out = nullptr;
+    return true;
+  }
+  std::string path;
+  if (!ReadPathText(j, path)) return false;
+  out = path.empty() ? nullptr : P::element_type::Load(path);
+  return true;
+}
+
+template <class P>
+  requires LoadableAssetPtr<P>
+bool ReadAssetPaths(const nlohmann::json& j, std::vector<P>& out) {
+  if (!IsArrayJson(j)) return false;
+  std::vector<P> read;
+  for (const nlohmann::json* item : ArrayItems(j)) {
+    P asset;
+    if (!ReadAssetPath(*item, asset)) return false;
+    read.push_back(std::move(asset));
+  }
+  out = std::move(read);
+  return true;
+}
+
 // A number in the range of A: finite values beyond it clamp to its ends and
 // NaN gives a whole-number 0, where a plain cast would be undefined.
 template <class A, class N>
@@ -180,6 +232,10 @@ class TypeBuilder {
       double value = 0;
       if (!detail::ReadFieldValue(j, value)) return false;
       field = detail::ClampedNumber<V>(value);
+    } else if constexpr (detail::LoadableAssetPtr<V>) {
+      return detail::ReadAssetPath(j, field);
+    } else if constexpr (detail::IsAssetList<V>::value) {
+      return detail::ReadAssetPaths(j, field);
     } else if constexpr (requires(const nlohmann::json& js, V& v) {
                            { ReadTemplateField(js, v) } -> std::same_as<bool>;
                          }) {

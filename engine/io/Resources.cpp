@@ -14,6 +14,22 @@
 namespace engine {
 namespace {
 
+// Looks a typed asset up without building a key string.
+struct TypedKey {
+  std::type_index type;
+  std::string_view path;
+};
+struct TypedLess {
+  using is_transparent = void;
+  using Key = std::pair<std::type_index, std::string>;
+  static std::pair<std::type_index, std::string_view> View(const Key& k) { return {k.first, k.second}; }
+  static std::pair<std::type_index, std::string_view> View(const TypedKey& k) { return {k.type, k.path}; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a) < View(b);
+  }
+};
+
 struct Cache {
   std::filesystem::path root = Resources::DefaultRoot();
   // Null entries remember failed loads.
@@ -21,7 +37,7 @@ struct Cache {
   std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> ordered;
   std::map<std::string, std::shared_ptr<const pugi::xml_document>, std::less<>> xml;
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> text;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> typed;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, TypedLess> typed;
 
   void Clear() {
     json.clear();
@@ -139,19 +155,27 @@ std::shared_ptr<const std::string> Resources::LoadText(std::string_view name) {
 }
 
 std::shared_ptr<void> Resources::LoadTyped(std::type_index type, std::string_view path, const TypedReader& read) {
-  auto& typed = C().typed;
-  auto key = std::make_pair(type, std::string(path));
-  auto it = typed.find(key);
-  if (it != typed.end()) return it->second;
-  std::shared_ptr<void> asset;
-  if (auto doc = LoadJson(path)) {
-    try {
-      asset = read(*doc);
-    } catch (const std::exception& e) {
-      Log::Error("Resources: " + FileFor(path, ".json").string() + " does not fit its asset type: " + e.what());
+  return LoadCached(type, path, [&]() -> std::shared_ptr<void> {
+    std::shared_ptr<void> asset;
+    if (auto doc = LoadJson(path)) {
+      try {
+        asset = read(*doc);
+      } catch (const std::exception& e) {
+        Log::Error("Resources: " + FileFor(path, ".json").string() + " does not fit its asset type: " + e.what());
+      }
     }
-  }
-  typed.emplace(std::move(key), asset);
+    return asset;
+  });
+}
+
+std::shared_ptr<void> Resources::LoadCached(std::type_index type, std::string_view path,
+                                            const std::function<std::shared_ptr<void>()>& make) {
+  auto& typed = C().typed;
+  auto it = typed.find(TypedKey{type, path});
+  if (it != typed.end()) return it->second;
+  std::shared_ptr<void> asset = make();
+  // `make` may load other assets (a sprite its texture), so look again.
+  typed.insert_or_assign(std::make_pair(type, std::string(path)), asset);
   return asset;
 }
 

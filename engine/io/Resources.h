@@ -43,6 +43,17 @@ class Resources {
     return std::static_pointer_cast<T>(asset);
   }
 
+  // An asset read by its own class: `read(path)` runs on the first call for
+  // (T, path) only and its result, null too, is kept and shared. Readers log
+  // their own faults (file and field) and return null or a default.
+  template <class T, class Read>
+  static std::shared_ptr<T> LoadAsset(std::string_view path, Read read) {
+    std::shared_ptr<void> asset = LoadCached(std::type_index(typeid(T)), path, [&]() -> std::shared_ptr<void> {
+      return std::static_pointer_cast<void>(std::shared_ptr<T>(read(path)));
+    });
+    return std::static_pointer_cast<T>(asset);
+  }
+
   // The data folder; DefaultRoot() until changed (tests point it at fixtures).
   // Changing it empties the cache.
   static void SetRoot(const std::filesystem::path& dir);
@@ -61,6 +72,8 @@ class Resources {
  private:
   using TypedReader = std::function<std::shared_ptr<void>(const nlohmann::json&)>;
   static std::shared_ptr<void> LoadTyped(std::type_index type, std::string_view path, const TypedReader& read);
+  static std::shared_ptr<void> LoadCached(std::type_index type, std::string_view path,
+                                          const std::function<std::shared_ptr<void>()>& make);
 };
 
 }  // namespace engine

@@ -6,6 +6,6 @@ namespace engine {
 
 MeshRenderer::~MeshRenderer() = default;
 
-void RegisterMeshRendererTypes() { ARENA_REGISTER_TYPE(MeshRenderer); }
+void RegisterMeshRendererTypes() { ARENA_REGISTER_TYPE(MeshRenderer, Renderer::DescribeFields(b)); }
 
 }  // namespace engine

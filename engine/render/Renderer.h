@@ -33,6 +33,13 @@ class Renderer : public Component {
   const std::shared_ptr<Material>& sharedMaterial() const { return instance_ ? instance_ : shared_; }
   bool hasMaterialInstance() const { return instance_ != nullptr; }
 
+  // Template fields every renderer has: "sortingLayerName", "sortingOrder".
+  template <class B>
+  static void DescribeFields(B& b) {
+    b.Field("sortingLayerName", &Renderer::sortingLayerName_);
+    b.Field("sortingOrder", &Renderer::sortingOrder_);
+  }
+
  private:
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;

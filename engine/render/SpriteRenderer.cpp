@@ -15,6 +15,6 @@ Rect SpriteRenderer::localBounds() const {
   return r;
 }
 
-void RegisterSpriteRendererTypes() { ARENA_REGISTER_TYPE(SpriteRenderer); }
+void RegisterSpriteRendererTypes() { ARENA_REGISTER_TYPE(SpriteRenderer, SpriteRenderer::DescribeFields(b)); }
 
 }  // namespace engine

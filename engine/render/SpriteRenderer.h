@@ -30,6 +30,16 @@ class SpriteRenderer : public Renderer {
   // without a sprite.
   Rect localBounds() const;
 
+  // Template fields: "sprite" (a path), "color", "flipX", "flipY".
+  template <class B>
+  static void DescribeFields(B& b) {
+    b.Field("sprite", &SpriteRenderer::sprite_);
+    b.Field("color", &SpriteRenderer::color_);
+    b.Field("flipX", &SpriteRenderer::flipX_);
+    b.Field("flipY", &SpriteRenderer::flipY_);
+    Renderer::DescribeFields(b);
+  }
+
  private:
   std::shared_ptr<Sprite> sprite_;
   Color color_ = Color::white();

@@ -1,8 +1,105 @@
 #include "engine/render/Texture.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
+namespace {
+
+// "64", "64px", "64.5" -> 64; units other than px and percentages are no size.
+std::optional<int> SvgLength(const char* text) {
+  std::string s(text ? text : "");
+  if (s.empty()) return std::nullopt;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  std::string unit(end);
+  if (end == s.c_str() || !(unit.empty() || unit == "px") || !std::isfinite(v) || v < 0 || v > 1e6) return std::nullopt;
+  return static_cast<int>(std::lround(v));
+}
+
+bool ReadSvgSize(const std::filesystem::path& file, const std::string& name, int& w, int& h) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result result = doc.load_file(file.c_str());
+  if (!result) {
+    Log::Error(name + ": (root): cannot parse the SVG: " + result.description());
+    return false;
+  }
+  pugi::xml_node svg = doc.child("svg");
+  if (!svg) {
+    Log::Error(name + ": (root): no <svg> root element");
+    return false;
+  }
+  auto width = SvgLength(svg.attribute("width").as_string(nullptr));
+  auto height = SvgLength(svg.attribute("height").as_string(nullptr));
+  if (!width || !height) {
+    // Without a pixel size the viewBox gives one.
+    std::istringstream box(svg.attribute("viewBox").as_string(""));
+    double x = 0, y = 0, bw = -1, bh = -1;
+    box >> x >> y >> bw >> bh;
+    if (!box.fail() && bw >= 0 && bh >= 0) {
+      if (!width) width = static_cast<int>(std::lround(bw));
+      if (!height) height = static_cast<int>(std::lround(bh));
+    }
+  }
+  if (!width || !height) {
+    Log::Error(name + ": " + (!width ? "width" : "height") + ": expected a size in pixels");
+    return false;
+  }
+  w = *width;
+  h = *height;
+  return true;
+}
+
+bool ReadPngSize(const std::filesystem::path& file, const std::string& name, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (in.gcount() != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    Log::Error(name + ": (header): not a PNG file");
+    return false;
+  }
+  auto big = [&](int at) {
+    return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) | (std::uint32_t(head[at + 2]) << 8) |
+           std::uint32_t(head[at + 3]);
+  };
+  std::uint32_t pw = big(16), ph = big(20);
+  if (pw > 1000000 || ph > 1000000) {
+    Log::Error(name + ": (header): size out of range");
+    return false;
+  }
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+
+std::shared_ptr<Texture> ReadTexture(std::string_view path) {
+  std::error_code ec;
+  std::string stem = std::filesystem::path(std::string(path)).filename().string();
+  for (std::string_view ext : {".svg", ".png"}) {
+    std::filesystem::path file = Resources::FileFor(path, ext);
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    std::string name = std::string(path) + std::string(ext);
+    int w = 0, h = 0;
+    bool ok = ext == ".svg" ? ReadSvgSize(file, name, w, h) : ReadPngSize(file, name, w, h);
+    if (!ok) return nullptr;
+    auto texture = std::make_shared<Texture>(stem, w, h);
+    texture->SetSource(file.string());
+    return texture;
+  }
+  Log::Error("Resources: missing texture " + Resources::FileFor(path, ".svg").string() + " (or .png)");
+  return nullptr;
+}
+
+}  // namespace
 
 Texture::Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {
   if (width_ < 0 || height_ < 0) {
@@ -10,6 +107,10 @@ Texture::Texture(std::string name, int width, int height) : name_(std::move(name
     width_ = width_ < 0 ? 0 : width_;
     height_ = height_ < 0 ? 0 : height_;
   }
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  return Resources::LoadAsset<Texture>(path, ReadTexture);
 }
 
 }  // namespace engine

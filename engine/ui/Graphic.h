@@ -26,6 +26,12 @@ class Graphic : public Component {
   Material& material();
   const std::shared_ptr<Material>& sharedMaterial() const { return instance_ ? instance_ : shared_; }
 
+  // Template fields every graphic has: "color".
+  template <class B>
+  static void DescribeFields(B& b) {
+    b.Field("color", &Graphic::color_);
+  }
+
  private:
   Color color_ = Color::white();
   std::shared_ptr<Material> shared_;

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -8,6 +9,6 @@ Image::~Image() = default;
 
 void Image::SetFillAmount(float amount) { fillAmount_ = amount > 0.0f ? (amount < 1.0f ? amount : 1.0f) : 0.0f; }
 
-void RegisterImageTypes() { ARENA_REGISTER_TYPE(Image); }
+void RegisterImageTypes() { ARENA_REGISTER_TYPE(Image, Image::DescribeFields(b)); }
 
 }  // namespace engine

@@ -22,6 +22,13 @@ class Image : public Graphic {
   // Clamped to [0, 1]; NaN reads as 0.
   void SetFillAmount(float amount);
 
+  // Template fields: "sprite" (a path) and the graphic's.
+  template <class B>
+  static void DescribeFields(B& b) {
+    b.Field("sprite", &Image::sprite_);
+    Graphic::DescribeFields(b);
+  }
+
  private:
   std::shared_ptr<Sprite> sprite_;
   float fillAmount_ = 1.0f;

@@ -18,6 +18,13 @@ class RawImage : public Graphic {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
+  // Template fields: "texture" (a path) and the graphic's.
+  template <class B>
+  static void DescribeFields(B& b) {
+    b.Field("texture", &RawImage::texture_);
+    Graphic::DescribeFields(b);
+  }
+
  private:
   std::shared_ptr<Texture> texture_;
 };
