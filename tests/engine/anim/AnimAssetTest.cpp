@@ -15,7 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Engine.h"
 #include "support/Fixtures.h"
 
@@ -132,8 +134,10 @@ TEST_F(AnimAssetTest, TracksMoveTurnHideAndTintNamedChildren) {
   EXPECT_NEAR(arm->localEulerZ(), 43.2f, 1e-2f);
   EXPECT_TRUE(hand->activeSelf());
   EXPECT_NEAR(hand->GetComponent<SpriteRenderer>()->color().a, 0.76f, 1e-3f);
+  EXPECT_EQ(hand->GetComponent<SpriteRenderer>()->sprite(), Sprite::Load("Sprites/SlimeIdle0"));
   Seconds(0.3f);
   EXPECT_FALSE(hand->activeSelf());
+  EXPECT_EQ(hand->GetComponent<SpriteRenderer>()->sprite(), Sprite::Load("Sprites/SlimeIdle1"));
   Seconds(0.5f);  // looped: the hand is back
   EXPECT_TRUE(hand->activeSelf());
   EXPECT_NEAR(arm->localPosition().x, 0.08f, 1e-3f);
@@ -154,6 +158,42 @@ TEST_F(AnimAssetTest, TemplateArmatureIsSharedBetweenCopies) {
   EXPECT_EQ(armature->data(), b->GetComponentInChildren<ArmatureComponent>()->data());
   EXPECT_EQ(armature->data(), ArmatureData::Load("Armatures/Slime"));
   EXPECT_FLOAT_EQ(armature->animation().timeScale(), 2.0f);
+}
+
+// Each frame's picture is the sprite its document names, shared with every
+// other reader of that path.
+TEST_F(AnimAssetTest, ArmatureFramesShowTheirSprites) {
+  auto data = ArmatureData::Load("Armatures/Slime");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->animationNames(), (std::vector<std::string>{"Idle", "Die"}));
+  ASSERT_EQ(data->textures().size(), 1u);
+  EXPECT_EQ(data->textures()[0], Texture::Load("Textures/SlimeAtlas"));
+  EXPECT_EQ(data->textures()[0]->width(), 64);
+  auto idle0 = Sprite::Load("Sprites/SlimeIdle0");
+  auto idle1 = Sprite::Load("Sprites/SlimeIdle1");
+  ASSERT_NE(idle0, nullptr);
+  ASSERT_NE(idle1, nullptr);
+  EXPECT_NE(idle0, idle1);
+
+  ArmatureAnimation player;
+  player.SetData(data, "Slime");
+  std::vector<std::string> events;
+  player.AddEventListener(ArmatureEvent::kFrameEvent, [&](const ArmatureEvent& e) { events.push_back(e.name); });
+  ASSERT_TRUE(player.Play("Idle"));
+  // clang-format off
+  struct Step { float advance; int frame; std::shared_ptr<Sprite> sprite; };
+  const Step steps[] = {{0.1f, 0, idle0}, {0.2f, 1, idle1}, {0.25f, 0, idle0}, {0.2f, 1, idle1}};
+  // clang-format on
+  for (const Step& s : steps) {
+    player.AdvanceTime(s.advance);
+    EXPECT_EQ(player.currentFrameIndex(), s.frame);
+    EXPECT_EQ(player.currentSprite(), s.sprite);
+  }
+  ASSERT_TRUE(player.Play("Die"));
+  player.AdvanceTime(1.0f);
+  EXPECT_TRUE(player.isCompleted());
+  EXPECT_EQ(player.currentSprite(), nullptr);  // the last frame shows none
+  EXPECT_EQ(events, (std::vector<std::string>{"DeactivateBurningSpread", "DeathAniamtionFinished"}));
 }
 
 struct Fault {
