@@ -95,7 +95,7 @@ void Animator::Step(float deltaTime) {
 
 void Animator::ApplyTracks() {
   const auto& controller = machine_.controller();
-  const AnimatorState* state = controller ? controller->FindState(machine_.currentStateName()) : nullptr;
+  const AnimatorState* state = machine_.currentState();
   const AnimationClip* clip = state ? state->clip.get() : nullptr;
   GameObject* go = gameObject();
   if (!clip || clip->tracks().empty() || !go) return;

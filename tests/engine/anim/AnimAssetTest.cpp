@@ -196,6 +196,27 @@ TEST_F(AnimAssetTest, ArmatureFramesShowTheirSprites) {
   EXPECT_EQ(events, (std::vector<std::string>{"DeactivateBurningSpread", "DeathAniamtionFinished"}));
 }
 
+// A field of the wrong kind is the template's one line; a path that does not
+// load is the loader's one line, however many copies name it.
+TEST_F(AnimAssetTest, BadAnimationFieldsInATemplateAreLoggedOnce) {
+  LogCapture log;
+  auto tmpl = Template::FromJson(nlohmann::json::parse(R"({"name": "Odd", "components": [
+      {"type": "Animator", "fields": {"controller": 5}},
+      {"type": "ArmatureComponent", "fields": {"armature": "Armatures/Nowhere"}}]})"),
+                                 "Templates/Odd");
+  ASSERT_NE(tmpl, nullptr);
+  GameObject* a = Instantiate(tmpl->root());
+  (void)Template::FromJson(nlohmann::json::parse(R"({"name": "Odd2", "components": [
+      {"type": "ArmatureComponent", "fields": {"armature": "Armatures/Nowhere"}}]})"),
+                           "Templates/Odd2");
+  EXPECT_EQ(a->GetComponent<Animator>()->controller(), nullptr);
+  EXPECT_EQ(a->GetComponent<ArmatureComponent>()->data(), nullptr);
+  EXPECT_TRUE(log.Contains("Animator.controller"));
+  EXPECT_TRUE(log.Contains("Armatures/Nowhere.json"));
+  EXPECT_EQ(log.Lines().size(), 2u);
+  Seconds(0.1f);  // nothing to play, nothing breaks
+}
+
 struct Fault {
   const char* path;
   std::vector<const char*> lines;  // each fragment names the file and the field
