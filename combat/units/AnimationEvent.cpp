@@ -1,11 +1,10 @@
 #include "combat/units/AnimationEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "combat/units/Entity.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-
-#include <nlohmann/json.hpp>
-
 #include "engine/io/Log.h"
 
 void AnimationEvent::OnStateExit(engine::Animator& animator, const std::string&) {

@@ -1,16 +1,15 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/anim/AnimAssetReader.h"
+#include <algorithm>
+#include <cmath>
 
+#include "engine/anim/AnimAssetReader.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/render/SpriteRenderer.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/anim/ArmatureComponent.h"
 
 #include "engine/anim/AnimAssetReader.h"
-
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
