@@ -50,8 +50,8 @@ std::shared_ptr<T> LoadAsset(std::string_view path) {
 
 namespace engine::anim_detail {
 // A template field naming an asset by path: a text loads it (a failed load is
-// logged by the loader and leaves the field empty), null clears it, anything
-// else is the wrong kind (false: the template logs it).
+// logged by the loader and leaves the field empty), null or "" clears it,
+// anything else is the wrong kind (false: the template logs it).
 template <class T>
 bool ReadAssetField(const nlohmann::json& j, std::shared_ptr<const T>& out) {
   if (j.is_null()) {
@@ -59,7 +59,8 @@ bool ReadAssetField(const nlohmann::json& j, std::shared_ptr<const T>& out) {
     return true;
   }
   if (!j.is_string()) return false;
-  out = T::Load(j.template get<std::string>());
+  const auto& path = j.template get_ref<const std::string&>();
+  out = path.empty() ? nullptr : T::Load(path);
   return true;
 }
 }  // namespace engine::anim_detail

@@ -170,6 +170,8 @@ void AnimationClip::AddTrack(AnimationTrack track) {
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view path) { return LoadAsset<AnimationClip>(path); }
 
+bool ReadTemplateField(const json& j, std::shared_ptr<const AnimationClip>& out) { return ReadAssetField(j, out); }
+
 void from_json(const json& doc, AnimationClip& clip) {
   std::string source = CurrentSource();
   clip.name_ = source.substr(0, source.size() - 5);  // the path without ".json"

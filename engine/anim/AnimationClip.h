@@ -81,4 +81,8 @@ class AnimationClip {
   std::vector<AnimationTrack> tracks_;
 };
 
+// Template fields of type shared_ptr<const AnimationClip> name the clip by path
+// (null for none); the non-const kind is read by the generic asset-path reader.
+bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const AnimationClip>& out);
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/AnimAssetReader.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -155,11 +154,6 @@ void Animator::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](Animator& a) {
     if (!a.destroyed() && a.isActiveAndEnabled()) a.Step(deltaTime);
   });
-}
-
-// Template field "controller": a path.
-bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const AnimatorController>& out) {
-  return anim_detail::ReadAssetField(j, out);
 }
 
 void RegisterAnimatorTypes() {

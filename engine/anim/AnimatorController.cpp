@@ -196,6 +196,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
   return LoadAsset<AnimatorController>(path);
 }
 
+bool ReadTemplateField(const json& j, std::shared_ptr<const AnimatorController>& out) { return ReadAssetField(j, out); }
+
 void from_json(const json& doc, AnimatorController& c) {
   if (!doc.is_object()) {
     Bad("(document)", "not an object; a controller without states is used");

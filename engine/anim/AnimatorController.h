@@ -85,4 +85,7 @@ class AnimatorController {
   std::string defaultState_;
 };
 
+// Template fields of this type (Animator's "controller") name it by path.
+bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const AnimatorController>& out);
+
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/anim/ArmatureComponent.h"
 
-#include "engine/anim/AnimAssetReader.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -40,11 +39,6 @@ void ArmatureComponent::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](ArmatureComponent& c) {
     if (!c.destroyed() && c.isActiveAndEnabled()) c.animation_.AdvanceTime(deltaTime);
   });
-}
-
-// Template field "armature": a path.
-bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const ArmatureData>& out) {
-  return anim_detail::ReadAssetField(j, out);
 }
 
 void RegisterArmatureComponentTypes() {

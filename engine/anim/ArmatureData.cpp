@@ -69,6 +69,8 @@ ArmatureFrame ReadFrame(const json& f, const std::string& where) {
 
 std::shared_ptr<ArmatureData> ArmatureData::Load(std::string_view path) { return LoadAsset<ArmatureData>(path); }
 
+bool ReadTemplateField(const json& j, std::shared_ptr<const ArmatureData>& out) { return ReadAssetField(j, out); }
+
 void from_json(const json& doc, ArmatureData& data) {
   std::string source = CurrentSource();
   data.name_ = source.substr(0, source.size() - 5);  // the path without ".json"

@@ -64,4 +64,7 @@ class ArmatureData {
   std::vector<std::shared_ptr<Texture>> textures_;
 };
 
+// Template fields of this type (ArmatureComponent's "armature") name it by path.
+bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const ArmatureData>& out);
+
 }  // namespace engine

@@ -34,6 +34,14 @@ class PingTarget : public Component {
 };
 ARENA_REGISTER_TYPE(PingTarget, ARENA_METHOD(Ping), ARENA_METHOD(Pong));
 
+// Game components hold clips too, one or a list.
+class ClipHolder : public Component {
+ public:
+  std::shared_ptr<const AnimationClip> Clip;
+  std::vector<std::shared_ptr<AnimationClip>> Clips;
+};
+ARENA_REGISTER_TYPE(ClipHolder, ARENA_FIELD(Clip), ARENA_FIELD(Clips));
+
 int g_hookEnters = 0;
 std::string g_hookLabel;
 class CountingHook : public AnimatorStateHook {
@@ -215,6 +223,19 @@ TEST_F(AnimAssetTest, BadAnimationFieldsInATemplateAreLoggedOnce) {
   EXPECT_TRUE(log.Contains("Armatures/Nowhere.json"));
   EXPECT_EQ(log.Lines().size(), 2u);
   Seconds(0.1f);  // nothing to play, nothing breaks
+}
+
+TEST_F(AnimAssetTest, ClipFieldsAndListsOfThemNameClipsByPath) {
+  auto tmpl = Template::FromJson(nlohmann::json::parse(R"({"name": "Holder", "components": [{"type": "ClipHolder",
+      "fields": {"Clip": "Animations/Ping", "Clips": ["Animations/Wave", "Animations/Ping"]}}]})"),
+                                 "Templates/Holder");
+  ASSERT_NE(tmpl, nullptr);
+  auto* holder = Instantiate(tmpl->root())->GetComponent<ClipHolder>();
+  auto ping = AnimationClip::Load("Animations/Ping");
+  EXPECT_EQ(holder->Clip, ping);
+  ASSERT_EQ(holder->Clips.size(), 2u);
+  EXPECT_EQ(holder->Clips[0], AnimationClip::Load("Animations/Wave"));
+  EXPECT_EQ(holder->Clips[1], ping);
 }
 
 struct Fault {
