@@ -25,6 +25,7 @@ void RegisterUIGameFinishTypes();
 void RegisterWeaponServiceDeliveryTypes();
 void RegisterEntityBirthTypes();
 void RegisterEntitySpawnerManagerTypes();
+void RegisterAnimationEventTypes();
 void RegisterEntityTypes();
 void RegisterHitBoxTypes();
 void RegisterHurtBoxTypes();
@@ -55,6 +56,7 @@ void RegisterCombatTypes() {
     RegisterWeaponServiceDeliveryTypes();
     RegisterEntityBirthTypes();
     RegisterEntitySpawnerManagerTypes();
+    RegisterAnimationEventTypes();
     RegisterEntityTypes();
     RegisterHitBoxTypes();
     RegisterHurtBoxTypes();

@@ -1,10 +1,14 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -82,6 +86,58 @@ void Animator::OnClipEvent(const AnimationClipEvent& event) {
                  "\" has no receiver: no component of the object has that method");
 }
 
+void Animator::Step(float deltaTime) {
+  machine_.Update(deltaTime);
+  ApplyTracks();
+}
+
+void Animator::ApplyTracks() {
+  const auto& controller = machine_.controller();
+  const AnimatorState* state = machine_.currentState();
+  const AnimationClip* clip = state ? state->clip.get() : nullptr;
+  GameObject* go = gameObject();
+  if (!clip || clip->tracks().empty() || !go) return;
+  if (clip != trackClip_) {
+    // Looked up once per clip entered; a missing child is logged then.
+    trackClip_ = clip;
+    trackClipKeep_ = state->clip;
+    trackTargets_.clear();
+    for (const auto& track : clip->tracks()) {
+      Transform* t = track.path.empty() ? go->transform() : go->transform()->Find(track.path);
+      if (!t)
+        Log::Warning("Animation \"" + clip->name() + "\" on \"" + go->name() + "\": no child \"" + track.path +
+                     "\" for its track");
+      trackTargets_.emplace_back(t ? t->gameObject() : nullptr);
+    }
+  }
+  float length = clip->length();
+  float time = machine_.stateTime();
+  if (length > 0.0f) time = clip->loop() ? std::fmod(time, length) : std::min(time, length);
+  const auto& tracks = clip->tracks();
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    GameObject* target = trackTargets_[i].get();
+    if (!target) continue;
+    const AnimationTrack& track = tracks[i];
+    AnimationKey key = track.Sample(time);
+    Transform* t = target->transform();
+    switch (track.property) {
+      case AnimationTrackProperty::Position: t->SetLocalPosition(key.vector); break;
+      case AnimationTrackProperty::Rotation: t->SetLocalEulerZ(key.vector.x); break;
+      case AnimationTrackProperty::Scale: t->SetLocalScale(key.vector); break;
+      case AnimationTrackProperty::Active:
+        if (target->activeSelf() != key.active) target->SetActive(key.active);
+        break;
+      case AnimationTrackProperty::Sprite:
+        if (auto* r = target->GetComponent<SpriteRenderer>()) r->SetSprite(key.sprite);
+        break;
+      case AnimationTrackProperty::Colour:
+        if (auto* r = target->GetComponent<SpriteRenderer>()) r->SetColor(key.colour);
+        break;
+    }
+    if (machine_.controller() != controller || destroyed()) return;  // an activation hook swapped things under us
+  }
+}
+
 void Animator::OnEnable() {
   machine_.SetOwnerName(gameObject()->name());
   live_ = true;
@@ -105,7 +161,8 @@ void RegisterAnimatorTypes() {
   // Registered once for the process, before any frame runs (a hook added
   // while the frame loop walks its hooks would be unsafe).
   AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { Animator::StepAll(t.deltaTime); });
-  ARENA_REGISTER_TYPE(Animator);
+  ARENA_REGISTER_TYPE(Animator, b.Setter("controller", &Animator::SetController),
+                      b.Setter("speed", &Animator::SetSpeed));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateMachine.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/LiveComponents.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ namespace engine {
 // in the controller's default state with default parameters. It is advanced
 // with scaled game time in the frame's animation phase; clip events call the
 // named method on the components of this object (a name no component has is
-// logged), and the state hooks hear every enter and exit.
+// logged), the state hooks hear every enter and exit, and the current clip's
+// tracks set their children's properties after each step.
 class Animator : public Component {
  public:
   Animator();
@@ -41,7 +43,7 @@ class Animator : public Component {
   std::vector<AnimatorStateHook*> GetStateHooks(const std::string& state) const;
 
   // Advances this animator alone (the frame loop uses StepAll).
-  void Step(float deltaTime) { machine_.Update(deltaTime); }
+  void Step(float deltaTime);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -53,6 +55,12 @@ class Animator : public Component {
   void MakeHooks(const AnimatorController* controller);
   void OnClipEvent(const AnimationClipEvent& event);
   void RunHooks(const AnimatorState& state, bool enter);
+  void ApplyTracks();
+
+  // The objects the bound clip's tracks drive, by track (null when missing).
+  const AnimationClip* trackClip_ = nullptr;
+  std::shared_ptr<const AnimationClip> trackClipKeep_;
+  std::vector<Ref<GameObject>> trackTargets_;
 
   AnimatorStateMachine machine_;
   std::vector<std::vector<std::unique_ptr<AnimatorStateHook>>> hooks_;  // by state index

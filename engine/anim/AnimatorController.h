@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -44,8 +46,6 @@ struct AnimatorTransition {
   }
 };
 
-using AnimatorStateHookFactory = std::function<std::unique_ptr<AnimatorStateHook>()>;
-
 struct AnimatorState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;  // none: a state of length 0
@@ -57,6 +57,11 @@ struct AnimatorState {
 // uses it. The first state added is the default unless another is named.
 class AnimatorController {
  public:
+  // "Animators/Turret" reads <data>/Animators/Turret.json once, with the clips
+  // it names (see data/README.md); null after one log line when the file is
+  // missing or does not parse.
+  static std::shared_ptr<AnimatorController> Load(std::string_view path);
+
   AnimatorParameter& AddParameter(std::string name, AnimatorParameterType type, bool defaultValue = false);
   AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
   AnimatorTransition& AddTransition(std::string from, std::string to);
@@ -72,10 +77,15 @@ class AnimatorController {
   const std::string& defaultState() const { return defaultState_; }
 
  private:
+  friend void from_json(const nlohmann::json& j, AnimatorController& controller);
+
   std::vector<AnimatorState> states_;
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorTransition> transitions_;
   std::string defaultState_;
 };
+
+// Template fields of this type (Animator's "controller") name it by path.
+bool ReadTemplateField(const nlohmann::json& j, std::shared_ptr<const AnimatorController>& out);
 
 }  // namespace engine

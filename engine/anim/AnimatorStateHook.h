@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +23,19 @@ class AnimatorStateHook {
     (void)animator;
     (void)stateName;
   }
+};
+
+using AnimatorStateHookFactory = std::function<std::unique_ptr<AnimatorStateHook>()>;
+
+// Hook classes an animator controller document may name ({"type": "X",
+// "fields": {...}}). A reader turns the entry's fields into a factory (it
+// logs a bad field with `where`, e.g. "Animators/Turret.json: states[1].hooks[0].ExitStateName").
+// Registrations are code, so the test reset keeps them.
+class AnimatorStateHooks {
+ public:
+  using Reader = std::function<AnimatorStateHookFactory(const nlohmann::json& fields, const std::string& where)>;
+  static void Register(std::string type, Reader reader);
+  static const Reader* Find(std::string_view type);
 };
 
 }  // namespace engine

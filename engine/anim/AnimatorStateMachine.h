@@ -46,6 +46,8 @@ class AnimatorStateMachine {
   // Empty without a controller or states.
   const std::string& currentStateName() const;
   bool IsInState(const std::string& name) const { return current_ && current_->name == name; }
+  // The state being played, or null.
+  const AnimatorState* currentState() const { return current_; }
   // Seconds of the current state's clip played (not wrapped for loops) ...
   float stateTime() const { return time_; }
   // ... and the same as a fraction of the clip's length.

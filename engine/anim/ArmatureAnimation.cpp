@@ -38,6 +38,11 @@ bool ArmatureAnimation::Play(const std::string& name, int playTimes) {
   return true;
 }
 
+std::shared_ptr<Sprite> ArmatureAnimation::currentSprite() const {
+  if (!current_ || frame_ < 0 || frame_ >= static_cast<int>(current_->frames.size())) return nullptr;
+  return current_->frames[static_cast<size_t>(frame_)].sprite;
+}
+
 void ArmatureAnimation::Stop() { playing_ = false; }
 
 int ArmatureAnimation::AddEventListener(const std::string& type, Listener listener) {

@@ -51,6 +51,8 @@ class ArmatureAnimation {
   int currentFrameIndex() const { return frame_; }
   // Seconds into the current play.
   float currentTime() const { return local_; }
+  // The picture of the frame shown (held after the animation ends), or null.
+  std::shared_ptr<Sprite> currentSprite() const;
 
   // `type` is ArmatureEvent::kComplete or kFrameEvent. Returns a token.
   int AddEventListener(const std::string& type, Listener listener);

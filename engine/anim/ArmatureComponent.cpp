@@ -46,7 +46,8 @@ void RegisterArmatureComponentTypes() {
   // Registered once for the process, before any frame runs (a hook added
   // while the frame loop walks its hooks would be unsafe).
   AddFrameHook(FramePhase::Animation, [](const FrameTimes& t) { ArmatureComponent::StepAll(t.deltaTime); });
-  ARENA_REGISTER_TYPE(ArmatureComponent);
+  ARENA_REGISTER_TYPE(ArmatureComponent, b.Setter("armature", &ArmatureComponent::SetData),
+                      b.Setter("timeScale", &ArmatureComponent::SetTimeScale));
 }
 
 }  // namespace engine

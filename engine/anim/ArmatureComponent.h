@@ -24,6 +24,8 @@ class ArmatureComponent : public Component {
 
   void SetData(std::shared_ptr<const ArmatureData> data);
   const std::shared_ptr<const ArmatureData>& data() const { return animation_.data(); }
+  // Template fields: "armature" (a path, see ArmatureData::Load) and "timeScale".
+  void SetTimeScale(float scale) { animation_.SetTimeScale(scale); }
   ArmatureAnimation& animation() { return animation_; }
   const ArmatureAnimation& animation() const { return animation_; }
 

@@ -177,6 +177,21 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field written through a setter, for state a component keeps behind one
+  // (an animator's controller): the value is read as a field of type V would be.
+  template <class B, class V>
+  TypeBuilder& Setter(const char* name, void (B::*set)(V)) {
+    static_assert(std::is_base_of_v<B, T>);
+    using Value = std::remove_cvref_t<V>;
+    info_.fields.push_back({name, [set](Component& c, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
+                              Value value{};
+                              if (!SetField(value, j, resolve)) return false;
+                              (static_cast<T&>(c).*set)(std::move(value));
+                              return true;
+                            }});
+    return *this;
+  }
+
   template <class B, class V>
   TypeBuilder& Field(const char* name, V B::*member) {
     static_assert(std::is_base_of_v<B, T>);

@@ -444,5 +444,25 @@ TEST_F(UnitTest, AnimationEventTellsTheEntityAboveTheAnimatorWhenItsStateIsLeft)
   EXPECT_EQ(entity->finished, (std::vector<std::string>{"Spawned"}));
 }
 
+// The same hook named in a controller document, with its field; the default
+// name for an entry without fields; a wrong-typed field logged with its file.
+TEST_F(UnitTest, AnimationEventHooksAreNamedInControllerDocuments) {
+  engine::Resources::SetRoot(TestFixtureDir() + "/assets/hooks");
+  engine::LogCapture log;
+  auto controller = engine::AnimatorController::Load("Animators/Rising");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Animators/Rising.json: states[1].hooks[0].ExitStateName"));
+  GameObject* root = GameObject::Create("Turret");
+  auto* entity = root->AddComponent<HearingEntity>();
+  auto* animator = GameObject::Create("Body", root->transform())->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  animator->SetTrigger("Rise");
+  animator->Step(kFrame);
+  EXPECT_EQ(animator->currentStateName(), "Idle");
+  EXPECT_EQ(entity->finished, (std::vector<std::string>{"Spawned", "Death"}));
+  animator->Play("Death");  // leaving Idle: its hook kept the default name
+  EXPECT_EQ(entity->finished, (std::vector<std::string>{"Spawned", "Death", "Death"}));
+}
+
 }  // namespace
 }  // namespace combat_test
