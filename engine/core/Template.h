@@ -21,6 +21,18 @@ namespace engine {
 //                       "fields": { "max": 10, "target": { "ref": "Body/Gun", "component": "Gun" } } } ],
 //     "children": [ { ...same shape... } ] }
 // A "ref" path names an object of the template from its root ("" is the root).
+//
+// An entry (the root or a child) with "template": "Prefabs/Parts/Body" is a
+// fresh copy of that template's tree; the entry's own keys replace the copy
+// root's, its components and children are added after the copy's, and
+//   "overrides": [ { "path": "HurtBox", "layer": 12,
+//                    "component": "CircleCollider2D", "index": 0, "fields": { "radius": 30 } } ]
+// change objects of the copy by path from its root. References written in the
+// nested document resolve from the copy's root; those written by the entry
+// (its fields and overrides) from the root of the entry's own document. A
+// template that includes itself, directly or through others, is logged once
+// and the entry that closes the cycle is built as a plain object.
+// "layer" takes a number or a layer name (engine::Layers).
 class Template {
  public:
   // Null (with a log line naming the file) when the file is missing or does
