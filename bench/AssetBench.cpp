@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ArmatureData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Gradient.h"
@@ -30,9 +34,13 @@ Loader LoaderOf() {
 // the data gets its row here.
 const std::map<std::string, Loader>& Kinds() {
   static const std::map<std::string, Loader> kinds = {
+      {"Animations", LoaderOf<engine::AnimationClip>()},
+      {"Animators", LoaderOf<engine::AnimatorController>()},
+      {"Armatures", LoaderOf<engine::ArmatureData>()},
       {"Gradients", LoaderOf<engine::Gradient>()},
       {"Materials", LoaderOf<engine::Material>()},
       {"Particles", LoaderOf<engine::ParticleSettings>()},
+      {"Prefabs", LoaderOf<engine::Template>()},
       {"Sounds", LoaderOf<engine::AudioClip>()},
       {"Sprites", LoaderOf<engine::Sprite>()},
       {"Textures", LoaderOf<engine::Texture>()},
