@@ -104,19 +104,35 @@ void EntitySpawnerManager::EnterWave(const WaveData& waveData, CacheSceneRegistr
 int EntitySpawnerManager::UnitCount(const WaveUnitData& entry) const {
   const int trees = entry.UnitType == EntityType::NEUTRAL ? EffectInt("trees") : 0;
   const float a = entry.UnitType == EntityType::ENEMY ? EffectInt("number_of_enemies") * 0.01f : 0.0f;
-  int count = ExtensionsStatic::FloatToInt(engine::Random::Range(static_cast<float>(trees + entry.min_number),
-                                                                 static_cast<float>(trees + entry.max_number)));
+  // No cap holds more than MAX_COUNT of a kind at once: more would only be
+  // made to be removed again.
+  const long long low = static_cast<long long>(trees) + entry.min_number;
+  const long long high = static_cast<long long>(trees) + entry.max_number;
+  if (high > MAX_COUNT || low > MAX_COUNT) WarnCountClamped(entry, std::max(low, high));
+  int count =
+      ExtensionsStatic::FloatToInt(engine::Random::Range(static_cast<float>(std::min<long long>(low, MAX_COUNT)),
+                                                         static_cast<float>(std::min<long long>(high, MAX_COUNT))));
   if (a < 0.0f && count >= 2) {
     int removals = 0;
     for (int i = 0; i < count; ++i)
       if (engine::Random::value() < -a) ++removals;
     count = std::max(1, count - removals);
   } else if (a > 0.0f && count >= 1) {
-    const int draws = static_cast<int>(std::ceil(static_cast<float>(count) * std::max(1.0f, a)));
-    for (int i = 0; i < draws; ++i)
+    // Past MAX_COUNT draws the count is full anyway (and the product may not fit an int).
+    const int draws = static_cast<int>(
+        std::min(std::ceil(static_cast<float>(count) * std::max(1.0f, a)), static_cast<float>(MAX_COUNT)));
+    for (int i = 0; i < draws && count < MAX_COUNT; ++i)
       if (engine::Random::value() < a) ++count;
   }
-  return count;
+  return std::min(count, MAX_COUNT);
+}
+
+void EntitySpawnerManager::WarnCountClamped(const WaveUnitData& entry, long long count) const {
+  if (!m_CountClampWarned.insert(&entry).second) return;
+  engine::Log::Warning(engine::Format(
+      "EntitySpawnerManager: group entry \"{0}\": min_number/max_number bring {1} units, more than the caps hold; "
+      "{2} is used",
+      entry.name, count, MAX_COUNT));
 }
 
 Vector2 EntitySpawnerManager::PlayerPosition() const {

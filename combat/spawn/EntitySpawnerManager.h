@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,8 @@ class EntitySpawnerManager : public TickableBase {
   // Draws of a spawn point before the one farthest from the player is taken:
   // a small arena may hold no point 300 units away.
   static constexpr int MAX_KEEP_OUT_DRAWS = 30;
+  // The most units one group entry brings: the enemy cap.
+  static constexpr int MAX_COUNT = MAX_ENEMIES;
   static constexpr engine::Color m_Cornflower{0.392157f, 0.584314f, 0.929412f, 1.0f};
 
   // The marker template (its EntityBirth component).
@@ -153,6 +156,8 @@ class EntitySpawnerManager : public TickableBase {
   void UpdateUnit(bool fixedStep);
   engine::Task OnStructureTimerTimeOut();
   int UnitCount(const WaveUnitData& entry) const;
+  // Logs once per entry that its count was cut to MAX_COUNT.
+  void WarnCountClamped(const WaveUnitData& entry, long long count) const;
   engine::Vector2 KeepOutPosition(engine::Vector2 centre, const WaveGroupData& group);
   engine::Vector2 PlayerPosition() const;
   void KillRandomStructures(int count);
@@ -185,6 +190,7 @@ class EntitySpawnerManager : public TickableBase {
   engine::Coroutine m_StructureTimer;
   bool m_KeepOutWarned = false;
   bool m_ZeroCooldownWarned = false;
+  mutable std::unordered_set<const WaveUnitData*> m_CountClampWarned;
   std::function<int()> m_WaveClock;
   std::vector<SpawnerObserver*> m_Observers;
 };

@@ -29,6 +29,21 @@ Store& S() {
   return store;
 }
 
+// An unsigned value past 2^63 - 1 would read as negative through long long.
+bool FitsInt(const nlohmann::json& value, int& out) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(INT32_MAX)) return false;
+    out = static_cast<int>(number);
+    return true;
+  }
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  if (number < INT32_MIN || number > INT32_MAX) return false;
+  out = static_cast<int>(number);
+  return true;
+}
+
 // The file: {"int": {key: number}, "string": {key: text}}.
 std::string Serialise(const Store& store) {
   nlohmann::json ints = nlohmann::json::object();
@@ -62,9 +77,9 @@ bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& o
       return false;
     }
     for (const auto& [key, value] : items.items()) {
-      if (section == "int" && value.is_number_integer() && value.get<long long>() >= INT32_MIN &&
-          value.get<long long>() <= INT32_MAX)
-        out[key] = static_cast<int>(value.get<long long>());
+      int number = 0;
+      if (section == "int" && FitsInt(value, number))
+        out[key] = number;
       else if (section == "string" && value.is_string())
         out[key] = value.get<std::string>();
       else

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/AssetPtr.h"
+#include "engine/io/Format.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -138,10 +139,72 @@ class FieldReader {
   R& record_;
 };
 
+std::string Shown(int value) { return std::to_string(value); }
+std::string Shown(float value) { return engine::Format("{0}", value); }
+
+// Applies a record's `Limits(V& v)` after its fields are read: a number the
+// game cannot use is logged with the file and the field and set to the
+// nearest usable one.
+template <class R>
+class FieldLimits {
+ public:
+  FieldLimits(AssetReader& reader, R& record) : reader_(reader), record_(record) {}
+
+  template <class C, class T>
+  void AtLeast(const char* key, T C::*field, T low) {
+    T& value = record_.*field;
+    if (value >= low) return;
+    reader_.Clamped(key, Shown(value) + " is below " + Shown(low) + "; " + Shown(low) + " is used");
+    value = low;
+  }
+  template <class C, class T>
+  void AtMost(const char* key, T C::*field, T high) {
+    T& value = record_.*field;
+    if (value <= high) return;
+    reader_.Clamped(key, Shown(value) + " is above " + Shown(high) + "; " + Shown(high) + " is used");
+    value = high;
+  }
+  // Zero or less is no usable value: `fallback` takes its place.
+  template <class C, class T>
+  void Positive(const char* key, T C::*field, T fallback) {
+    T& value = record_.*field;
+    if (value > T{}) return;
+    reader_.Clamped(key, Shown(value) + " is not above 0; " + Shown(fallback) + " is used");
+    value = fallback;
+  }
+  // `field` must not be below `other` (read under `otherKey`).
+  template <class C, class T>
+  void NotBelow(const char* key, T C::*field, const char* otherKey, T C::*other) {
+    T& value = record_.*field;
+    const T low = record_.*other;
+    if (value >= low) return;
+    reader_.Clamped(key, Shown(value) + " is below " + otherKey + " (" + Shown(low) + "); " + Shown(low) + " is used");
+    value = low;
+  }
+  template <class C, class T>
+  void EachAtLeast(const char* key, std::vector<T> C::*field, T low) {
+    std::vector<T>& values = record_.*field;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i] >= low) continue;
+      const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+      reader_.Clamped(where.c_str(), Shown(values[i]) + " is below " + Shown(low) + "; " + Shown(low) + " is used");
+      values[i] = low;
+    }
+  }
+
+ private:
+  AssetReader& reader_;
+  R& record_;
+};
+
 template <class R>
 void Fill(AssetReader& r, R& record) {
   FieldReader<R> reader(r, record);
   R::Describe(reader);
+  if constexpr (requires(FieldLimits<R> & limits) { R::Limits(limits); }) {
+    FieldLimits<R> limits(r, record);
+    R::Limits(limits);
+  }
 }
 
 // The table.

@@ -17,4 +17,10 @@ struct GameDifficultySettings {
     v.Field("LevelTime", &GameDifficultySettings::LevelTime);
     v.Field("MaxEnemies", &GameDifficultySettings::MaxEnemies);
   }
+
+  // A wave lasts at least a second: the timer counts whole seconds.
+  template <class V>
+  static void Limits(V& v) {
+    v.EachAtLeast("LevelTime", &GameDifficultySettings::LevelTime, 1);
+  }
 };

@@ -48,6 +48,16 @@ class WaveGroupData {
     v.Field("max_wave", &WaveGroupData::max_wave);
   }
 
+  // Numbers the spawn timer cannot use, set to the nearest usable ones.
+  template <class V>
+  static void Limits(V& v) {
+    v.AtLeast("spawn_timing", &WaveGroupData::spawn_timing, 0);
+    v.AtLeast("repeating", &WaveGroupData::repeating, 0);
+    v.AtLeast("repeating_interval", &WaveGroupData::repeating_interval, 1);
+    v.AtLeast("reduce_repeating_interval", &WaveGroupData::reduce_repeating_interval, 0);
+    v.AtLeast("min_repeating_interval", &WaveGroupData::min_repeating_interval, 1);
+  }
+
   // A field-by-field copy with its own unit list; the unit entries are shared.
   WaveGroupData Clone() const { return *this; }
 };

@@ -11,6 +11,10 @@ class WaveUnitData : public DataAsset {
  public:
   std::string Number;
   EntityType UnitType = EntityType::ENEMY;
+  // No enemy or structure cap holds more than this many at once, so a group
+  // entry never brings more.
+  static constexpr int MAX_NUMBER = 100;
+
   int min_number = 1;
   int max_number = 1;
   float spawn_chance = 1.0f;
@@ -27,5 +31,13 @@ class WaveUnitData : public DataAsset {
     v.Field("spawn_chance", &WaveUnitData::spawn_chance);
     v.Field("MonsterSettingsContent", &WaveUnitData::MonsterSettingsContent);
     v.Field("UnitData", &WaveUnitData::UnitData);
+  }
+
+  template <class V>
+  static void Limits(V& v) {
+    v.AtLeast("min_number", &WaveUnitData::min_number, 0);
+    v.AtMost("min_number", &WaveUnitData::min_number, MAX_NUMBER);
+    v.AtMost("max_number", &WaveUnitData::max_number, MAX_NUMBER);
+    v.NotBelow("max_number", &WaveUnitData::max_number, "min_number", &WaveUnitData::min_number);
   }
 };

@@ -45,13 +45,25 @@ void AssetReader::Int(const char* field, int& out) {
     document_.Error(Where(field), "expected a whole number");
     return;
   }
-  auto number = value->get<long long>();
-  if (number < INT32_MIN || number > INT32_MAX) {
-    document_.Error(Where(field), "number out of range");
-    return;
-  }
-  out = static_cast<int>(number);
+  if (!FitsInt(*value, out)) document_.Error(Where(field), "number out of range");
 }
+
+// An unsigned value past 2^63 - 1 would read as negative through long long.
+bool AssetReader::FitsInt(const nlohmann::json& value, int& out) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(INT32_MAX)) return false;
+    out = static_cast<int>(number);
+    return true;
+  }
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  if (number < INT32_MIN || number > INT32_MAX) return false;
+  out = static_cast<int>(number);
+  return true;
+}
+
+void AssetReader::Clamped(const char* field, const std::string& problem) { document_.Warning(Where(field), problem); }
 
 void AssetReader::Float(const char* field, float& out) {
   const nlohmann::json* value = Take(field);
@@ -130,11 +142,16 @@ void AssetReader::Ints(const char* field, std::vector<int>& out) {
   std::vector<int> read;
   for (std::size_t i = 0; i < value->size(); ++i) {
     const nlohmann::json& item = (*value)[i];
-    if (!item.is_number_integer() || item.get<long long>() < INT32_MIN || item.get<long long>() > INT32_MAX) {
+    if (!item.is_number_integer()) {
       document_.Error(Where(field, i), "expected a whole number");
       continue;
     }
-    read.push_back(item.get<int>());
+    int number = 0;
+    if (!FitsInt(item, number)) {
+      document_.Error(Where(field, i), "number out of range");
+      continue;
+    }
+    read.push_back(number);
   }
   out = std::move(read);
 }

@@ -46,4 +46,11 @@ class UnitStats : public DataAsset {
     v.Field("Armor", &UnitStats::Armor);
     v.Field("ArmorIncreaseEachWave", &UnitStats::ArmorIncreaseEachWave);
   }
+
+  // A unit with no health would be dead on arrival; an attack needs a pause.
+  template <class V>
+  static void Limits(V& v) {
+    v.AtLeast("Health", &UnitStats::Health, 1);
+    v.Positive("AttackCD", &UnitStats::AttackCD, 1.0f);
+  }
 };

@@ -17,12 +17,22 @@ std::string_view TermOf(std::string_view key) {
   return it == GameText::LocalizationEffectName.end() ? key : std::string_view(it->second);
 }
 
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-  size_t pos = 0;
-  while ((pos = text.find(what, pos)) != std::string::npos) {
-    text.replace(pos, what.size(), with);
-    pos += with.size();
+// The argument index of a placeholder "{i}" at `pos` ("{0}", "{12}", never
+// "{01}"), or -1.
+long long PlaceholderAt(const std::string& text, size_t pos, size_t& length) {
+  if (text[pos] != '{') return -1;
+  size_t end = pos + 1;
+  long long index = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+    index = index * 10 + (text[end] - '0');
+    if (index > INT_MAX) return -1;
+    ++end;
   }
+  const size_t digits = end - pos - 1;
+  if (digits == 0 || end >= text.size() || text[end] != '}') return -1;
+  if (digits > 1 && text[pos + 1] == '0') return -1;
+  length = end + 1 - pos;
+  return index;
 }
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -205,18 +215,35 @@ std::string TextService::GetText(std::string_view key, const std::vector<std::st
     close = "</color>";
   }
 
+  std::vector<std::string> replacements;
+  replacements.reserve(args.size());
   for (size_t i = 0; i < args.size(); ++i) {
     const int index = static_cast<int>(i);
     std::string shown;
     if (!TryTranslate(TermOf(args[i]), shown)) shown = args[i];
     std::string value = GetValue(shown, ContainsKey(needOperator, index), ContainsKey(needPercent, index));
-    std::string placeholder = "{" + std::to_string(index) + "}";
     std::string replacement;
     replacement.reserve(open.size() + value.size() + close.size());
     replacement.append(open).append(value).append(close);
-    ReplaceAll(text, placeholder, replacement);
+    replacements.push_back(std::move(replacement));
   }
-  return text;
+  if (replacements.empty()) return text;
+
+  // One pass over the template: an argument is never scanned for placeholders,
+  // so a translation holding "{1}" cannot multiply the text.
+  std::string filled;
+  filled.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    size_t length = 0;
+    const long long index = PlaceholderAt(text, pos, length);
+    if (index >= 0 && static_cast<size_t>(index) < replacements.size()) {
+      filled += replacements[static_cast<size_t>(index)];
+      pos += length;
+    } else {
+      filled += text[pos++];
+    }
+  }
+  return filled;
 }
 
 const std::vector<int>& TextService::GetNeedingOperator(std::string_view key) {

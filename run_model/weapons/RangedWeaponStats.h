@@ -7,6 +7,9 @@
 
 class RangedWeaponStats : public WeaponStats {
  public:
+  // More projectiles per shot than any weapon needs; each one is an object.
+  static constexpr int MAX_PROJECTILES = 100;
+
   int NbProjectiles = 1;
   float ProjectileSpread = 0.0f;  // radians
   int Piercing = 0;
@@ -32,6 +35,13 @@ class RangedWeaponStats : public WeaponStats {
     v.Field("ProjectileSpeed", &RangedWeaponStats::ProjectileSpeed);
     v.Field("InCreaseProjectileSpeedWithRange", &RangedWeaponStats::InCreaseProjectileSpeedWithRange);
     v.Field("ProjectileScene", &RangedWeaponStats::ProjectileScene);
+  }
+
+  template <class V>
+  static void Limits(V& v) {
+    WeaponStats::Limits(v);
+    v.AtLeast("NbProjectiles", &RangedWeaponStats::NbProjectiles, 0);
+    v.AtMost("NbProjectiles", &RangedWeaponStats::NbProjectiles, MAX_PROJECTILES);
   }
 
   ::RangedShootingData RangedShootingData;

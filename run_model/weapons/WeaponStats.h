@@ -65,6 +65,12 @@ class WeaponStats : public DataAsset {
     v.Property("AttackSpeedMod", &WeaponStats::AttackSpeedMod);
   }
 
+  // An attack needs at least one tick between shots.
+  template <class V>
+  static void Limits(V& v) {
+    v.AtLeast("coolDown", &WeaponStats::coolDown, 1);
+  }
+
   // A numeric property as effects name it ("Damage", "LifeSteal", ...): exactly
   // one of the two points at the record's field, or neither for a name that is
   // no numeric property.

@@ -56,6 +56,36 @@ TEST(EntitySpawnerManagerTest, EnemyCountFollowsNumberOfEnemiesEffect) {
   }
 }
 
+TEST(EntitySpawnerManagerTest, AGroupNeverBringsMoreThanTheCapsHoldAndSaysSoOnce) {
+  struct Case {
+    int number_of_enemies;
+    int min_number, max_number;
+  };
+  // Counts set in code bypass the data reader's clamp; the effect can push a
+  // fair count past the cap too.
+  for (const Case& c : {Case{0, 2000000, 2000000}, Case{1000, 80, 80}}) {
+    SCOPED_TRACE(c.min_number);
+    engine::ResetForTests();
+    SpawnerFixture f;
+    engine::LogCapture log;
+    RunData::Effects.SetInt("number_of_enemies", c.number_of_enemies);
+    auto* entry = f.Entry(f.Stats("Slime"), EntityType::ENEMY, c.min_number, c.max_number);
+    entry->name = "slimes";
+    f.EnterWave();
+    f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({entry}));
+    EXPECT_EQ(f.spawner->queuedRequestCount(), EntitySpawnerManager::MAX_COUNT);
+    f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({entry}));
+    EXPECT_EQ(f.spawner->queuedRequestCount(), 2 * EntitySpawnerManager::MAX_COUNT);
+    if (c.number_of_enemies == 0) {
+      int lines = 0;
+      for (const auto& line : log.Lines())
+        if (line.text.find("group entry \"slimes\": min_number/max_number bring 2000000 units") != std::string::npos)
+          ++lines;
+      EXPECT_EQ(lines, 1);
+    }
+  }
+}
+
 TEST(EntitySpawnerManagerTest, TreesAddToNeutralCountAndBossesAreNeverMultiplied) {
   SpawnerFixture f;
   RunData::Effects.SetInt("trees", 2);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -263,12 +264,19 @@ TEST_F(PrefsFile, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PrefsFile, EntriesOfTheWrongKindAreDroppedOthersKept) {
   fs::create_directories(file_.parent_path());
-  { std::ofstream(file_) << R"({"int": {"a": 1, "b": "two", "c": 1e30, "d": 2.5}, "string": {"s": "t", "u": 3}})"; }
+  {
+    std::ofstream(file_) << R"({"int": {"a": 1, "b": "two", "c": 1e30, "d": 2.5, "lo": -2147483648, "hi": 2147483647,
+                                 "e": 2147483648, "f": 9223372036854775808, "g": 18446744073709551615,
+                                 "h": -2147483649}, "string": {"s": "t", "u": 3}})";
+  }
   LogCapture log;
   PlayerPrefs::UseFileStore(file_);
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("lo"), INT32_MIN);
+  EXPECT_EQ(PlayerPrefs::GetInt("hi"), INT32_MAX);
   EXPECT_EQ(PlayerPrefs::GetString("s"), "t");
-  for (const char* k : {"b", "c", "d", "u"}) {
+  // Past the 32-bit range, and past 2^63 (which once read as -1), is dropped.
+  for (const char* k : {"b", "c", "d", "u", "e", "f", "g", "h"}) {
     EXPECT_FALSE(PlayerPrefs::HasKey(k)) << k;
     EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + k + "\"")) << k;
   }

@@ -8,9 +8,13 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameData.h"
+#include "run_model/content/WaveData.h"
+#include "run_model/content/WaveUnitData.h"
 #include "run_model/data/AssetDatabase.h"
 #include "run_model/data/Fields.h"
 #include "run_model/run/RunData.h"
+#include "run_model/stats/UnitStats.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
 #include "run_model/weapons/RangedWeaponStats.h"
 #include "support/Fixtures.h"
@@ -196,6 +200,64 @@ TEST(RunDataFields, TheTestResetPutsEveryFieldBackToItsStartValue) {
   // A new, empty dictionary: the one written to before is not handed back.
   EXPECT_FALSE(RunData::Effects.SameTable(before));
   EXPECT_EQ(RunData::Effects.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldLimits, NumbersTheGameCannotUseAreLoggedWithFileAndFieldAndClamped) {
+  engine::Resources::SetRoot(TestFixtureDir() + "/fields");
+  engine::LogCapture log;
+  auto* data = dynamic_cast<GameData*>(AssetDatabase::LoadRoot("Limits", "GameData"));
+  ASSERT_NE(data, nullptr);
+  auto* gun = dynamic_cast<RangedWeaponStats*>(AssetDatabase::Find("lim_gun"));
+  auto* blade = dynamic_cast<MeleeWeaponStats*>(AssetDatabase::Find("lim_blade"));
+  auto* unit = dynamic_cast<UnitStats*>(AssetDatabase::Find("lim_unit"));
+  auto* swapped = dynamic_cast<WaveUnitData*>(AssetDatabase::Find("lim_swapped"));
+  auto* huge = dynamic_cast<WaveUnitData*>(AssetDatabase::Find("lim_huge"));
+  auto* wave = dynamic_cast<WaveData*>(AssetDatabase::Find("lim_wave"));
+  ASSERT_TRUE(gun && blade && unit && swapped && huge && wave);
+
+  ASSERT_EQ(data->AllGameDifficultySettings.size(), 1u);
+  EXPECT_EQ(data->AllGameDifficultySettings[0].LevelTime, (std::vector<int>{20, 1, 1}));
+  EXPECT_EQ(gun->coolDown, 1);
+  EXPECT_EQ(gun->NbProjectiles, RangedWeaponStats::MAX_PROJECTILES);
+  EXPECT_EQ(blade->coolDown, 1);
+  EXPECT_EQ(blade->damage, 1);  // 2^64 - 1 is out of range, not -1
+  EXPECT_EQ(unit->Health, 1);
+  EXPECT_FLOAT_EQ(unit->AttackCD, 1.0f);
+  EXPECT_EQ(swapped->min_number, 5);
+  EXPECT_EQ(swapped->max_number, 5);
+  EXPECT_EQ(huge->min_number, WaveUnitData::MAX_NUMBER);
+  EXPECT_EQ(huge->max_number, WaveUnitData::MAX_NUMBER);
+  ASSERT_EQ(wave->GroupsData.size(), 1u);
+  const WaveGroupData& group = wave->GroupsData[0];
+  EXPECT_EQ(group.spawn_timing, 0);
+  EXPECT_EQ(group.repeating, 0);
+  EXPECT_EQ(group.repeating_interval, 1);
+  EXPECT_EQ(group.reduce_repeating_interval, 0);
+  EXPECT_EQ(group.min_repeating_interval, 1);
+
+  const char* warnings[] = {
+      "Limits: AllGameDifficultySettings[0].LevelTime[1]: 0 is below 1; 1 is used",
+      "Limits: AllGameDifficultySettings[0].LevelTime[2]: -5 is below 1; 1 is used",
+      "Limits: assets.lim_gun.coolDown: 0 is below 1; 1 is used",
+      "Limits: assets.lim_gun.NbProjectiles: 1000000 is above 100; 100 is used",
+      "Limits: assets.lim_blade.coolDown: -1 is below 1; 1 is used",
+      "Limits: assets.lim_unit.Health: 0 is below 1; 1 is used",
+      "Limits: assets.lim_unit.AttackCD: 0 is not above 0; 1 is used",
+      "Limits: assets.lim_swapped.max_number: 2 is below min_number (5); 5 is used",
+      "Limits: assets.lim_huge.min_number: 2000000 is above 100; 100 is used",
+      "Limits: assets.lim_huge.max_number: 2000000 is above 100; 100 is used",
+      "Limits: assets.lim_wave.GroupsData[0].spawn_timing: -3 is below 0; 0 is used",
+      "Limits: assets.lim_wave.GroupsData[0].repeating_interval: 0 is below 1; 1 is used",
+      "Limits: assets.lim_wave.GroupsData[0].min_repeating_interval: -1 is below 1; 1 is used",
+  };
+  for (const char* line : warnings) EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, line)) << line;
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "Limits: AllGameDifficultySettings[0].LevelTime[3]: number out of range"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Limits: assets.lim_blade.damage: number out of range"));
 }
 
 }  // namespace

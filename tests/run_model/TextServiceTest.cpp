@@ -55,6 +55,35 @@ TEST_F(TextServiceTest, SignsPercentsAndTranslatedArguments) {
     EXPECT_EQ(TextService::GetText(c.key, c.args, Sign::NEUTRAL, true), c.expected) << c.key << " " << c.args[0];
 }
 
+TEST_F(TextServiceTest, ArgumentsAreNeverScannedForPlaceholders) {
+  ASSERT_TRUE(
+      Localization::LoadText("Key\ten\n"
+                             "Txt_Effect_Pair\t{0} then {1}\n"
+                             "Txt_Effect_Fan\t{0}{0}{1}{1}{2}{2}\n"
+                             "Txt_Effect_Odd\t{01} {x} {} {1\n"
+                             "Txt_Term_Loop\t{1}{0}\n",
+                             "inline"));
+  struct Case {
+    const char* key;
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Txt_Effect_Pair", {"{1}", "b"}, "{1} then b"},               // an argument holding a placeholder
+      {"Txt_Effect_Pair", {"Txt_Term_Loop", "b"}, "{1}{0} then b"},  // so does its translation
+      {"Txt_Effect_Pair", {"a", "{0}"}, "a then {0}"},
+      {"Txt_Effect_Odd", {"a", "b"}, "{01} {x} {} {1"},  // nothing here is a placeholder
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TextService::GetText(c.key, c.args, Sign::NEUTRAL, false), c.expected) << c.key << " " << c.args[0];
+
+  // Fan-out through arguments once grew the text exponentially; now it is
+  // six copies of the arguments and nothing more.
+  const std::string filled =
+      TextService::GetText("Txt_Effect_Fan", {"Txt_Term_Loop", "Txt_Term_Loop", "{0}{1}{2}"}, Sign::NEUTRAL, false);
+  EXPECT_EQ(filled, "{1}{0}{1}{0}{1}{0}{1}{0}{0}{1}{2}{0}{1}{2}");
+}
+
 TEST_F(TextServiceTest, EmptyKeyRendersNothing) {
   EXPECT_EQ(TextService::GetText("[EMPTY]", {"3"}, Sign::POSITIVE, true), "");
 }
