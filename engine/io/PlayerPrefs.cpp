@@ -60,7 +60,8 @@ std::string Serialise(const Store& store) {
 }
 
 // Reads the file's text into `out`; false with a reason when it is unreadable.
-bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& out, std::string& why) {
+bool Parse(const std::string& text, const std::filesystem::path& file, std::map<std::string, Value, std::less<>>& out,
+           std::string& why) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     why = "not a valid document";
@@ -80,6 +81,8 @@ bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& o
       int number = 0;
       if (section == "int" && FitsInt(value, number))
         out[key] = number;
+      else if (section == "int" && value.is_number_integer())
+        Log::Warning("Preferences file " + file.string() + ": int." + key + ": number out of range; dropped");
       else if (section == "string" && value.is_string())
         out[key] = value.get<std::string>();
       else
@@ -112,7 +115,7 @@ void Load(Store& store) {
   }
   std::map<std::string, Value, std::less<>> values;
   std::string why;
-  if (Parse(*text, values, why)) {
+  if (Parse(*text, store.file, values, why)) {
     store.values = std::move(values);
     return;
   }

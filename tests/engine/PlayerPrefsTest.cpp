@@ -276,9 +276,13 @@ TEST_F(PrefsFile, EntriesOfTheWrongKindAreDroppedOthersKept) {
   EXPECT_EQ(PlayerPrefs::GetInt("hi"), INT32_MAX);
   EXPECT_EQ(PlayerPrefs::GetString("s"), "t");
   // Past the 32-bit range, and past 2^63 (which once read as -1), is dropped.
-  for (const char* k : {"b", "c", "d", "u", "e", "f", "g", "h"}) {
+  for (const char* k : {"b", "c", "d", "u"}) {
     EXPECT_FALSE(PlayerPrefs::HasKey(k)) << k;
     EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + k + "\"")) << k;
+  }
+  for (const char* k : {"e", "f", "g", "h"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(k)) << k;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, file_.string() + ": int." + k + ": number out of range")) << k;
   }
 }
 
