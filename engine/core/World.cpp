@@ -29,6 +29,12 @@ struct Store {
   std::vector<Object*> destroyQueue;
   std::vector<Object*> destroyBatch;
   std::vector<DelayedDestroy> delayedDestroys;
+  // Scratch of RefreshActive and ForEachActiveObject, kept between calls so a
+  // frame allocates nothing. Hooks may re-enter: each call works above the
+  // size it found and cuts back to it.
+  std::vector<GameObject*> refreshNodes;
+  std::vector<std::pair<GameObject*, bool>> refreshChanged;
+  std::vector<GameObject*> visitStack;
   bool flushing = false;
   bool resetting = false;
   int freedObjects = 0;
@@ -162,10 +168,14 @@ void World::DeliverEnable(Component* c) {
 }
 
 void World::RefreshActive(GameObject* root) {
-  std::vector<GameObject*> nodes;
+  auto& s = State();
+  auto& nodes = s.refreshNodes;
+  auto& changed = s.refreshChanged;
+  const size_t nodesBase = nodes.size();
+  const size_t changedBase = changed.size();
   CollectSubtree(root, nodes);
-  std::vector<std::pair<GameObject*, bool>> changed;
-  for (GameObject* go : nodes) {
+  for (size_t n = nodesBase; n < nodes.size(); ++n) {
+    GameObject* go = nodes[n];
     Transform* parent = go->transform_->parent();
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : go->sceneHandle_ != 0;
     bool now = go->activeSelf_ && parentActive && !go->isTemplate_ && !go->destroyed();
@@ -174,7 +184,11 @@ void World::RefreshActive(GameObject* root) {
       changed.emplace_back(go, now);
     }
   }
-  for (auto& [go, active] : changed) {
+  nodes.resize(nodesBase);
+  const size_t changedEnd = changed.size();
+  // By index: a hook's nested refresh appends past changedEnd and cuts back.
+  for (size_t k = changedBase; k < changedEnd; ++k) {
+    auto [go, active] = changed[k];
     if (go->activeInHierarchy_ != active) continue;  // changed again by a hook
     size_t count = go->components_.size();
     for (size_t i = 0; i < count && i < go->components_.size(); ++i) {
@@ -192,6 +206,7 @@ void World::RefreshActive(GameObject* root) {
       }
     }
   }
+  changed.resize(changedBase);
 }
 
 void World::AttachToScene(GameObject* root, int sceneHandle) {
@@ -429,18 +444,22 @@ GameObject* World::Clone(const GameObject* original) {
 }
 
 namespace detail {
-void ForEachActiveObject(const std::function<bool(GameObject*)>& visit) {
-  std::vector<GameObject*> stack;
+void ForEachActiveObject(ObjectVisitor visit) {
+  auto& stack = State().visitStack;
+  const size_t base = stack.size();
   for (int handle : LoadedSceneHandles()) {
     auto* roots = RootsOf(handle);
     if (!roots) continue;
     for (size_t r = 0; r < roots->size(); ++r) {
-      stack.assign(1, (*roots)[r]);
-      while (!stack.empty()) {
+      stack.push_back((*roots)[r]);
+      while (stack.size() > base) {
         GameObject* go = stack.back();
         stack.pop_back();
         if (!go->activeInHierarchy() || go->destroyed()) continue;
-        if (!visit(go)) return;
+        if (!visit(go)) {
+          stack.resize(base);
+          return;
+        }
         Transform* t = go->transform();
         for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i)->gameObject());
       }
