@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Guard.h"
@@ -35,6 +35,16 @@ struct Store {
   std::vector<GameObject*> refreshNodes;
   std::vector<std::pair<GameObject*, bool>> refreshChanged;
   std::vector<GameObject*> visitStack;
+  // Clone's bookkeeping, reused; a copy made while one is being made (from a
+  // component's copy constructor) uses its own.
+  struct CloneScratch {
+    std::vector<GameObject*> sources;
+    detail::ObjectTable::CopyPlan plan;
+    std::vector<uint32_t> used;
+    std::vector<GameObject*> copies;
+  };
+  CloneScratch cloneScratch;
+  bool cloning = false;
   bool flushing = false;
   bool resetting = false;
   int freedObjects = 0;
@@ -382,21 +392,35 @@ GameObject* World::Clone(const GameObject* original) {
     Log::Error("Instantiate: the object to copy is missing or destroyed");
     return nullptr;
   }
-  std::vector<GameObject*> sources;
+  auto& s = State();
+  Store::CloneScratch local;
+  const bool nested = s.cloning;
+  Store::CloneScratch& scratch = nested ? local : s.cloneScratch;
+  struct Busy {
+    bool& flag;
+    bool was;
+    ~Busy() { flag = was; }
+  } busy{s.cloning, nested};
+  s.cloning = true;
+  auto& sources = scratch.sources;
+  auto& plan = scratch.plan;
+  auto& used = scratch.used;
+  auto& copies = scratch.copies;
+  sources.clear();
+  plan.clear();
+  used.clear();
+  copies.clear();
   CollectSubtree(const_cast<GameObject*>(original), sources);
   // Plan the copy's identities first, so references between parts of the
   // tree can point at parts not copied yet.
-  std::map<uint32_t, ObjectId> plan;
   for (GameObject* src : sources) {
-    plan[src->id().slot] = detail::ObjectTable::Reserve();
+    plan.emplace_back(src->id().slot, detail::ObjectTable::Reserve());
     for (auto& c : src->components_)
-      if (!c->destroyed()) plan[c->id().slot] = detail::ObjectTable::Reserve();
+      if (!c->destroyed()) plan.emplace_back(c->id().slot, detail::ObjectTable::Reserve());
   }
-  std::vector<uint32_t> used;
-  std::vector<GameObject*> copies;
-  std::map<const Transform*, Transform*> transforms;
+  std::sort(plan.begin(), plan.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   struct PlanGuard {
-    explicit PlanGuard(const std::map<uint32_t, ObjectId>* p) { detail::ObjectTable::SetCopyPlan(p); }
+    explicit PlanGuard(const detail::ObjectTable::CopyPlan* p) { detail::ObjectTable::SetCopyPlan(p); }
     ~PlanGuard() { detail::ObjectTable::SetCopyPlan(nullptr); }
   };
   {
@@ -411,7 +435,6 @@ GameObject* World::Clone(const GameObject* original) {
         Component* made = nullptr;
         if (auto* t = dynamic_cast<const Transform*>(c.get())) {
           auto* tc = new Transform(*t);
-          transforms[t] = tc;
           copy->transform_ = tc;
           made = tc;
         } else if (c->clone_) {
@@ -432,11 +455,15 @@ GameObject* World::Clone(const GameObject* original) {
   std::sort(used.begin(), used.end());
   for (auto& [slot, id] : plan)
     if (!std::binary_search(used.begin(), used.end(), slot)) detail::ObjectTable::Release(id);
-  // Hierarchy of the copy, children in the original's order.
-  for (size_t i = 0; i < sources.size(); ++i) {
+  // Hierarchy of the copy, children in the original's order; the tree is
+  // listed pre-order, so a parent comes before its children.
+  for (size_t i = 1; i < sources.size(); ++i) {
     Transform* srcParent = sources[i]->transform_->parent();
-    if (i == 0 || !srcParent) continue;
-    Transform* parent = transforms[srcParent];
+    if (!srcParent) continue;
+    size_t j = i;
+    while (j > 0 && sources[j - 1]->transform_ != srcParent) --j;
+    if (j == 0) continue;
+    Transform* parent = copies[j - 1]->transform_;
     copies[i]->transform_->parent_ = parent;
     parent->children_.push_back(copies[i]->transform_);
   }
