@@ -29,7 +29,7 @@ struct Store {
   std::vector<Object*> destroyQueue;
   std::vector<Object*> destroyBatch;
   std::vector<DelayedDestroy> delayedDestroys;
-  // Scratch of RefreshActive and ForEachActiveObject, kept between calls so a
+  // Scratch of RefreshActive, the attach calls and ForEachActiveObject, kept between calls so a
   // frame allocates nothing. Hooks may re-enter: each call works above the
   // size it found and cuts back to it.
   std::vector<GameObject*> refreshNodes;
@@ -220,18 +220,22 @@ void World::RefreshActive(GameObject* root) {
 }
 
 void World::AttachToScene(GameObject* root, int sceneHandle) {
-  std::vector<GameObject*> nodes;
+  auto& nodes = State().refreshNodes;
+  const size_t base = nodes.size();
   CollectSubtree(root, nodes);
-  for (GameObject* go : nodes) go->sceneHandle_ = sceneHandle;
+  for (size_t n = base; n < nodes.size(); ++n) nodes[n]->sceneHandle_ = sceneHandle;
+  nodes.resize(base);
   detail::AddRoot(sceneHandle, root);
 }
 
 void World::AttachToParent(GameObject* child, Transform* parent) {
   child->transform_->parent_ = parent;
   parent->children_.push_back(child->transform_);
-  std::vector<GameObject*> nodes;
+  auto& nodes = State().refreshNodes;
+  const size_t base = nodes.size();
   CollectSubtree(child, nodes);
-  for (GameObject* go : nodes) go->sceneHandle_ = parent->gameObject()->sceneHandle_;
+  for (size_t n = base; n < nodes.size(); ++n) nodes[n]->sceneHandle_ = parent->gameObject()->sceneHandle_;
+  nodes.resize(base);
 }
 
 void World::RunPendingStarts() {
