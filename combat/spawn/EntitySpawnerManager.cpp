@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentMatchState.h"
@@ -33,7 +34,17 @@ using engine::Vector2;
 
 namespace {
 
-int EffectInt(const char* key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
+int EffectInt(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
+// Keys too long for a string's inline buffer, kept as constants so a lookup
+// each spawn or check builds no string on the heap.
+const std::string& NumberOfEnemiesKey() {
+  static const std::string key = "number_of_enemies";
+  return key;
+}
+const std::string& GroupStructuresKey() {
+  static const std::string key = "group_structures";
+  return key;
+}
 
 float DistSquare(Vector2 a, Vector2 b) {
   const float dx = a.x - b.x;
@@ -103,7 +114,7 @@ void EntitySpawnerManager::EnterWave(const WaveData& waveData, CacheSceneRegistr
 
 int EntitySpawnerManager::UnitCount(const WaveUnitData& entry) const {
   const int trees = entry.UnitType == EntityType::NEUTRAL ? EffectInt("trees") : 0;
-  const float a = entry.UnitType == EntityType::ENEMY ? EffectInt("number_of_enemies") * 0.01f : 0.0f;
+  const float a = entry.UnitType == EntityType::ENEMY ? EffectInt(NumberOfEnemiesKey()) * 0.01f : 0.0f;
   // No cap holds more than MAX_COUNT of a kind at once: more would only be
   // made to be removed again.
   const long long low = static_cast<long long>(trees) + entry.min_number;
@@ -270,8 +281,11 @@ void EntitySpawnerManager::SpawnEntityBirth(SpawnData* spawn) {
   marker->SetCollidingWithPlayer(false);
   marker->SetSpawnData(spawn);
   marker->Show();
-  marker->SetBirthTimeoutCall([self = engine::Ref<EntitySpawnerManager>(this)](EntityBirth* birth, SpawnData* request) {
-    if (self) self->OnEntityBirthTimeout(birth, request);
+  // The spawner's id rather than a Ref: a Ref's copy hook would keep the call
+  // off the function's inline storage, one allocation per marker shown.
+  marker->SetBirthTimeoutCall([self = id()](EntityBirth* birth, SpawnData* request) {
+    if (auto* spawner = static_cast<EntitySpawnerManager*>(engine::detail::ResolveObject(self)))
+      spawner->OnEntityBirthTimeout(birth, request);
   });
   for (SpawnerObserver* observer : m_Observers) observer->OnMarkerShown();
 }
@@ -497,7 +511,7 @@ engine::Task EntitySpawnerManager::OnStructureTimerTimeOut() {
     const bool first = !m_BaseStructuresSpawned;
     m_BaseStructuresSpawned = true;
     if (!structures) continue;
-    const bool grouped = EffectInt("group_structures") > 0;
+    const bool grouped = EffectInt(GroupStructuresKey()) > 0;
     for (StructureEffect* effect : *structures) {
       if (!effect) continue;
       bool due = first;

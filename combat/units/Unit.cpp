@@ -1,6 +1,7 @@
 #include "combat/units/Unit.h"
 
 #include <algorithm>
+#include <string>
 
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-int IntEffect(const char* key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
+int IntEffect(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
 
 // The run's enemy scaling; the neutral record when the catalogue is missing.
 EnemyScaling CurrentEnemyScaling() {
@@ -80,7 +81,9 @@ void Unit::Init() {
   if (BurningParticles* burning = m_BurningParticles.get()) burning->InitData();
   CanMove = true;
   if (engine::Collider2D* body = m_BodyCollider.get()) body->SetEnabled(true);
-  int cooldownReduction = IntEffect("burning_cooldown_reduction");
+  // A constant key: the lookup takes a string, and a literal would build one per spawn.
+  static const std::string kBurningCooldownReduction = "burning_cooldown_reduction";
+  int cooldownReduction = IntEffect(kBurningCooldownReduction);
   m_BurningTimerRate = std::max(0.1f, (1.0f - static_cast<float>(cooldownReduction) * 0.01f) * 0.5f);
   m_BurningTimer = m_BurningTimerRate;
   int r = Stats ? std::max(0, Stats->SpeedRandomization) : 0;

@@ -59,9 +59,14 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
-  // Physics calls these on the components of a trigger collider's own object.
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // Physics calls these on the components of a trigger collider's own object;
+  // as with the per-frame hooks, the defaults mark the component so that
+  // dispatch passes it by from then on.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) { idleHooks_ |= kIdleTriggerEnter; }
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) { idleHooks_ |= kIdleTriggerExit; }
+  // False once the component's class showed it leaves the hook to the default.
+  bool hearsTriggerEnter() const { return !(idleHooks_ & kIdleTriggerEnter); }
+  bool hearsTriggerExit() const { return !(idleHooks_ & kIdleTriggerExit); }
 
   // Timed sequences. Starting on an object that is not active in the
   // hierarchy logs a warning and returns an empty handle.
@@ -95,8 +100,15 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
-  enum : unsigned char { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4, kIdleOnGUI = 8 };
-  unsigned char idleHooks_ = 0;  // per-frame hooks this component's class leaves to the defaults
+  enum : unsigned char {
+    kIdleUpdate = 1,
+    kIdleFixedUpdate = 2,
+    kIdleLateUpdate = 4,
+    kIdleOnGUI = 8,
+    kIdleTriggerEnter = 16,
+    kIdleTriggerExit = 32
+  };
+  unsigned char idleHooks_ = 0;  // hooks this component's class leaves to the defaults
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,13 @@ Table& State() {
   return table;
 }
 // The copy plan of the template copy being made, if any.
-const std::map<uint32_t, ObjectId>*& CopyPlan() {
-  static const std::map<uint32_t, ObjectId>* plan = nullptr;
+const detail::ObjectTable::CopyPlan*& ActivePlan() {
+  static const detail::ObjectTable::CopyPlan* plan = nullptr;
   return plan;
+}
+const ObjectId* PlannedFor(const detail::ObjectTable::CopyPlan& plan, uint32_t slot) {
+  auto it = std::lower_bound(plan.begin(), plan.end(), slot, [](const auto& e, uint32_t s) { return e.first < s; });
+  return it != plan.end() && it->first == slot ? &it->second : nullptr;
 }
 }  // namespace
 
@@ -38,11 +42,11 @@ Object* ResolveObject(ObjectId id) {
 }
 
 ObjectId RemapOnCopy(ObjectId id) {
-  const auto* plan = CopyPlan();
+  const auto* plan = ActivePlan();
   if (!plan || id.slot == 0) return id;
-  auto it = plan->find(id.slot);
-  if (it == plan->end() || ResolveObject(id) == nullptr) return id;
-  return it->second;
+  const ObjectId* planned = PlannedFor(*plan, id.slot);
+  if (!planned || ResolveObject(id) == nullptr) return id;
+  return *planned;
 }
 
 ObjectId ObjectTable::Reserve() {
@@ -87,13 +91,13 @@ void ObjectTable::Release(ObjectId id) {
   t.free.push_back(id.slot);
 }
 
-void ObjectTable::SetCopyPlan(const std::map<uint32_t, ObjectId>* plan) { CopyPlan() = plan; }
+void ObjectTable::SetCopyPlan(const CopyPlan* plan) { ActivePlan() = plan; }
 
 ObjectId ObjectTable::PlannedIdFor(ObjectId source) {
-  const auto* plan = CopyPlan();
+  const auto* plan = ActivePlan();
   if (!plan) return {};
-  auto it = plan->find(source.slot);
-  return it == plan->end() ? ObjectId{} : it->second;
+  const ObjectId* planned = PlannedFor(*plan, source.slot);
+  return planned ? *planned : ObjectId{};
 }
 }  // namespace detail
 

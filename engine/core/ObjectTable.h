@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -16,9 +17,11 @@ class ObjectTable {
   static void Expire(ObjectId id);
   // Frees the slot for reuse (with a new generation).
   static void Release(ObjectId id);
+  // Source slot -> planned id, sorted by slot.
+  using CopyPlan = std::vector<std::pair<uint32_t, ObjectId>>;
   // While set, copies of objects named in the plan take the planned ids and
   // Ref copies are re-targeted through it.
-  static void SetCopyPlan(const std::map<uint32_t, ObjectId>* plan);
+  static void SetCopyPlan(const CopyPlan* plan);
   static ObjectId PlannedIdFor(ObjectId source);
 };
 

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Guard.h"
@@ -29,6 +29,22 @@ struct Store {
   std::vector<Object*> destroyQueue;
   std::vector<Object*> destroyBatch;
   std::vector<DelayedDestroy> delayedDestroys;
+  // Scratch of RefreshActive, the attach calls and ForEachActiveObject, kept between calls so a
+  // frame allocates nothing. Hooks may re-enter: each call works above the
+  // size it found and cuts back to it.
+  std::vector<GameObject*> refreshNodes;
+  std::vector<std::pair<GameObject*, bool>> refreshChanged;
+  std::vector<GameObject*> visitStack;
+  // Clone's bookkeeping, reused; a copy made while one is being made (from a
+  // component's copy constructor) uses its own.
+  struct CloneScratch {
+    std::vector<GameObject*> sources;
+    detail::ObjectTable::CopyPlan plan;
+    std::vector<uint32_t> used;
+    std::vector<GameObject*> copies;
+  };
+  CloneScratch cloneScratch;
+  bool cloning = false;
   bool flushing = false;
   bool resetting = false;
   int freedObjects = 0;
@@ -162,10 +178,14 @@ void World::DeliverEnable(Component* c) {
 }
 
 void World::RefreshActive(GameObject* root) {
-  std::vector<GameObject*> nodes;
+  auto& s = State();
+  auto& nodes = s.refreshNodes;
+  auto& changed = s.refreshChanged;
+  const size_t nodesBase = nodes.size();
+  const size_t changedBase = changed.size();
   CollectSubtree(root, nodes);
-  std::vector<std::pair<GameObject*, bool>> changed;
-  for (GameObject* go : nodes) {
+  for (size_t n = nodesBase; n < nodes.size(); ++n) {
+    GameObject* go = nodes[n];
     Transform* parent = go->transform_->parent();
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : go->sceneHandle_ != 0;
     bool now = go->activeSelf_ && parentActive && !go->isTemplate_ && !go->destroyed();
@@ -174,7 +194,11 @@ void World::RefreshActive(GameObject* root) {
       changed.emplace_back(go, now);
     }
   }
-  for (auto& [go, active] : changed) {
+  nodes.resize(nodesBase);
+  const size_t changedEnd = changed.size();
+  // By index: a hook's nested refresh appends past changedEnd and cuts back.
+  for (size_t k = changedBase; k < changedEnd; ++k) {
+    auto [go, active] = changed[k];
     if (go->activeInHierarchy_ != active) continue;  // changed again by a hook
     size_t count = go->components_.size();
     for (size_t i = 0; i < count && i < go->components_.size(); ++i) {
@@ -192,21 +216,26 @@ void World::RefreshActive(GameObject* root) {
       }
     }
   }
+  changed.resize(changedBase);
 }
 
 void World::AttachToScene(GameObject* root, int sceneHandle) {
-  std::vector<GameObject*> nodes;
+  auto& nodes = State().refreshNodes;
+  const size_t base = nodes.size();
   CollectSubtree(root, nodes);
-  for (GameObject* go : nodes) go->sceneHandle_ = sceneHandle;
+  for (size_t n = base; n < nodes.size(); ++n) nodes[n]->sceneHandle_ = sceneHandle;
+  nodes.resize(base);
   detail::AddRoot(sceneHandle, root);
 }
 
 void World::AttachToParent(GameObject* child, Transform* parent) {
   child->transform_->parent_ = parent;
   parent->children_.push_back(child->transform_);
-  std::vector<GameObject*> nodes;
+  auto& nodes = State().refreshNodes;
+  const size_t base = nodes.size();
   CollectSubtree(child, nodes);
-  for (GameObject* go : nodes) go->sceneHandle_ = parent->gameObject()->sceneHandle_;
+  for (size_t n = base; n < nodes.size(); ++n) nodes[n]->sceneHandle_ = parent->gameObject()->sceneHandle_;
+  nodes.resize(base);
 }
 
 void World::RunPendingStarts() {
@@ -367,21 +396,35 @@ GameObject* World::Clone(const GameObject* original) {
     Log::Error("Instantiate: the object to copy is missing or destroyed");
     return nullptr;
   }
-  std::vector<GameObject*> sources;
+  auto& s = State();
+  Store::CloneScratch local;
+  const bool nested = s.cloning;
+  Store::CloneScratch& scratch = nested ? local : s.cloneScratch;
+  struct Busy {
+    bool& flag;
+    bool was;
+    ~Busy() { flag = was; }
+  } busy{s.cloning, nested};
+  s.cloning = true;
+  auto& sources = scratch.sources;
+  auto& plan = scratch.plan;
+  auto& used = scratch.used;
+  auto& copies = scratch.copies;
+  sources.clear();
+  plan.clear();
+  used.clear();
+  copies.clear();
   CollectSubtree(const_cast<GameObject*>(original), sources);
   // Plan the copy's identities first, so references between parts of the
   // tree can point at parts not copied yet.
-  std::map<uint32_t, ObjectId> plan;
   for (GameObject* src : sources) {
-    plan[src->id().slot] = detail::ObjectTable::Reserve();
+    plan.emplace_back(src->id().slot, detail::ObjectTable::Reserve());
     for (auto& c : src->components_)
-      if (!c->destroyed()) plan[c->id().slot] = detail::ObjectTable::Reserve();
+      if (!c->destroyed()) plan.emplace_back(c->id().slot, detail::ObjectTable::Reserve());
   }
-  std::vector<uint32_t> used;
-  std::vector<GameObject*> copies;
-  std::map<const Transform*, Transform*> transforms;
+  std::sort(plan.begin(), plan.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   struct PlanGuard {
-    explicit PlanGuard(const std::map<uint32_t, ObjectId>* p) { detail::ObjectTable::SetCopyPlan(p); }
+    explicit PlanGuard(const detail::ObjectTable::CopyPlan* p) { detail::ObjectTable::SetCopyPlan(p); }
     ~PlanGuard() { detail::ObjectTable::SetCopyPlan(nullptr); }
   };
   {
@@ -396,7 +439,6 @@ GameObject* World::Clone(const GameObject* original) {
         Component* made = nullptr;
         if (auto* t = dynamic_cast<const Transform*>(c.get())) {
           auto* tc = new Transform(*t);
-          transforms[t] = tc;
           copy->transform_ = tc;
           made = tc;
         } else if (c->clone_) {
@@ -417,11 +459,15 @@ GameObject* World::Clone(const GameObject* original) {
   std::sort(used.begin(), used.end());
   for (auto& [slot, id] : plan)
     if (!std::binary_search(used.begin(), used.end(), slot)) detail::ObjectTable::Release(id);
-  // Hierarchy of the copy, children in the original's order.
-  for (size_t i = 0; i < sources.size(); ++i) {
+  // Hierarchy of the copy, children in the original's order; the tree is
+  // listed pre-order, so a parent comes before its children.
+  for (size_t i = 1; i < sources.size(); ++i) {
     Transform* srcParent = sources[i]->transform_->parent();
-    if (i == 0 || !srcParent) continue;
-    Transform* parent = transforms[srcParent];
+    if (!srcParent) continue;
+    size_t j = i;
+    while (j > 0 && sources[j - 1]->transform_ != srcParent) --j;
+    if (j == 0) continue;
+    Transform* parent = copies[j - 1]->transform_;
     copies[i]->transform_->parent_ = parent;
     parent->children_.push_back(copies[i]->transform_);
   }
@@ -429,18 +475,22 @@ GameObject* World::Clone(const GameObject* original) {
 }
 
 namespace detail {
-void ForEachActiveObject(const std::function<bool(GameObject*)>& visit) {
-  std::vector<GameObject*> stack;
+void ForEachActiveObject(ObjectVisitor visit) {
+  auto& stack = State().visitStack;
+  const size_t base = stack.size();
   for (int handle : LoadedSceneHandles()) {
     auto* roots = RootsOf(handle);
     if (!roots) continue;
     for (size_t r = 0; r < roots->size(); ++r) {
-      stack.assign(1, (*roots)[r]);
-      while (!stack.empty()) {
+      stack.push_back((*roots)[r]);
+      while (stack.size() > base) {
         GameObject* go = stack.back();
         stack.pop_back();
         if (!go->activeInHierarchy() || go->destroyed()) continue;
-        if (!visit(go)) return;
+        if (!visit(go)) {
+          stack.resize(base);
+          return;
+        }
         Transform* t = go->transform();
         for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i)->gameObject());
       }

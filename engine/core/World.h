@@ -88,9 +88,22 @@ void DontDestroyOnLoad(GameObject* object);
 GameObject* Find(std::string_view name);
 
 namespace detail {
+// A borrowed callable (no copy, no allocation): valid for the call it is passed to.
+class ObjectVisitor {
+ public:
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, ObjectVisitor>) ObjectVisitor(F&& f)
+      : target_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* t, GameObject* go) { return bool((*static_cast<std::remove_reference_t<F>*>(t))(go)); }) {}
+  bool operator()(GameObject* go) const { return call_(target_, go); }
+
+ private:
+  void* target_;
+  bool (*call_)(void*, GameObject*);
+};
 // Every active object of the loaded scenes, the kept-alive scene last,
 // pre-order depth-first.
-void ForEachActiveObject(const std::function<bool(GameObject*)>& visit);
+void ForEachActiveObject(ObjectVisitor visit);
 Component* FindMatchingComponent(const GameObject* original, const Component* part, GameObject* copy);
 }  // namespace detail
 

@@ -81,7 +81,7 @@ class TriggerDispatch : public ContactListener {
         if (delivering_[entering].ended) return;
         delivering_[entering].heard = i + 1;
       }
-      if (!c || c->destroyed()) continue;
+      if (!c || c->destroyed() || !(enter ? c->hearsTriggerEnter() : c->hearsTriggerExit())) continue;
       if (enter)
         detail::RunGuarded("OnTriggerEnter2D", go->name(), [c, &other] { c->OnTriggerEnter2D(other); });
       else

@@ -14,23 +14,39 @@ LiveComponents<ParticleSystem>& Live() {
 }
 }  // namespace
 
-std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
-  if (!withChildren || !gameObject()) return {this};
-  auto all = gameObject()->GetComponentsInChildren<ParticleSystem>();
-  if (all.empty() || all.front() != this) all.insert(all.begin(), this);
-  return all;
+namespace {
+template <class F>
+void WalkEffects(const GameObject* go, bool& skipFirstIfSelf, const ParticleSystem* self, F& apply) {
+  if (!go->activeInHierarchy() && !go->isTemplate()) return;
+  for (const auto& c : go->components())
+    if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p && !c->destroyed()) {
+      const bool skip = skipFirstIfSelf && p == self;
+      skipFirstIfSelf = false;
+      if (!skip) apply(p);
+    }
+  Transform* t = go->transform();
+  for (int i = 0; i < t->childCount(); ++i) WalkEffects(t->GetChild(i)->gameObject(), skipFirstIfSelf, self, apply);
+}
+}  // namespace
+
+template <class F>
+void ParticleSystem::ForEachTarget(bool withChildren, F apply) {
+  apply(this);
+  if (!withChildren || !gameObject()) return;
+  bool skipFirstIfSelf = true;  // this effect went first already
+  WalkEffects(gameObject(), skipFirstIfSelf, this, apply);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  for (ParticleSystem* p : Targets(withChildren)) p->simulation_.Play();
+  ForEachTarget(withChildren, [](ParticleSystem* p) { p->simulation_.Play(); });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-  for (ParticleSystem* p : Targets(withChildren)) p->simulation_.Stop(behavior);
+  ForEachTarget(withChildren, [behavior](ParticleSystem* p) { p->simulation_.Stop(behavior); });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* p : Targets(withChildren)) p->simulation_.Clear();
+  ForEachTarget(withChildren, [](ParticleSystem* p) { p->simulation_.Clear(); });
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {

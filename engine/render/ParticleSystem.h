@@ -60,7 +60,10 @@ class ParticleSystem : public Component {
   static void StepAll(float deltaTime);
 
  private:
-  std::vector<ParticleSystem*> Targets(bool withChildren);
+  // This effect, then (with children) every one below it in pre-order, as
+  // GetComponentsInChildren lists them; walks in place, allocating nothing.
+  template <class F>
+  void ForEachTarget(bool withChildren, F apply);
 
   ParticleSimulation simulation_;
   LiveSlot slot_;

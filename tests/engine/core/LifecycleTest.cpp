@@ -60,6 +60,38 @@ TEST(Lifecycle, InactiveObjectDefersAwakeToFirstActivation) {
   EXPECT_EQ(p->updates, 1);
 }
 
+// Activates another tree from its own OnEnable, so one activation runs inside
+// another.
+class Switcher : public Component {
+ public:
+  void OnEnable() override {
+    Journal().push_back(name() + ".OnEnable");
+    if (other) other->SetActive(true);
+  }
+  GameObject* other = nullptr;
+};
+
+TEST(Lifecycle, AnActivationInsideAnotherFinishesFirstAndTheOuterOneGoesOn) {
+  GameObject* other = GameObject::Create("O");
+  GameObject::Create("O1", other->transform())->AddComponent<Probe>();
+  GameObject::Create("O2", other->transform())->AddComponent<Probe>();
+  other->SetActive(false);
+  GameObject* root = GameObject::Create("R");
+  root->SetActive(false);
+  root->AddComponent<Switcher>()->other = other;
+  GameObject::Create("R1", root->transform())->AddComponent<Probe>();
+  GameObject::Create("R2", root->transform())->AddComponent<Probe>();
+  Journal().clear();
+  root->SetActive(true);
+  EXPECT_EQ(Journal(), (Lines{"R.OnEnable", "O1.OnEnable", "O2.OnEnable", "R1.Awake", "R1.OnEnable", "R2.Awake",
+                              "R2.OnEnable"}));
+  EXPECT_TRUE(other->activeInHierarchy());
+  Journal().clear();
+  root->SetActive(false);
+  other->SetActive(false);
+  EXPECT_EQ(Journal(), (Lines{"R1.OnDisable", "R2.OnDisable", "O1.OnDisable", "O2.OnDisable"}));
+}
+
 TEST(Lifecycle, ParentActivationReachesChildrenAndDisabledComponentsSkipUpdate) {
   GameObject* root = GameObject::Create("R");
   GameObject* child = GameObject::Create("C", root->transform());

@@ -44,6 +44,17 @@ class Ear : public Component {
   std::function<void(Collider2D&)> onEnter, onExit;
 };
 
+// Hears exits only; its enter hook is the default, which dispatch learns to skip.
+class ExitEar : public Component {
+ public:
+  void OnTriggerExit2D(Collider2D& other) override { Heard().push_back("exit:" + name() + "-" + other.name()); }
+};
+// Hears enters only.
+class EnterEar : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D& other) override { Heard().push_back("enter:" + name() + "+" + other.name()); }
+};
+
 class TriggerTest : public ::testing::Test {
  protected:
   void SetUp() override { Heard().clear(); }
@@ -92,6 +103,27 @@ TEST_F(TriggerTest, ReportsReachEveryComponentOfTheCollidersOwnObjectOnly) {
   Engine::Step(kFrame * 2);
   EXPECT_EQ(Take(), (Lines{"A+B", "A+B", "B+A"}));
   (void)a;
+}
+
+// A component that keeps one hook to the default is passed by for that hook
+// only, in every later report too; the others on the object still hear both.
+TEST_F(TriggerTest, ComponentsWithOneTriggerHookHearOnlyThatOneEveryTime) {
+  GameObject* a = Circle("A", {0, 0, 0}, 10);
+  a->AddComponent<ExitEar>();
+  a->AddComponent<EnterEar>();
+  GameObject* b = GameObject::Create("B");
+  b->transform()->SetPosition({300, 0, 0});
+  auto* c = b->AddComponent<CircleCollider2D>();
+  c->SetRadius(10);
+  c->SetIsTrigger(true);
+  for (int round = 0; round < 2; ++round) {
+    b->transform()->SetPosition({5, 0, 0});
+    Engine::Step(kFrame * 2);
+    EXPECT_EQ(Take(), (Lines{"A+B", "enter:A+B"})) << "round " << round;
+    b->transform()->SetPosition({300, 0, 0});
+    Engine::Step(kFrame * 2);
+    EXPECT_EQ(Take(), (Lines{"A-B", "exit:A-B"})) << "round " << round;
+  }
 }
 
 TEST_F(TriggerTest, SolidColliderEnteringATriggerIsReportedTwoSolidsAreNot) {
