@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -187,4 +188,6 @@ class EntitySpawnerManager : public TickableBase {
   bool m_ZeroCooldownWarned = false;
   std::function<int()> m_WaveClock;
   std::vector<SpawnerObserver*> m_Observers;
+  // Template paths already reported as unusable: a wave asks again for every unit.
+  std::unordered_set<std::string> m_ReportedTemplates;
 };
