@@ -32,6 +32,8 @@ done
 "$game" --headless --difficulty=1 --seed=12345 >"$work/s1" 2>/dev/null || { echo "FAIL: seeded run"; fail=1; }
 "$game" --headless --difficulty=1 --seed=12345 >"$work/s2" 2>/dev/null
 cmp -s "$work/s1" "$work/s2" || { echo "FAIL: the same seed gave two runs"; fail=1; }
+"$game" --headless --difficulty=1 --seed=2 >"$work/s3" 2>/dev/null
+cmp -s "$work/s1" "$work/s3" && { echo "FAIL: the seed changes nothing"; fail=1; }
 tail -n 1 "$work/s1" | grep -q '"event":"summary","result":"win"' || { echo "FAIL: seeded run did not win"; fail=1; }
 
 # Matches that cannot start: copies of the data with one fault each.
