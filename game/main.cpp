@@ -138,10 +138,14 @@ int Run(bool headless, int difficulty) {
   // The first frame loads the scene and wakes the match, which makes the player.
   const int firstFrames = engine::Engine::Run(clock, 1);
   GameManager* match = GameManager::Instance();
-  if (!match || !match->LocalPlayerReferences()) {
+  if (!match) {
+    Print({{"event", "error"}, {"message", "the match cannot start: the game scene holds no match controller"}});
+    return 1;
+  }
+  if (!match->LocalPlayerReferences()) {
     Print({{"event", "error"},
-           {"message", match ? "the match cannot start: no player (see the log for the player template)"
-                             : "the match cannot start: the game scene holds no match controller"}});
+           {"message", "the match cannot start: no player from " + GameData::Path() + ": LocalPlayerTemplate \"" +
+                           GameData::Instance()->LocalPlayerTemplate + "\""}});
     return 1;
   }
   engine::Engine::Run(clock, kMaxFrames - firstFrames);

@@ -65,7 +65,7 @@ cannot_start() {  # name what-the-last-line-names
   fi
 }
 broken no_player 'd["LocalPlayerTemplate"] = "Prefabs/NoSuchPlayer"'
-cannot_start no_player "no player"
+cannot_start no_player "LocalPlayerTemplate \\\"Prefabs/NoSuchPlayer"
 broken empty_waves 'd["AllGameDifficultySettings"][0]["LevelTime"] = []'
 cannot_start empty_waves "AllGameDifficultySettings[0].LevelTime"
 broken missing_waves 'del d["AllGameDifficultySettings"][0]["LevelTime"]'
