@@ -3,12 +3,17 @@
 // a line when each wave starts and ends (with what the spawner made), and a
 // summary line last. With
 // --headless the frames (1/60 s each) run as fast as they can; without, they
-// are paced in real time.
+// are paced in real time. A match that cannot start (no scene, no player, no
+// wave list) ends with an error line and exit code 1; a bad argument is a
+// usage error, exit code 2.
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "combat/RegisterCombatTypes.h"
 #include "combat/match/GameLevelScene.h"
@@ -17,6 +22,7 @@
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
@@ -118,13 +124,31 @@ int Run(bool headless, int difficulty) {
     if (finished) engine::Engine::Quit();
   });
 
+  if (const std::string fault = GameManager::WaveListFault(difficulty); !fault.empty()) {
+    Print({{"event", "error"}, {"message", "the match cannot start: " + fault}});
+    return 1;
+  }
+
   engine::SceneManager::SetBuildList({GameLevelScene::Definition()});
   engine::SceneManager::LoadScene(GameLevelScene::Name);
 
   engine::ManualClock manual;
   engine::RealClock real;
   engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
-  engine::Engine::Run(clock, kMaxFrames);
+  // The first frame loads the scene and wakes the match, which makes the player.
+  const int firstFrames = engine::Engine::Run(clock, 1);
+  GameManager* match = GameManager::Instance();
+  if (!match) {
+    Print({{"event", "error"}, {"message", "the match cannot start: the game scene holds no match controller"}});
+    return 1;
+  }
+  if (!match->LocalPlayerReferences()) {
+    Print({{"event", "error"},
+           {"message", "the match cannot start: no player from " + GameData::Path() + ": LocalPlayerTemplate \"" +
+                           GameData::Instance()->LocalPlayerTemplate + "\""}});
+    return 1;
+  }
+  engine::Engine::Run(clock, kMaxFrames - firstFrames);
 
   Print({{"event", "summary"},
          {"result", finished ? (won ? "win" : "lose") : "unfinished"},
@@ -136,19 +160,47 @@ int Run(bool headless, int difficulty) {
 
 }  // namespace
 
+namespace {
+
+// A whole number written in decimal digits only that fits T; nothing else.
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+  T value{};
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "game: %s\nusage: game [--headless] [--difficulty=N] [--seed=N]\n", problem.c_str());
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   bool headless = false;
   int difficulty = 0;
+  std::optional<std::uint32_t> seed;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
+    const std::string_view arg = argv[i];
+    if (arg == "--headless") {
       headless = true;
-    } else if (std::strncmp(argv[i], "--difficulty=", 13) == 0) {
-      difficulty = std::atoi(argv[i] + 13);
+    } else if (arg.starts_with("--difficulty=")) {
+      const auto value = WholeNumber<int>(arg.substr(13));
+      if (!value) return Usage("--difficulty takes a whole number, not \"" + std::string(arg.substr(13)) + "\"");
+      difficulty = *value;
+    } else if (arg.starts_with("--seed=")) {
+      seed = WholeNumber<std::uint32_t>(arg.substr(7));
+      if (!seed)
+        return Usage("--seed takes a whole number up to 4294967295, not \"" + std::string(arg.substr(7)) + "\"");
     } else {
-      std::fprintf(stderr, "usage: game [--headless] [--difficulty=N]\n");
-      return 2;
+      return Usage("unknown argument \"" + std::string(arg) + "\"");
     }
   }
   RegisterCombatTypes();
+  // Without a seed the generator keeps its own start, as every run did before.
+  if (seed) engine::Random::InitState(static_cast<int>(*seed));
   return Run(headless, difficulty);
 }

@@ -57,6 +57,17 @@ const GameDifficultySettings& GameManager::GameDifficultySettings() { return dif
 
 void GameManager::SetGameDifficultySettings(const ::GameDifficultySettings& settings) { difficultySettings = settings; }
 
+std::string GameManager::WaveListFault(int difficulty) {
+  GameData* data = GameData::Instance();
+  if (!data) return GameData::Path() + ": no game data, so no waves";
+  const ::GameDifficultySettings* settings = data->GetGameDifficultySettings(difficulty);
+  if (!settings) return GameData::Path() + ": AllGameDifficultySettings: no difficulty, so no waves";
+  if (!settings->LevelTime.empty()) return {};
+  const auto index = settings - data->AllGameDifficultySettings.data();
+  return engine::Format("{0}: AllGameDifficultySettings[{1}].LevelTime: no wave lengths (missing, empty or not a list)",
+                        GameData::Path(), static_cast<long long>(index));
+}
+
 PlayerReferences* GameManager::LocalPlayerReferences() const { return m_LocalPlayerReferences.get(); }
 
 GameManager* GameManager::Instance() { return SceneSingleton<GameManager>::Get(); }
@@ -146,6 +157,11 @@ engine::Task GameManager::GameStart() {
   const ::GameDifficultySettings* settings = data ? data->GetGameDifficultySettings(GameDifficulty) : nullptr;
   if (!settings) engine::Log::Error("GameManager: no difficulty settings; the waves have no length");
   difficultySettings = settings ? *settings : ::GameDifficultySettings{};
+  // Without a wave list no wave is ever the last: the run would never end.
+  if (const std::string fault = WaveListFault(GameDifficulty); !fault.empty()) {
+    engine::Log::Error("GameManager: " + fault + "; the run does not start");
+    co_return;
+  }
   BeginRun();
 }
 

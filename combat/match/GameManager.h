@@ -64,6 +64,11 @@ class GameManager : public TickableBase {
   // calls it when it wakes; the game and the tests call it before a run.
   static void InstallHooks();
 
+  // Why a run at `difficulty` cannot be played for want of waves: its
+  // LevelTime must list at least one wave length (one is a one-wave run).
+  // Names the data file and the field; empty when the run can start.
+  static std::string WaveListFault(int difficulty);
+
   PlayerReferences* LocalPlayerReferences() const;
   bool GameIsWin() const { return m_GameIsWin; }
 

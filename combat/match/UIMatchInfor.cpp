@@ -111,7 +111,7 @@ void UIMatchInfor::EnterLevel(const WaveData& waveData) {
   }
   m_GameDuration = GameTimeLeft;
 
-  SetText(GameRound, GameText::SafeFormat(GameText::CurrentWave(), {std::to_string(wave + 1)}, "CurrentWave"));
+  SetText(GameRound, GameText::FormatTranslation("Txt_GameUI_Wave", {std::to_string(wave + 1)}));
   ShowCountDown();
 
   if (GameData* data = GameData::Instance())

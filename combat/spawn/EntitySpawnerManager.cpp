@@ -329,14 +329,16 @@ Entity* EntitySpawnerManager::GetPoolDate(Pool& pool, const std::string& templat
   }
   const std::shared_ptr<engine::Template> source = engine::Template::Load(templatePath);
   if (!source || !source->root()) {
-    engine::Log::Error(engine::Format("EntitySpawnerManager: no template \"{0}\"; nothing placed", templatePath));
+    if (m_ReportedTemplates.insert(templatePath).second)
+      engine::Log::Error(engine::Format("EntitySpawnerManager: no template \"{0}\"; nothing placed", templatePath));
     return nullptr;
   }
   const engine::Scene scene = m_EntitiesScene.isLoaded() ? m_EntitiesScene : engine::SceneManager::ActiveOrDefault();
   engine::GameObject* copy = engine::Instantiate(source->root(), scene);
   Entity* entity = copy ? copy->GetComponent<Entity>() : nullptr;
   if (!entity) {
-    engine::Log::Error(engine::Format("EntitySpawnerManager: template \"{0}\" holds no entity", templatePath));
+    if (m_ReportedTemplates.insert(templatePath).second)
+      engine::Log::Error(engine::Format("EntitySpawnerManager: template \"{0}\" holds no entity", templatePath));
     if (copy) engine::Destroy(copy);
     return nullptr;
   }

@@ -193,4 +193,6 @@ class EntitySpawnerManager : public TickableBase {
   mutable std::unordered_set<const WaveUnitData*> m_CountClampWarned;
   std::function<int()> m_WaveClock;
   std::vector<SpawnerObserver*> m_Observers;
+  // Template paths already reported as unusable: a wave asks again for every unit.
+  std::unordered_set<std::string> m_ReportedTemplates;
 };

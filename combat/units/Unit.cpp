@@ -14,6 +14,7 @@
 #include "combat/units/ProjectilesOnHit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
@@ -34,10 +35,16 @@ namespace {
 
 int IntEffect(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
 
+// Every enemy asks; the missing catalogue is told once.
+bool reportedNoProgressData = false;
+
 // The run's enemy scaling; the neutral record when the catalogue is missing.
 EnemyScaling CurrentEnemyScaling() {
   if (ProgressData* progress = ProgressData::Instance()) return progress->EnemyScaling;
-  engine::Log::Error("Unit: no ProgressData; enemies take unscaled health");
+  if (!reportedNoProgressData) {
+    reportedNoProgressData = true;
+    engine::Log::Error("Unit: no ProgressData (" + ProgressData::Path() + "); enemies take unscaled health");
+  }
   return EnemyScaling{};
 }
 
@@ -332,4 +339,7 @@ int Unit::TakeDamage(int value, HitBox* hitbox, bool dodgeable, bool armor_appli
   return result;
 }
 
-void RegisterUnitTypes() { ARENA_REGISTER_TYPE(Unit, Unit::DescribeUnit(b)); }
+void RegisterUnitTypes() {
+  ARENA_REGISTER_TYPE(Unit, Unit::DescribeUnit(b));
+  engine::RegisterReset([] { reportedNoProgressData = false; });
+}

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/TestReset.h"
@@ -18,6 +19,7 @@ struct Table {
   std::map<std::string, std::vector<std::string>, std::less<>> terms;
   std::string current;
   int currentColumn = -1;
+  std::set<std::string, std::less<>> reported;
 };
 
 Table& State() {
@@ -226,6 +228,13 @@ std::string Localization::GetTranslation(std::string_view term) {
   std::string text;
   Find(term, &text);
   return text;
+}
+
+bool Localization::FirstReport(std::string_view fault) {
+  std::set<std::string, std::less<>>& reported = State().reported;
+  if (reported.find(fault) != reported.end()) return false;
+  reported.emplace(fault);
+  return true;
 }
 
 void Localization::Reset() { State() = Table{}; }

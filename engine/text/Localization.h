@@ -50,6 +50,10 @@ class Localization {
   // The translation, or "" when it is missing or empty.
   static std::string GetTranslation(std::string_view term);
 
+  // True the first time `fault` is reported since the table was loaded: a
+  // fault in a translation is logged once, not on every use of the text.
+  static bool FirstReport(std::string_view fault);
+
   // Back to the state of a fresh process: no table, nothing chosen.
   static void Reset();
 };

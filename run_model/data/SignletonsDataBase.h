@@ -16,12 +16,10 @@ class SignletonsDataBase : public DataAsset {
   static std::string Path() { return std::string("Singletons/") + T::TypeName; }
 
   // The asset, loaded first when needed; null when the data holds no such asset
-  // (or while an asynchronous load runs).
+  // (or while an asynchronous load runs). A failed load is tried (and logged)
+  // once: callers ask on every frame.
   static T* Instance() {
-    if (m_instance == nullptr && !isCaching) {
-      RegisterReset();
-      m_instance = dynamic_cast<T*>(AssetDatabase::LoadRoot(Path(), T::TypeName));
-    }
+    if (m_instance == nullptr && !isCaching && !m_missing) Load();
     return m_instance;
   }
 
@@ -32,8 +30,7 @@ class SignletonsDataBase : public DataAsset {
     if (m_instance != nullptr) co_return;
     isCaching = true;
     co_await engine::NextFrame();
-    RegisterReset();
-    if (m_instance == nullptr) m_instance = dynamic_cast<T*>(AssetDatabase::LoadRoot(Path(), T::TypeName));
+    if (m_instance == nullptr && !m_missing) Load();
     isCaching = false;
   }
 
@@ -42,12 +39,21 @@ class SignletonsDataBase : public DataAsset {
   static inline bool isCaching = false;
 
  private:
+  static void Load() {
+    RegisterReset();
+    m_instance = dynamic_cast<T*>(AssetDatabase::LoadRoot(Path(), T::TypeName));
+    m_missing = m_instance == nullptr;
+  }
+
+  static inline bool m_missing = false;
+
   // The loaded asset belongs to the asset database, which the test reset
   // empties; forget it at the same time.
   static void RegisterReset() {
     static bool registered = (engine::RegisterReset([] {
                                 m_instance = nullptr;
                                 isCaching = false;
+                                m_missing = false;
                               }),
                               true);
     (void)registered;

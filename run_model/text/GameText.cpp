@@ -128,8 +128,10 @@ std::string GameText::SafeFormat(std::string_view pattern, const std::vector<std
   std::vector<engine::FormatArg> list(args.begin(), args.end());
   auto result = engine::TryFormatArgs(pattern, list);
   if (result) return std::move(result.text);
-  engine::Log::Error("GameText: " + std::string(what) + " is not a valid format (" + result.error +
-                     "), shown as written: " + std::string(pattern));
+  // Texts are rebuilt every wave or frame: each bad one is told once.
+  if (engine::Localization::FirstReport(std::string(what) + '\t' + std::string(pattern)))
+    engine::Log::Error("GameText: " + std::string(what) + " is not a valid format (" + result.error +
+                       "), shown as written: " + std::string(pattern));
   return std::string(pattern);
 }
 

@@ -401,6 +401,13 @@ TEST(EntitySpawnerManagerTest, UnitsComeFromThePoolOfTheirTemplate) {
   EXPECT_EQ(f.spawner->SpawnEntity(&request), nullptr);
   EXPECT_TRUE(log.Contains("holds no entity"));
   EXPECT_EQ(f.spawner->enemyCount(), 2);
+  // Every later unit of a wave asks again: each bad template is told once.
+  log.Clear();
+  for (const char* name : {"Missing", "Rock", "Missing"}) {
+    request.InitData(EntityType::ENEMY, {}, f.Stats(name));
+    EXPECT_EQ(f.spawner->SpawnEntity(&request), nullptr);
+  }
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(EntitySpawnerManagerTest, AUnitWhoseCreationHasNotRunIsPlacedAtTheEndOfTheFrame) {

@@ -392,4 +392,32 @@ TEST_F(GameManagerTest, AMissingPlayerTemplateOrWaveRecordIsLoggedAndTheMatchGoe
   EXPECT_EQ(Handed(), (std::vector<std::pair<std::string, int>>{{"every wave", 2}}));
 }
 
+// Without wave lengths no wave is ever the last and the run would never end.
+TEST_F(GameManagerTest, ADifficultyWithoutWaveLengthsIsADataErrorAndTheRunDoesNotStart) {
+  SetUpRun(1);
+  data().AllGameDifficultySettings.at(1).LevelTime.clear();
+  EXPECT_EQ(GameManager::WaveListFault(0), "");
+  EXPECT_EQ(GameManager::WaveListFault(1),
+            "Singletons/GameData: AllGameDifficultySettings[1].LevelTime: no wave lengths (missing, empty or not a "
+            "list)");
+  engine::LogCapture log;
+  LoadGameLevel();
+  StepSeconds(2.0f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AllGameDifficultySettings[1].LevelTime"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the run does not start"));
+  EXPECT_EQ(GameManager::matchState(), MatchState::Wait);
+  EXPECT_TRUE(spawner().enteredWaves.empty());
+}
+
+// One wave length is a one-wave run: its only wave is the last.
+TEST_F(GameManagerTest, OneWaveLengthIsARunOfOneWave) {
+  SetUpRun(1);
+  data().AllGameDifficultySettings.at(1).LevelTime = {3};
+  LoadGameLevel();
+  match().IsDebug = true;
+  ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Finish; }, 60 * 60));
+  EXPECT_TRUE(match().GameIsWin());
+  EXPECT_EQ(spawner().enteredWaves.size(), 1u);
+}
+
 }  // namespace

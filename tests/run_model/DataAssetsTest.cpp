@@ -296,6 +296,13 @@ TEST(DataAssets, AMissingMalformedOrMistypedSingletonIsLoggedAndAbsent) {
   engine::LogCapture log;
   EXPECT_EQ(GameData::Instance(), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Singletons/GameData: no data file"));
+  // Callers ask on every frame: the failed load is neither tried nor told again.
+  log.Clear();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(GameData::Instance(), nullptr);
+    EXPECT_EQ(ProgressData::Instance(), nullptr);
+  }
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

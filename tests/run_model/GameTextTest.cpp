@@ -54,6 +54,10 @@ TEST_F(GameTextTest, BrokenTranslationFormatIsShownAsWrittenAndLogged) {
     engine::LogCapture log;
     EXPECT_EQ(GameText::GetDangerText(2), broken);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Txt_GameUI_Danger")) << broken;
+    // The text is rebuilt often; the fault is told once per table.
+    log.Clear();
+    EXPECT_EQ(GameText::GetDangerText(3), broken);
+    EXPECT_TRUE(log.Lines().empty()) << broken;
   }
 }
 

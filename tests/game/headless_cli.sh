@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The headless run's command line and the matches it must refuse to play.
+# Usage: headless_cli.sh <game binary> <data dir>
+set -uo pipefail
+game="$1"
+data="$2"
+fail=0
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+expect_rc() {  # expected-code description args...
+  local want="$1" what="$2"
+  shift 2
+  "$game" "$@" >"$work/out" 2>"$work/err"
+  local rc=$?
+  if [ "$rc" -ne "$want" ]; then
+    echo "FAIL: $what: exit $rc, expected $want (args: $*)"
+    tail -n 3 "$work/out" "$work/err"
+    fail=1
+  fi
+}
+
+# Anything but a whole number that fits is a usage error, not difficulty or seed 0.
+for arg in --difficulty=abc --difficulty=4294967296 --difficulty= --difficulty=1x --difficulty=-1 \
+  --difficulty=+1 --difficulty=1.0 --seed=abc --seed= --seed=-1 --seed=1.5 --seed=4294967296 --seed=0x10 \
+  --bogus; do
+  expect_rc 2 "usage error" --headless "$arg"
+  grep -q "usage:" "$work/err" || { echo "FAIL: $arg: no usage line"; fail=1; }
+done
+
+# A seed gives the same run every time.
+"$game" --headless --difficulty=1 --seed=12345 >"$work/s1" 2>/dev/null || { echo "FAIL: seeded run"; fail=1; }
+"$game" --headless --difficulty=1 --seed=12345 >"$work/s2" 2>/dev/null
+cmp -s "$work/s1" "$work/s2" || { echo "FAIL: the same seed gave two runs"; fail=1; }
+"$game" --headless --difficulty=1 --seed=2 >"$work/s3" 2>/dev/null
+cmp -s "$work/s1" "$work/s3" && { echo "FAIL: the seed changes nothing"; fail=1; }
+tail -n 1 "$work/s1" | grep -q '"event":"summary","result":"win"' || { echo "FAIL: seeded run did not win"; fail=1; }
+
+# Matches that cannot start: copies of the data with one fault each.
+broken() {  # name python-edit-of-GameData
+  rm -rf "$work/$1"
+  cp -r "$(readlink -f "$data")" "$work/$1"
+  python3 - "$work/$1/Singletons/GameData.json" "$2" <<'PY'
+import json, sys
+path, edit = sys.argv[1], sys.argv[2]
+with open(path) as f:
+    d = json.load(f)
+exec(edit)
+with open(path, "w") as f:
+    json.dump(d, f)
+PY
+}
+cannot_start() {  # name what-the-last-line-names
+  ARENA_DATA_DIR="$work/$1" "$game" --headless --difficulty=0 >"$work/out" 2>"$work/err"
+  local rc=$?
+  local last
+  last="$(tail -n 1 "$work/out")"
+  if [ "$rc" -ne 1 ] || ! grep -q '"event":"error"' <<<"$last" || ! grep -qF "$2" <<<"$last"; then
+    echo "FAIL: $1: exit $rc, last line: $last"
+    fail=1
+  fi
+  if grep -q '"wave_start"' "$work/out"; then
+    echo "FAIL: $1: a wave started"
+    fail=1
+  fi
+}
+broken no_player 'd["LocalPlayerTemplate"] = "Prefabs/NoSuchPlayer"'
+cannot_start no_player "LocalPlayerTemplate \\\"Prefabs/NoSuchPlayer"
+broken empty_waves 'd["AllGameDifficultySettings"][0]["LevelTime"] = []'
+cannot_start empty_waves "AllGameDifficultySettings[0].LevelTime"
+broken missing_waves 'del d["AllGameDifficultySettings"][0]["LevelTime"]'
+cannot_start missing_waves "AllGameDifficultySettings[0].LevelTime"
+broken text_waves 'd["AllGameDifficultySettings"][0]["LevelTime"] = "twenty"'
+cannot_start text_waves "AllGameDifficultySettings[0].LevelTime"
+broken no_scene 'pass'
+rm "$work/no_scene/Scenes/GameLevel.json"
+cannot_start no_scene "no match controller"
+
+# One wave length is a one-wave run, and it plays.
+broken one_wave 'd["AllGameDifficultySettings"][0]["LevelTime"] = [5]'
+ARENA_DATA_DIR="$work/one_wave" "$game" --headless --difficulty=0 >"$work/out" 2>/dev/null ||
+  { echo "FAIL: one_wave: exit $?"; fail=1; }
+tail -n 1 "$work/out" | grep -q '"result":"win","waves_cleared":1' || { echo "FAIL: one_wave: $(tail -n 1 "$work/out")"; fail=1; }
+
+# A missing catalogue is told once, not on every use.
+broken no_progress 'pass'
+rm "$work/no_progress/Singletons/ProgressData.json"
+ARENA_DATA_DIR="$work/no_progress" "$game" --headless --difficulty=0 >/dev/null 2>"$work/err"
+for line in "Singletons/ProgressData: no data file" "Unit: no ProgressData"; do
+  n="$(grep -c "$line" "$work/err")"
+  [ "$n" -eq 1 ] || { echo "FAIL: no_progress: \"$line\" logged $n times"; fail=1; }
+done
+
+# A bad translation is told once, with its term.
+broken bad_text 'pass'
+sed -i 's/^Txt_GameUI_Wave\tWave {0}\t/Txt_GameUI_Wave\tWave {0\t/' "$work/bad_text/Localization/Texts.tsv"
+ARENA_DATA_DIR="$work/bad_text" "$game" --headless --difficulty=0 >/dev/null 2>"$work/err"
+n="$(grep -c "Txt_GameUI_Wave " "$work/err")"
+[ "$n" -eq 1 ] || { echo "FAIL: bad_text: the bad translation logged $n times"; fail=1; }
+
+[ "$fail" -eq 0 ] && echo "headless command line: all cases pass"
+exit "$fail"
