@@ -235,7 +235,7 @@ void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
 }
 
 void PhysicsWorld::SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group,
-                                bool trigger, int layer, const WorldShape& shape) {
+                                bool trigger, int layer, const WorldShape* shape) {
   Collider* c = GetCollider(collider);
   if (!c) return;
   std::uint32_t target = GetBody(body) ? body.index : kNone;
@@ -243,7 +243,7 @@ void PhysicsWorld::SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool
   if (setGroup) c->group = group & (kOwnGroup - 1);
   c->trigger = trigger;
   c->layer = static_cast<std::uint8_t>(layer & (kLayers - 1));
-  c->shape = shape;
+  if (shape) c->shape = *shape;
 }
 
 PhysicsHandle PhysicsWorld::ColliderBody(PhysicsHandle collider) const {

@@ -67,9 +67,10 @@ class PhysicsWorld {
   PhysicsHandle ColliderBody(PhysicsHandle collider) const;
   void SetGroup(PhysicsHandle collider, std::uint64_t group);
   // SetColliderBody, SetGroup (when `setGroup`), SetTrigger, SetLayer and
-  // SetShape at once: what an object-bound collider refreshes every step.
+  // SetShape at once (a null `shape` keeps the one it has): what an
+  // object-bound collider refreshes every step.
   void SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group, bool trigger,
-                    int layer, const WorldShape& shape);
+                    int layer, const WorldShape* shape);
   // Inactive colliders take no part; deactivating ends contacts with exits,
   // and activating again inside another reports a new enter at the next step.
   void SetColliderActive(PhysicsHandle collider, bool active);
