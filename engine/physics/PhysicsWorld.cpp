@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 constexpr std::uint32_t kNone = UINT32_MAX;
 constexpr std::uint64_t kBodyGroup = 1ull << 63;
-constexpr std::uint64_t kOwnGroup = 1ull << 62;
+constexpr std::uint64_t kOwnGroup = PhysicsWorld::kOwnGroup;
 constexpr int kPushPasses = 4;
 // How far push-out candidates reach beyond a dynamic collider's bounds. They
 // are found once a step; a contact made during the passes beyond this reach
@@ -177,12 +177,6 @@ void PhysicsWorld::Free(std::uint32_t index) {
 
 bool PhysicsWorld::IsColliderAlive(PhysicsHandle collider) const { return GetCollider(collider) != nullptr; }
 
-void* PhysicsWorld::UserData(PhysicsHandle collider) const {
-  // Still readable while a destroyed collider's last exits are heard.
-  if (collider.index >= colliders_.size()) return nullptr;
-  const Collider& c = colliders_[collider.index];
-  return c.alive && c.generation == collider.generation ? c.user : nullptr;
-}
 
 void PhysicsWorld::SetShape(PhysicsHandle collider, const WorldShape& shape) {
   if (Collider* c = GetCollider(collider)) c->shape = shape;
@@ -234,17 +228,6 @@ void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
   if (b) Attach(collider.index, target);
 }
 
-void PhysicsWorld::SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group,
-                                bool trigger, int layer, const WorldShape* shape) {
-  Collider* c = GetCollider(collider);
-  if (!c) return;
-  std::uint32_t target = GetBody(body) ? body.index : kNone;
-  if (c->body != target) SetColliderBody(collider, body);
-  if (setGroup) c->group = group & (kOwnGroup - 1);
-  c->trigger = trigger;
-  c->layer = static_cast<std::uint8_t>(layer & (kLayers - 1));
-  if (shape) c->shape = *shape;
-}
 
 PhysicsHandle PhysicsWorld::ColliderBody(PhysicsHandle collider) const {
   const Collider* c = GetCollider(collider);
