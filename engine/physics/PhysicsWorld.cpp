@@ -351,24 +351,34 @@ void PhysicsWorld::PushOut() {
   // bodies and reach their colliders once, after the passes.
   shiftX_.assign(bodies_.size(), 0.0f);
   shiftY_.assign(bodies_.size(), 0.0f);
+  // The passes read both shapes of every candidate up to four times: packed
+  // side by side once, they stream instead of hopping across the colliders.
+  pushShapes_.resize(pushPairs_.size());
+  for (std::size_t i = 0; i < pushPairs_.size(); ++i) {
+    const WorldShape& sa = colliders_[pushPairs_[i].a].shape;
+    const WorldShape& sb = colliders_[pushPairs_[i].b].shape;
+    pushShapes_[i] = {sa.minX, sa.maxX, sa.minY, sa.maxY, sb.minX, sb.maxX, sb.minY, sb.maxY,
+                      sa.cx,   sa.cy,   sb.cx,   sb.cy,   sa.radius + sb.radius,
+                      sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle};
+  }
   for (int pass = 0; pass < kPushPasses; ++pass) {
     bool moved = false;
-    for (const PushPair& pp : pushPairs_) {
-      const WorldShape& sa = colliders_[pp.a].shape;
-      const WorldShape& sb = colliders_[pp.b].shape;
+    for (std::size_t i = 0; i < pushPairs_.size(); ++i) {
+      const PushPair& pp = pushPairs_[i];
+      const PushShapes& s = pushShapes_[i];
       float ox = shiftX_[pp.bodyA], oy = shiftY_[pp.bodyA];
       if (pp.bothDynamic) {
         ox -= shiftX_[pp.bodyB];
         oy -= shiftY_[pp.bodyB];
       }
       // Most candidates are apart: their bounds say so without a call.
-      if (sa.maxX + ox < sb.minX || sb.maxX < sa.minX + ox || sa.maxY + oy < sb.minY || sb.maxY < sa.minY + oy)
+      if (s.aMaxX + ox < s.bMinX || s.bMaxX < s.aMinX + ox || s.aMaxY + oy < s.bMinY || s.bMaxY < s.aMinY + oy)
         continue;
       Penetration p;
-      if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+      if (s.circles) {
         // A crowd is mostly circles: tested here, without copying the shape.
-        const float dx = sa.cx + ox - sb.cx, dy = sa.cy + oy - sb.cy;
-        const float reach = sa.radius + sb.radius;
+        const float dx = s.acx + ox - s.bcx, dy = s.acy + oy - s.bcy;
+        const float reach = s.reach;
         const float d2 = dx * dx + dy * dy;
         if (!(d2 < reach * reach)) continue;
         const float d = std::sqrt(d2);
@@ -381,9 +391,9 @@ void PhysicsWorld::PushOut() {
         }
         p.depth = reach - d;
       } else {
-        WorldShape at = sa;
+        WorldShape at = colliders_[pp.a].shape;
         at.Translate(ox, oy);
-        if (!ShapesPenetrate(at, sb, p)) continue;
+        if (!ShapesPenetrate(at, colliders_[pp.b].shape, p)) continue;
       }
       float share = pp.bothDynamic ? 0.5f : 1.0f;
       auto shift = [&](std::uint32_t body, float nx, float ny) {

@@ -220,6 +220,13 @@ class PhysicsWorld {
     bool bothDynamic;
   };
   std::vector<PushPair> pushPairs_;
+  // What the push-out passes read of a candidate's two shapes, side by side.
+  struct PushShapes {
+    float aMinX, aMaxX, aMinY, aMaxY, bMinX, bMaxX, bMinY, bMaxY;
+    float acx, acy, bcx, bcy, reach;
+    bool circles;
+  };
+  std::vector<PushShapes> pushShapes_;
   std::vector<float> shiftX_, shiftY_;  // per body: how far push-out moved it this step
   std::vector<Event> events_;
   std::size_t dispatchAt_ = 0;
