@@ -81,7 +81,10 @@ Transform::Transform(const Transform& other)
       localEulerZ_(other.localEulerZ_),
       localMirrored_(other.localMirrored_) {}
 
-void Transform::SetLocalEulerZ(float degrees) { localEulerZ_ = Normalize360(degrees); }
+void Transform::SetLocalEulerZ(float degrees) {
+  localEulerZ_ = Normalize360(degrees);
+  Touch();
+}
 
 inline Affine2D Transform::LocalMatrixOf(const Transform& t) {
   float s, c;
@@ -115,6 +118,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
+  Touch();
 }
 
 float Transform::rotation() const {
@@ -227,6 +231,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
 
   DetachFromParentOrScene();
+  Touch();
   if (newParent)
     World::AttachToParent(go, newParent);
   else if (!go->isTemplate())

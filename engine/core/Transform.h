@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,14 +32,20 @@ class Transform : public Component {
   Transform(const Transform& other);
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Vector3 position() const;
   void SetPosition(Vector3 p);
 
   float localEulerZ() const { return localEulerZ_; }
   void SetLocalEulerZ(float degrees);
   bool localMirrored() const { return localMirrored_; }
-  void SetLocalMirrored(bool mirrored) { localMirrored_ = mirrored; }
+  void SetLocalMirrored(bool mirrored) {
+    localMirrored_ = mirrored;
+    Touch();
+  }
   void SetLocalRotation(float degrees, bool mirrored) {
     localMirrored_ = mirrored;
     SetLocalEulerZ(degrees);
@@ -51,7 +58,10 @@ class Transform : public Component {
   void SetRotation(float degrees, bool mirrored);
 
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   // World scale (lengths of the world axes; z as the product of the chain).
   Vector3 lossyScale() const;
 
@@ -83,12 +93,28 @@ class Transform : public Component {
   Affine2D localToWorldMatrix() const;
   Affine2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
+  // When the world pose last changed: the latest mark of this transform or
+  // any parent. Marks come from one clock that only counts up, so a reader
+  // that kept an earlier value sees any change since, a new parent included.
+  std::uint64_t changeMark() const {
+    std::uint64_t m = changeMark_;
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->changeMark_ > m ? p->changeMark_ : m;
+    return m;
+  }
+  // The clock's present value: a reader that keeps it sees later changes.
+  static std::uint64_t changeClock() { return changeClock_; }
+
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParentOrScene();
   static Affine2D LocalMatrixOf(const Transform& t);
   static Affine2D WorldMatrixOf(const Transform& t);
+  // Every setter of the local pose or the parent marks the transform.
+  void Touch() { changeMark_ = ++changeClock_; }
+
+  // Never reset: marks kept by readers must stay older than any later change.
+  static inline std::uint64_t changeClock_ = 0;
 
   Vector3 localPosition_{};
   Vector3 localScale_{1, 1, 1};
@@ -96,6 +122,7 @@ class Transform : public Component {
   bool localMirrored_ = false;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t changeMark_ = ++changeClock_;
 };
 
 }  // namespace engine

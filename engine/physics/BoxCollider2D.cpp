@@ -10,6 +10,7 @@ namespace engine {
 void BoxCollider2D::SetSize(Vector2 size) {
   sizeX_ = CheckedSize("BoxCollider2D", "sizeX", size.x);
   sizeY_ = CheckedSize("BoxCollider2D", "sizeY", size.y);
+  shapeMark_ = 0;
 }
 
 void BoxCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {

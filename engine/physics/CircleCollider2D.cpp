@@ -8,7 +8,10 @@
 
 namespace engine {
 
-void CircleCollider2D::SetRadius(float radius) { radius_ = CheckedSize("CircleCollider2D", "radius", radius); }
+void CircleCollider2D::SetRadius(float radius) {
+  radius_ = CheckedSize("CircleCollider2D", "radius", radius);
+  shapeMark_ = 0;
+}
 
 void CircleCollider2D::BuildShape(const Affine2D& m, WorldShape& out) const {
   Vector3 c = m.MultiplyPoint({offset().x, offset().y, 0});

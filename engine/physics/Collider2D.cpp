@@ -30,6 +30,7 @@ void Collider2D::OnEnable() {
   CheckSizes();
   handle_ = Physics2D::world().CreateCollider(WorldShape{}, this);
   chainLength_ = -1;
+  shapeMark_ = 0;
   leftOut_ = false;
   Physics2D::Add(this);
   Sync();
@@ -107,9 +108,21 @@ void Collider2D::ResolveBody() {
 void Collider2D::Sync() {
   PhysicsWorld& w = Physics2D::world();
   if (!BodyCacheValid()) ResolveBody();
+  const Transform* t = transform();
+  const PhysicsHandle body = body_ ? body_->handle_ : PhysicsHandle{};
+  const int layer = gameObject()->layer();
+  const auto group = reinterpret_cast<std::uintptr_t>(gameObject());
+  // Unmoved since the world got its shape: nothing to build.
+  const bool dynamic = body_ && body_->bodyType() == RigidbodyType2D::Dynamic;
+  if (shapeMark_ != 0 && !dynamic && t->changeMark() <= shapeMark_) {
+    if (!leftOut_) w.SyncCollider(handle_, body, !body_, group, isTrigger_, layer, nullptr);
+    return;
+  }
+  const std::uint64_t now = Transform::changeClock();
   WorldShape s;
-  BuildShape(transform()->localToWorldMatrix(), s);
+  BuildShape(t->localToWorldMatrix(), s);
   const bool sized = HasSize();
+  shapeMark_ = dynamic ? 0 : now;
   // One sum is not finite when any bound is not (or all are beyond reach).
   if (!sized || !std::isfinite(s.minX + s.minY + s.maxX + s.maxY)) {
     LeaveOut(sized);
@@ -120,8 +133,7 @@ void Collider2D::Sync() {
     w.SetColliderActive(handle_, true);
   }
   // Without a body, colliders of one object still never touch each other.
-  w.SyncCollider(handle_, body_ ? body_->handle_ : PhysicsHandle{}, !body_,
-                 reinterpret_cast<std::uintptr_t>(gameObject()), isTrigger_, gameObject()->layer(), s);
+  w.SyncCollider(handle_, body, !body_, group, isTrigger_, layer, &s);
 }
 
 void Collider2D::LeaveOut(bool sized) {

@@ -32,6 +32,7 @@ class Collider2D : public Component {
   void SetOffset(Vector2 offset) {
     offsetX_ = offset.x;
     offsetY_ = offset.y;
+    shapeMark_ = 0;
   }
 
   // The body this collider belongs to now (the nearest one on its object or
@@ -56,6 +57,11 @@ class Collider2D : public Component {
   // False when every size field is 0: such a collider is left out of physics.
   virtual bool HasSize() const = 0;
   virtual const char* ShapeName() const = 0;
+
+  // The transform's change clock when the world last got this shape; 0: build
+  // it again. Kept only where the step itself never moves the shape (no
+  // dynamic body), since push-out moves the shapes it pushes.
+  std::uint64_t shapeMark_ = 0;
 
   // Settings a template document may set by name.
   template <class T>

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 constexpr std::uint32_t kNone = UINT32_MAX;
 constexpr std::uint64_t kBodyGroup = 1ull << 63;
-constexpr std::uint64_t kOwnGroup = 1ull << 62;
+constexpr std::uint64_t kOwnGroup = PhysicsWorld::kOwnGroup;
 constexpr int kPushPasses = 4;
 // How far push-out candidates reach beyond a dynamic collider's bounds. They
 // are found once a step; a contact made during the passes beyond this reach
@@ -177,12 +177,6 @@ void PhysicsWorld::Free(std::uint32_t index) {
 
 bool PhysicsWorld::IsColliderAlive(PhysicsHandle collider) const { return GetCollider(collider) != nullptr; }
 
-void* PhysicsWorld::UserData(PhysicsHandle collider) const {
-  // Still readable while a destroyed collider's last exits are heard.
-  if (collider.index >= colliders_.size()) return nullptr;
-  const Collider& c = colliders_[collider.index];
-  return c.alive && c.generation == collider.generation ? c.user : nullptr;
-}
 
 void PhysicsWorld::SetShape(PhysicsHandle collider, const WorldShape& shape) {
   if (Collider* c = GetCollider(collider)) c->shape = shape;
@@ -234,17 +228,6 @@ void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
   if (b) Attach(collider.index, target);
 }
 
-void PhysicsWorld::SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group,
-                                bool trigger, int layer, const WorldShape& shape) {
-  Collider* c = GetCollider(collider);
-  if (!c) return;
-  std::uint32_t target = GetBody(body) ? body.index : kNone;
-  if (c->body != target) SetColliderBody(collider, body);
-  if (setGroup) c->group = group & (kOwnGroup - 1);
-  c->trigger = trigger;
-  c->layer = static_cast<std::uint8_t>(layer & (kLayers - 1));
-  c->shape = shape;
-}
 
 PhysicsHandle PhysicsWorld::ColliderBody(PhysicsHandle collider) const {
   const Collider* c = GetCollider(collider);
@@ -368,24 +351,34 @@ void PhysicsWorld::PushOut() {
   // bodies and reach their colliders once, after the passes.
   shiftX_.assign(bodies_.size(), 0.0f);
   shiftY_.assign(bodies_.size(), 0.0f);
+  // The passes read both shapes of every candidate up to four times: packed
+  // side by side once, they stream instead of hopping across the colliders.
+  pushShapes_.resize(pushPairs_.size());
+  for (std::size_t i = 0; i < pushPairs_.size(); ++i) {
+    const WorldShape& sa = colliders_[pushPairs_[i].a].shape;
+    const WorldShape& sb = colliders_[pushPairs_[i].b].shape;
+    pushShapes_[i] = {sa.minX, sa.maxX, sa.minY, sa.maxY, sb.minX, sb.maxX, sb.minY, sb.maxY,
+                      sa.cx,   sa.cy,   sb.cx,   sb.cy,   sa.radius + sb.radius,
+                      sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle};
+  }
   for (int pass = 0; pass < kPushPasses; ++pass) {
     bool moved = false;
-    for (const PushPair& pp : pushPairs_) {
-      const WorldShape& sa = colliders_[pp.a].shape;
-      const WorldShape& sb = colliders_[pp.b].shape;
+    for (std::size_t i = 0; i < pushPairs_.size(); ++i) {
+      const PushPair& pp = pushPairs_[i];
+      const PushShapes& s = pushShapes_[i];
       float ox = shiftX_[pp.bodyA], oy = shiftY_[pp.bodyA];
       if (pp.bothDynamic) {
         ox -= shiftX_[pp.bodyB];
         oy -= shiftY_[pp.bodyB];
       }
       // Most candidates are apart: their bounds say so without a call.
-      if (sa.maxX + ox < sb.minX || sb.maxX < sa.minX + ox || sa.maxY + oy < sb.minY || sb.maxY < sa.minY + oy)
+      if (s.aMaxX + ox < s.bMinX || s.bMaxX < s.aMinX + ox || s.aMaxY + oy < s.bMinY || s.bMaxY < s.aMinY + oy)
         continue;
       Penetration p;
-      if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+      if (s.circles) {
         // A crowd is mostly circles: tested here, without copying the shape.
-        const float dx = sa.cx + ox - sb.cx, dy = sa.cy + oy - sb.cy;
-        const float reach = sa.radius + sb.radius;
+        const float dx = s.acx + ox - s.bcx, dy = s.acy + oy - s.bcy;
+        const float reach = s.reach;
         const float d2 = dx * dx + dy * dy;
         if (!(d2 < reach * reach)) continue;
         const float d = std::sqrt(d2);
@@ -398,9 +391,9 @@ void PhysicsWorld::PushOut() {
         }
         p.depth = reach - d;
       } else {
-        WorldShape at = sa;
+        WorldShape at = colliders_[pp.a].shape;
         at.Translate(ox, oy);
-        if (!ShapesPenetrate(at, sb, p)) continue;
+        if (!ShapesPenetrate(at, colliders_[pp.b].shape, p)) continue;
       }
       float share = pp.bothDynamic ? 0.5f : 1.0f;
       auto shift = [&](std::uint32_t body, float nx, float ny) {

@@ -37,6 +37,8 @@ class ContactListener {
 class PhysicsWorld {
  public:
   static constexpr int kLayers = 32;
+  // Group bit of colliders without a body; groups set by callers stay below it.
+  static constexpr std::uint64_t kOwnGroup = 1ull << 62;
 
   PhysicsWorld();
 
@@ -56,7 +58,13 @@ class PhysicsWorld {
   // Ends the collider's contacts (exits to the listener) and frees it.
   void DestroyCollider(PhysicsHandle collider);
   bool IsColliderAlive(PhysicsHandle collider) const;
-  void* UserData(PhysicsHandle collider) const;
+  // Inline, as SyncCollider: called for every collider or report in a step.
+  void* UserData(PhysicsHandle collider) const {
+    // Still readable while a destroyed collider's last exits are heard.
+    if (collider.index >= colliders_.size()) return nullptr;
+    const Collider& c = colliders_[collider.index];
+    return c.alive && c.generation == collider.generation ? c.user : nullptr;
+  }
   void SetShape(PhysicsHandle collider, const WorldShape& shape);
   const WorldShape& GetShape(PhysicsHandle collider) const;
   void SetTrigger(PhysicsHandle collider, bool trigger);
@@ -67,9 +75,19 @@ class PhysicsWorld {
   PhysicsHandle ColliderBody(PhysicsHandle collider) const;
   void SetGroup(PhysicsHandle collider, std::uint64_t group);
   // SetColliderBody, SetGroup (when `setGroup`), SetTrigger, SetLayer and
-  // SetShape at once: what an object-bound collider refreshes every step.
+  // SetShape at once (a null `shape` keeps the one it has): what an
+  // object-bound collider refreshes every step.
   void SyncCollider(PhysicsHandle collider, PhysicsHandle body, bool setGroup, std::uint64_t group, bool trigger,
-                    int layer, const WorldShape& shape);
+                    int layer, const WorldShape* shape) {
+    Collider* c = GetCollider(collider);
+    if (!c) return;
+    const std::uint32_t target = GetBody(body) ? body.index : UINT32_MAX;
+    if (c->body != target) SetColliderBody(collider, body);
+    if (setGroup) c->group = group & (kOwnGroup - 1);
+    c->trigger = trigger;
+    c->layer = static_cast<std::uint8_t>(layer & (kLayers - 1));
+    if (shape) c->shape = *shape;
+  }
   // Inactive colliders take no part; deactivating ends contacts with exits,
   // and activating again inside another reports a new enter at the next step.
   void SetColliderActive(PhysicsHandle collider, bool active);
@@ -202,6 +220,13 @@ class PhysicsWorld {
     bool bothDynamic;
   };
   std::vector<PushPair> pushPairs_;
+  // What the push-out passes read of a candidate's two shapes, side by side.
+  struct PushShapes {
+    float aMinX, aMaxX, aMinY, aMaxY, bMinX, bMaxX, bMinY, bMaxY;
+    float acx, acy, bcx, bcy, reach;
+    bool circles;
+  };
+  std::vector<PushShapes> pushShapes_;
   std::vector<float> shiftX_, shiftY_;  // per body: how far push-out moved it this step
   std::vector<Event> events_;
   std::size_t dispatchAt_ = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -86,4 +90,32 @@ TEST(Transform, ReparentingKeepsWorldPoseOrLocalPose) {
   EXPECT_EQ(a->childCount(), 1);
 }
 
+}  // namespace
+
+namespace {
+TEST(Transform, EverySetterAndEveryParentChangeMovesTheChangeMark) {
+  Transform* parent = GameObject::Create("P")->transform();
+  Transform* other = GameObject::Create("Q")->transform();
+  Transform* child = GameObject::Create("C", parent)->transform();
+  const std::function<void()> changes[] = {
+      [&] { child->SetLocalPosition({1, 2, 0}); },   [&] { child->SetPosition({3, 4, 0}); },
+      [&] { child->SetLocalEulerZ(30); },            [&] { child->SetLocalMirrored(true); },
+      [&] { child->SetLocalRotation(10, false); },   [&] { child->SetRotation(45); },
+      [&] { child->SetLocalScale({2, 2, 1}); },      [&] { parent->SetLocalPosition({5, 0, 0}); },
+      [&] { parent->SetLocalEulerZ(90); },           [&] { parent->SetLocalScale({3, 1, 1}); },
+      [&] { child->SetParent(other); }, [&] { other->SetPosition({0, 7, 0}); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    const std::uint64_t before = child->changeMark();
+    changes[i]();
+    EXPECT_GT(child->changeMark(), before) << "change " << i;
+  }
+  // Reading the pose or changing an unrelated object leaves it as it was.
+  const std::uint64_t settled = child->changeMark();
+  (void)child->position();
+  (void)child->localToWorldMatrix();
+  parent->SetLocalPosition({9, 9, 0});
+  EXPECT_EQ(child->changeMark(), settled);
+  EXPECT_LE(settled, Transform::changeClock());
+}
 }  // namespace

@@ -479,4 +479,27 @@ TEST_F(TriggerTest, ABodyWithoutAColliderStillMovesByItsVelocity) {
   EXPECT_NEAR(ghost->transform()->position().y, -25, 1.0f);
 }
 
+// Colliders without a body keep their shape between steps until their
+// transform, a parent's or their own size changes.
+TEST_F(TriggerTest, BodilessCollidersFollowTransformParentAndSizeChanges) {
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* coin = Circle("Coin", {0, 0, 0}, 5, true, holder->transform());
+  Circle("Probe", {100, 0, 0}, 5);
+  Run(0.1f);
+  EXPECT_TRUE(Take().empty());
+  holder->transform()->SetPosition({95, 0, 0});  // only the parent moves
+  Run(0.05f);
+  EXPECT_EQ(Take(), (Lines{"Coin+Probe", "Probe+Coin"}));
+  coin->transform()->SetLocalPosition({-40, 0, 0});
+  Run(0.05f);
+  EXPECT_EQ(Take(), (Lines{"Coin-Probe", "Probe-Coin"}));
+  coin->GetComponent<CircleCollider2D>()->SetRadius(50);  // reaches again, unmoved
+  Run(0.05f);
+  EXPECT_EQ(Take(), (Lines{"Coin+Probe", "Probe+Coin"}));
+  holder->transform()->SetLocalScale({0.1f, 0.1f, 1});
+  holder->transform()->SetPosition({80, 0, 0});  // radius 5 at x = 76
+  Run(0.05f);
+  EXPECT_EQ(Take(), (Lines{"Coin-Probe", "Probe-Coin"}));
+}
+
 }  // namespace
