@@ -25,8 +25,11 @@ void InitOnce() {
     // Readers log every fault they meet; FUZZ_LOG=1 shows them.
     const char* show = std::getenv("FUZZ_LOG");
     if (!show || std::string_view(show) != "1") engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
+    // Every input writes and removes files: a memory-backed folder keeps that
+    // from being most of the time (TMPDIR, when set, wins).
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    std::filesystem::path base = "/dev/shm";
+    if (std::getenv("TMPDIR") || !std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
     Scratch() = base / ("arena-fuzz-" + std::to_string(::getpid()));
     std::atexit([] {

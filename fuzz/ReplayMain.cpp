@@ -1,7 +1,11 @@
 // Replays files through a fuzz target without libFuzzer: every file named, and
 // every file inside each folder named, is fed once. A crash or a sanitizer
-// report fails the run, which is how a kept regression input fails the tests.
+// report fails the run, which is how a kept regression input fails the tests;
+// so does an input that takes longer than REPLAY_SECONDS (default 20) alone.
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,9 +15,29 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+namespace {
+
+// The input being fed, for the hang message (written from the signal handler).
+char current[4096];
+
+void OnHang(int) {
+  const char prefix[] = "replay: input took too long: ";
+  (void)!::write(2, prefix, sizeof prefix - 1);
+  (void)!::write(2, current, std::strlen(current));
+  (void)!::write(2, "\n", 1);
+  std::_Exit(3);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const char* limit = std::getenv("REPLAY_SECONDS");
+  const unsigned seconds = limit ? static_cast<unsigned>(std::strtoul(limit, nullptr, 10)) : 20u;
+  std::signal(SIGALRM, OnHang);
   std::vector<std::filesystem::path> files;
   for (int i = 1; i < argc; ++i) {
     std::filesystem::path arg = argv[i];
@@ -31,9 +55,12 @@ int main(int argc, char** argv) {
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
+    std::snprintf(current, sizeof current, "%s", file.c_str());
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ::alarm(seconds);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ::alarm(0);
   }
   std::printf("replay: %zu inputs, no crash\n", files.size());
   return files.empty() ? 1 : 0;
