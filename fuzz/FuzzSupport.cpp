@@ -1,9 +1,9 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "combat/RegisterCombatTypes.h"
 #include "engine/core/TestReset.h"
@@ -29,7 +29,8 @@ void InitOnce() {
     // from being most of the time (TMPDIR, when set, wins).
     std::error_code ec;
     std::filesystem::path base = "/dev/shm";
-    if (std::getenv("TMPDIR") || !std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path(ec);
+    if (std::getenv("TMPDIR") || !std::filesystem::is_directory(base, ec))
+      base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
     Scratch() = base / ("arena-fuzz-" + std::to_string(::getpid()));
     std::atexit([] {

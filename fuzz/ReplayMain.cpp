@@ -4,10 +4,10 @@
 // so does an input that takes longer than REPLAY_SECONDS (default 20) alone.
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
