@@ -1,5 +1,6 @@
-// Replays files through a fuzz target without libFuzzer: every file named, and
-// every file inside each folder named, is fed once. A crash or a sanitizer
+// Replays files through a fuzz target without libFuzzer:
+//   fuzz_replay TARGET FILE_OR_FOLDER...
+// feeds every file named, and every file inside each folder named, once. A crash or a sanitizer
 // report fails the run, which is how a kept regression input fails the tests;
 // so does an input that takes longer than REPLAY_SECONDS (default 20) alone.
 #include <algorithm>
@@ -17,7 +18,7 @@
 
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "fuzz/ReplayTargets.h"
 
 namespace {
 
@@ -38,8 +39,18 @@ int main(int argc, char** argv) {
   const char* limit = std::getenv("REPLAY_SECONDS");
   const unsigned seconds = limit ? static_cast<unsigned>(std::strtoul(limit, nullptr, 10)) : 20u;
   std::signal(SIGALRM, OnHang);
+  const ReplayTarget* target = nullptr;
+  for (const ReplayTarget& t : ReplayTargets()) {
+    if (argc > 1 && std::strcmp(argv[1], t.name) == 0) target = &t;
+  }
+  if (target == nullptr) {
+    std::fprintf(stderr, "usage: fuzz_replay TARGET FILE_OR_FOLDER...; targets:");
+    for (const ReplayTarget& t : ReplayTargets()) std::fprintf(stderr, " %s", t.name);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
   std::vector<std::filesystem::path> files;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     std::filesystem::path arg = argv[i];
     std::error_code ec;
     if (std::filesystem::is_directory(arg, ec)) {
@@ -59,9 +70,9 @@ int main(int argc, char** argv) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ::alarm(seconds);
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    target->run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     ::alarm(0);
   }
-  std::printf("replay: %zu inputs, no crash\n", files.size());
+  std::printf("replay: %s: %zu inputs, no crash\n", target->name, files.size());
   return files.empty() ? 1 : 0;
 }
