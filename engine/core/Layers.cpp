@@ -17,7 +17,11 @@ int Layers::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string_view Layers::LayerToName(int layer) { return layer >= 0 && layer < kCount ? Names()[layer] : ""; }
+std::string_view Layers::LayerToName(int layer) {
+  // Not a ?: with "": its common type is a temporary std::string the view would outlive.
+  if (layer >= 0 && layer < kCount) return Names()[layer];
+  return {};
+}
 
 void Layers::SetNames(const std::array<std::string, kCount>& names) { Names() = names; }
 

@@ -119,6 +119,11 @@ TEST_F(LayerMatrix, SceneTemplatesNameLayersOnceTheSettingsAreApplied) {
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->root()->transform()->Find("Marker")->gameObject()->layer(), 9);
   EXPECT_EQ(Layers::LayerToName(9), "BirthMarker");
+  // Outside the table the name is empty (it once viewed a destroyed temporary).
+  for (int layer : {-1, 32, 1000}) {
+    std::string_view name = Layers::LayerToName(layer);
+    EXPECT_EQ(std::string(name), "") << layer;
+  }
   EXPECT_EQ(SortingLayers::IndexOf("Background"), 0);
   EXPECT_EQ(SortingLayers::IndexOf("Units"), 4);
   EXPECT_EQ(SortingLayers::IndexOf("Nowhere"), -1);
