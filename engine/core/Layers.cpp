@@ -17,7 +17,11 @@ int Layers::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string_view Layers::LayerToName(int layer) { return layer >= 0 && layer < kCount ? Names()[layer] : ""; }
+std::string_view Layers::LayerToName(int layer) {
+  // Two branches, not ?:, which would view a temporary copy of the name.
+  if (layer < 0 || layer >= kCount) return {};
+  return Names()[layer];
+}
 
 void Layers::SetNames(const std::array<std::string, kCount>& names) { Names() = names; }
 
