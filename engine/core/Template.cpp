@@ -53,8 +53,8 @@ const json* Typed(const json& node, const char* key, bool (json::*is)() const no
   auto it = node.find(key);
   if (it == node.end()) return nullptr;
   if (((*it).*is)()) return &*it;
-  Log::Error("Template " + Quoted(source) + ": field " + Quoted(where + key) + " is not " + kind + ": " +
-             it->dump() + "; ignored");
+  Log::Error("Template " + Quoted(source) + ": field " + Quoted(where + key) + " is not " + kind + ": " + it->dump() +
+             "; ignored");
   return nullptr;
 }
 
@@ -64,8 +64,8 @@ bool ReadVector(const json& j, Vector3& out, float z, std::string_view source, c
   if (ok)
     for (const auto& v : j) ok = ok && v.is_number();
   if (!ok) {
-    Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) + " is not a list of 2 or 3 numbers: " +
-               j.dump() + "; ignored");
+    Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
+               " is not a list of 2 or 3 numbers: " + j.dump() + "; ignored");
     return false;
   }
   out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : z};
@@ -109,7 +109,8 @@ void ApplyObject(const json& node, GameObject* go, std::string_view source, cons
   if (node.contains("position") && ReadVector(node["position"], position, 0.0f, source, where + "position"))
     t->SetLocalPosition(position);
   Vector3 scale = t->localScale();
-  if (node.contains("scale") && ReadVector(node["scale"], scale, 1.0f, source, where + "scale")) t->SetLocalScale(scale);
+  if (node.contains("scale") && ReadVector(node["scale"], scale, 1.0f, source, where + "scale"))
+    t->SetLocalScale(scale);
   const json* angleValue = Typed(node, "eulerZ", &json::is_number, "a number", source, where);
   const json* mirrorValue = Typed(node, "mirrored", &json::is_boolean, "true or false", source, where);
   if (keepRotation && !angleValue && !mirrorValue) return;
@@ -241,8 +242,8 @@ void ApplyOverrides(const json& overrides, GameObject* copy, GameObject* base, B
     const json* indexValue = Typed(o, "index", &json::is_number_integer, "a whole number", source, at);
     long long index = indexValue ? indexValue->get<long long>() : 0;
     if (index < 0) {
-      Log::Error("Template " + Quoted(source) + ": field " + Quoted(at + "index") + " is negative: " +
-                 indexValue->dump() + "; ignored");
+      Log::Error("Template " + Quoted(source) + ": field " + Quoted(at + "index") +
+                 " is negative: " + indexValue->dump() + "; ignored");
       continue;
     }
     Component* found = nullptr;
@@ -279,8 +280,8 @@ GameObject* BuildEntry(const json& node, Transform* parent, std::string_view sou
       if ((*children)[i].is_object())
         Build((*children)[i], go->transform(), source, ctx, base, at + ".");
       else
-        Log::Error("Template " + Quoted(source) + ": field " + Quoted(at) + " is not an object: " +
-                   (*children)[i].dump() + "; ignored");
+        Log::Error("Template " + Quoted(source) + ": field " + Quoted(at) +
+                   " is not an object: " + (*children)[i].dump() + "; ignored");
     }
   }
   if (nested && node.contains("overrides")) ApplyOverrides(node["overrides"], go, base, ctx, source, where);
@@ -295,8 +296,9 @@ GameObject* Build(const json& node, Transform* parent, std::string_view source, 
       ctx.depthCut = true;
       const std::string field = where.empty() ? std::string("(root)") : where.substr(0, where.size() - 1);
       const std::string& outer = ctx.including.front();
-      Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) + ": children and nested templates go deeper than " +
-                 std::to_string(kMaxDepth) + " levels" + (outer == source ? "" : " (in a copy made for " + Quoted(outer) + ")") +
+      Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
+                 ": children and nested templates go deeper than " + std::to_string(kMaxDepth) + " levels" +
+                 (outer == source ? "" : " (in a copy made for " + Quoted(outer) + ")") +
                  "; the object there and all below it are cut");
     }
     return nullptr;

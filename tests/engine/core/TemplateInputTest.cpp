@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "support/Fixtures.h"
 
 namespace enginetest {
 namespace {
@@ -108,13 +109,24 @@ TEST(TemplateInput, WrongKeysLeaveTheDefaults) {
   EXPECT_TRUE(root->transform()->GetChild(0)->gameObject()->activeSelf());
 }
 
+TEST(TemplateInput, AFileOfWrongKindsLoadsWithALinePerField) {
+  LogCapture log;
+  std::shared_ptr<Template> t;
+  ASSERT_NO_THROW(t = Template::LoadFile(TestFixtureDir() + "/templates/WrongKinds.json"));
+  ASSERT_NE(t, nullptr);
+  for (const char* field : {"name", "layer", "components[0].type", "children[0].name", "children[0].active",
+                            "children[0].components[0].type", "children[1]"})
+    EXPECT_EQ(ErrorsContaining(log, "WrongKinds.json': field '" + std::string(field) + "'"), 1) << field;
+  EXPECT_EQ(t->GetComponent<Bolt>()->size, 4);
+  EXPECT_EQ(t->root()->transform()->childCount(), 1);
+}
+
 TEST(TemplateInput, AFieldReaderThatThrowsIsLoggedWithItsFieldAndTheRestIsSet) {
   LogCapture log;
   std::shared_ptr<Template> t;
-  ASSERT_NO_THROW(t = Template::FromJson(
-                      json::parse(R"({"name": "R", "components": [{"type": "Bolt",
+  ASSERT_NO_THROW(t = Template::FromJson(json::parse(R"({"name": "R", "components": [{"type": "Bolt",
                           "fields": {"note": {"text": 4}, "size": 2}}]})"),
-                      "Prefabs/Odd"));
+                                         "Prefabs/Odd"));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(ErrorsContaining(log, "Template 'Prefabs/Odd': field 'Bolt.note' could not be read"), 1);
   EXPECT_EQ(t->GetComponent<Bolt>()->note.text, "unset");
