@@ -34,22 +34,52 @@ struct BuildContext {
   std::vector<std::string> including;                  // templates being copied, outermost first
   std::set<std::string> cut;                           // cycles already logged (file and field)
   std::vector<std::shared_ptr<const json>> documents;  // keeps `pending` values alive
+  int depth = 0;                                       // entries being built, nested copies included
+  bool depthCut = false;                               // the depth bound has been logged
 };
 
-Vector3 ReadVector(const json& j, Vector3 fallback) {
-  if (!j.is_array() || j.size() < 2) return fallback;
-  for (const auto& v : j)
-    if (!v.is_number()) return fallback;
-  return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
-}
+// Children and nested copies, counted together from the root of the build.
+// Each level costs stack frames here and in every later walk of the tree.
+constexpr int kMaxDepth = 64;
 
 bool IsRefValue(const json& j) { return j.is_object() && j.contains("ref"); }
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+// A key of `node` when it is there and of the kind `is` checks; a key of
+// another kind is logged with the file and the field and read as absent.
+const json* Typed(const json& node, const char* key, bool (json::*is)() const noexcept, const char* kind,
+                  std::string_view source, const std::string& where) {
+  auto it = node.find(key);
+  if (it == node.end()) return nullptr;
+  if (((*it).*is)()) return &*it;
+  Log::Error("Template " + Quoted(source) + ": field " + Quoted(where + key) + " is not " + kind + ": " + it->dump() +
+             "; ignored");
+  return nullptr;
+}
+
+// [x, y] (z is `z`) or [x, y, z]; anything else is logged and leaves `out` as it is.
+bool ReadVector(const json& j, Vector3& out, float z, std::string_view source, const std::string& field) {
+  bool ok = j.is_array() && j.size() >= 2;
+  if (ok)
+    for (const auto& v : j) ok = ok && v.is_number();
+  if (!ok) {
+    Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
+               " is not a list of 2 or 3 numbers: " + j.dump() + "; ignored");
+    return false;
+  }
+  out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : z};
+  return true;
+}
+
 void ReadLayer(const json& value, GameObject* go, std::string_view source, const std::string& where) {
   if (value.is_number_integer()) {
-    go->SetLayer(value.get<int>());
+    if (value.is_number_unsigned() ? value.get<std::uint64_t>() < Layers::kCount
+                                   : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() < Layers::kCount)
+      go->SetLayer(value.get<int>());
+    else
+      Log::Error("Template " + Quoted(source) + ": field " + Quoted(where + "layer") + ": layer " + value.dump() +
+                 " is not between 0 and " + std::to_string(Layers::kCount - 1));
   } else if (value.is_string()) {
     int layer = Layers::NameToLayer(value.get<std::string>());
     if (layer < 0)
@@ -67,18 +97,25 @@ void ReadLayer(const json& value, GameObject* go, std::string_view source, const
 // nested copy or an override keeps the rotation it has unless one is given.
 void ApplyObject(const json& node, GameObject* go, std::string_view source, const std::string& where,
                  bool keepRotation) {
-  if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
-  if (node.contains("active") && node["active"].is_boolean()) go->SetActive(node["active"].get<bool>());
+  if (const json* name = Typed(node, "name", &json::is_string, "a text", source, where))
+    go->SetName(name->get<std::string>());
+  if (const json* active = Typed(node, "active", &json::is_boolean, "true or false", source, where))
+    go->SetActive(active->get<bool>());
   if (node.contains("layer")) ReadLayer(node["layer"], go, source, where);
-  if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
+  if (const json* tag = Typed(node, "tag", &json::is_string, "a text", source, where))
+    go->SetTag(tag->get<std::string>());
   Transform* t = go->transform();
-  if (node.contains("position")) t->SetLocalPosition(ReadVector(node["position"], {}));
-  if (node.contains("scale")) t->SetLocalScale(ReadVector(node["scale"], {1, 1, 1}));
-  bool hasAngle = node.contains("eulerZ") && node["eulerZ"].is_number();
-  bool hasMirror = node.contains("mirrored") && node["mirrored"].is_boolean();
-  if (keepRotation && !hasAngle && !hasMirror) return;
-  float angle = hasAngle ? node["eulerZ"].get<float>() : 0.0f;
-  bool mirrored = hasMirror && node["mirrored"].get<bool>();
+  Vector3 position = t->localPosition();
+  if (node.contains("position") && ReadVector(node["position"], position, 0.0f, source, where + "position"))
+    t->SetLocalPosition(position);
+  Vector3 scale = t->localScale();
+  if (node.contains("scale") && ReadVector(node["scale"], scale, 1.0f, source, where + "scale"))
+    t->SetLocalScale(scale);
+  const json* angleValue = Typed(node, "eulerZ", &json::is_number, "a number", source, where);
+  const json* mirrorValue = Typed(node, "mirrored", &json::is_boolean, "true or false", source, where);
+  if (keepRotation && !angleValue && !mirrorValue) return;
+  float angle = angleValue ? angleValue->get<float>() : 0.0f;
+  bool mirrored = mirrorValue && mirrorValue->get<bool>();
   t->SetLocalRotation(angle, mirrored);
 }
 
@@ -94,10 +131,20 @@ void QueueFields(const json& fields, Component* c, const TypeInfo* info, GameObj
   }
 }
 
-void AddComponents(const json& node, GameObject* go, GameObject* base, BuildContext& ctx, std::string_view source) {
-  if (!node.contains("components") || !node["components"].is_array()) return;
-  for (const auto& entry : node["components"]) {
-    std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+void AddComponents(const json& node, GameObject* go, GameObject* base, BuildContext& ctx, std::string_view source,
+                   const std::string& where) {
+  const json* components = Typed(node, "components", &json::is_array, "a list", source, where);
+  if (!components) return;
+  for (std::size_t i = 0; i < components->size(); ++i) {
+    const json& entry = (*components)[i];
+    const std::string at = where + "components[" + std::to_string(i) + "].";
+    std::string type;
+    if (entry.is_object()) {
+      if (const json* named = Typed(entry, "type", &json::is_string, "a component type name", source, at))
+        type = named->get<std::string>();
+      else if (entry.contains("type"))
+        continue;  // logged
+    }
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info || !info->create) {
       Log::Error("Template " + Quoted(source) + ": unknown component type " + Quoted(type) + " on " +
@@ -106,9 +153,10 @@ void AddComponents(const json& node, GameObject* go, GameObject* base, BuildCont
     }
     Component* c = go->AddComponent(type);
     if (!c) continue;
-    if (entry.contains("enabled") && entry["enabled"].is_boolean()) c->SetEnabled(entry["enabled"].get<bool>());
-    if (entry.contains("fields") && entry["fields"].is_object())
-      QueueFields(entry["fields"], c, info, base, ctx, source);
+    if (const json* enabled = Typed(entry, "enabled", &json::is_boolean, "true or false", source, at))
+      c->SetEnabled(enabled->get<bool>());
+    if (const json* fields = Typed(entry, "fields", &json::is_object, "an object of fields", source, at))
+      QueueFields(*fields, c, info, base, ctx, source);
   }
 }
 
@@ -167,7 +215,9 @@ void ApplyOverrides(const json& overrides, GameObject* copy, GameObject* base, B
       Log::Error("Template " + Quoted(source) + ": field " + Quoted(at.substr(0, at.size() - 1)) + " is not an object");
       continue;
     }
-    std::string path = o.contains("path") && o["path"].is_string() ? o["path"].get<std::string>() : "";
+    const json* pathValue = Typed(o, "path", &json::is_string, "an object path", source, at);
+    if (!pathValue && o.contains("path")) continue;  // logged; the root is not a guess for a broken path
+    std::string path = pathValue ? pathValue->get<std::string>() : "";
     Transform* target = copy->transform()->Find(path);
     if (!target) {
       Log::Error("Template " + Quoted(source) + ": field " + Quoted(at + "path") + ": no object " + Quoted(path) +
@@ -178,15 +228,24 @@ void ApplyOverrides(const json& overrides, GameObject* copy, GameObject* base, B
     json keys = o;
     keys.erase("name");  // a path names objects; renaming one would break it
     ApplyObject(keys, go, source, at, true);
-    if (!o.contains("fields")) continue;
-    std::string type = o.contains("component") && o["component"].is_string() ? o["component"].get<std::string>() : "";
+    const json* fields = Typed(o, "fields", &json::is_object, "an object of fields", source, at);
+    if (!fields) continue;
+    const json* typeValue = Typed(o, "component", &json::is_string, "a component type name", source, at);
+    if (!typeValue && o.contains("component")) continue;  // logged
+    std::string type = typeValue ? typeValue->get<std::string>() : "";
     const TypeInfo* info = TypeRegistry::Find(type);
     if (!info) {
       Log::Error("Template " + Quoted(source) + ": field " + Quoted(at + "component") + ": unknown component type " +
                  Quoted(type));
       continue;
     }
-    int index = o.contains("index") && o["index"].is_number_integer() ? o["index"].get<int>() : 0;
+    const json* indexValue = Typed(o, "index", &json::is_number_integer, "a whole number", source, at);
+    long long index = indexValue ? indexValue->get<long long>() : 0;
+    if (index < 0) {
+      Log::Error("Template " + Quoted(source) + ": field " + Quoted(at + "index") +
+                 " is negative: " + indexValue->dump() + "; ignored");
+      continue;
+    }
     Component* found = nullptr;
     for (const auto& c : go->components())
       if (TypeRegistry::Of(*c) == info && index-- == 0) {
@@ -198,29 +257,55 @@ void ApplyOverrides(const json& overrides, GameObject* copy, GameObject* base, B
                  " has no " + Quoted(type) + " to override");
       continue;
     }
-    if (o["fields"].is_object()) QueueFields(o["fields"], found, info, base, ctx, source);
+    QueueFields(*fields, found, info, base, ctx, source);
   }
 }
 
-GameObject* Build(const json& node, Transform* parent, std::string_view source, BuildContext& ctx, GameObject* base,
-                  const std::string& where) {
+GameObject* BuildEntry(const json& node, Transform* parent, std::string_view source, BuildContext& ctx,
+                       GameObject* base, const std::string& where) {
   GameObject* go = node.contains("template") ? BuildNested(node, parent, source, ctx, where) : nullptr;
   const bool nested = go != nullptr;
   if (!go) {
-    std::string name = node.value("name", std::string("GameObject"));
+    std::string name = "GameObject";
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
     go = parent ? GameObject::Create(name, parent) : GameObject::CreateTemplate(name);
   }
   // An entry at a document's root is the base of that document's references.
   if (!base) base = go;
   ApplyObject(node, go, source, where, nested);
-  AddComponents(node, go, base, ctx, source);
-  if (node.contains("children") && node["children"].is_array()) {
-    const json& children = node["children"];
-    for (std::size_t i = 0; i < children.size(); ++i)
-      if (children[i].is_object())
-        Build(children[i], go->transform(), source, ctx, base, where + "children[" + std::to_string(i) + "].");
+  AddComponents(node, go, base, ctx, source, where);
+  if (const json* children = Typed(node, "children", &json::is_array, "a list", source, where)) {
+    for (std::size_t i = 0; i < children->size(); ++i) {
+      const std::string at = where + "children[" + std::to_string(i) + "]";
+      if ((*children)[i].is_object())
+        Build((*children)[i], go->transform(), source, ctx, base, at + ".");
+      else
+        Log::Error("Template " + Quoted(source) + ": field " + Quoted(at) +
+                   " is not an object: " + (*children)[i].dump() + "; ignored");
+    }
   }
   if (nested && node.contains("overrides")) ApplyOverrides(node["overrides"], go, base, ctx, source, where);
+  return go;
+}
+
+GameObject* Build(const json& node, Transform* parent, std::string_view source, BuildContext& ctx, GameObject* base,
+                  const std::string& where) {
+  // The root is always built, so a template is never empty for its depth.
+  if (ctx.depth >= kMaxDepth && parent) {
+    if (!ctx.depthCut) {
+      ctx.depthCut = true;
+      const std::string field = where.empty() ? std::string("(root)") : where.substr(0, where.size() - 1);
+      const std::string& outer = ctx.including.front();
+      Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
+                 ": children and nested templates go deeper than " + std::to_string(kMaxDepth) + " levels" +
+                 (outer == source ? "" : " (in a copy made for " + Quoted(outer) + ")") +
+                 "; the object there and all below it are cut");
+    }
+    return nullptr;
+  }
+  ++ctx.depth;
+  GameObject* go = BuildEntry(node, parent, source, ctx, base, where);
+  --ctx.depth;
   return go;
 }
 
@@ -282,7 +367,16 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string_v
   for (auto& p : ctx.pending) {
     GameObject* base = p.base;
     auto resolve = [base](const json& value) -> Object* { return Resolve(base, value); };
-    if (!p.field->set(*p.component, *p.value, resolve))
+    bool set = false;
+    try {
+      set = p.field->set(*p.component, *p.value, resolve);
+    } catch (const json::exception& e) {
+      // A game type's own field reader that trusted a key's kind.
+      Log::Error("Template '" + p.source + "': field '" + p.where + "' could not be read (" + e.what() +
+                 "); it keeps its default");
+      continue;
+    }
+    if (!set)
       Log::Warning("Template '" + p.source + "': field '" + p.where +
                    "' has a value of the wrong kind: " + p.value->dump());
   }

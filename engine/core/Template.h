@@ -32,7 +32,10 @@ namespace engine {
 // (its fields and overrides) from the root of the entry's own document. A
 // template that includes itself, directly or through others, is logged once
 // and the entry that closes the cycle is built as a plain object.
-// "layer" takes a number or a layer name (engine::Layers).
+// "layer" takes a number or a layer name (engine::Layers). A key of the wrong
+// kind is logged with the file and the field and read as absent. Entries
+// deeper than 64 from the root (a nested copy's root counting as one more)
+// are logged once and left out.
 class Template {
  public:
   // Null (with a log line naming the file) when the file is missing or does

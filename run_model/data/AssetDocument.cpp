@@ -71,11 +71,25 @@ DataAsset* AssetDocument::Resolve(const std::string& id) const {
 }
 
 DataAsset* AssetDocument::CreateInline(const nlohmann::json& object, const std::string& where) {
+  // Each level is a few frames of reading; a chain written in place without
+  // end would otherwise run the stack out.
+  if (inlineDepth_ >= kMaxInlineDepth) {
+    if (!inlineCut_) {
+      inlineCut_ = true;
+      Error(where, "assets written in place nest deeper than " + std::to_string(kMaxInlineDepth) +
+                       " levels; the asset here and those inside it are left out");
+    }
+    return nullptr;
+  }
   std::string typeName;
   DataAsset* asset = Make(object, where, typeName);
   if (asset == nullptr) return nullptr;
-  AssetReader reader(*this, object, where);
-  AssetTypes::Find(typeName)->fill(reader, *asset);
+  ++inlineDepth_;
+  {
+    AssetReader reader(*this, object, where);
+    AssetTypes::Find(typeName)->fill(reader, *asset);
+  }
+  --inlineDepth_;
   return asset;
 }
 

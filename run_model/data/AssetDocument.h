@@ -27,6 +27,9 @@ class AssetDocument {
   // The asset of this file, or else of a file loaded before, with this id.
   DataAsset* Resolve(const std::string& id) const;
   // An asset written in place of a reference: {"$type": ..., fields...}.
+  // Null (logged once per file) past kMaxInlineDepth assets written inside
+  // one another.
+  static constexpr int kMaxInlineDepth = 32;
   DataAsset* CreateInline(const nlohmann::json& object, const std::string& where);
   // The "$type" an asset of this file was made from ("" when unknown).
   std::string TypeOf(const DataAsset* asset) const;
@@ -46,4 +49,6 @@ class AssetDocument {
   std::unordered_map<std::string, DataAsset*> byId_;
   std::unordered_map<const DataAsset*, std::string> typeOf_;
   std::vector<std::unique_ptr<DataAsset>> owned_;
+  int inlineDepth_ = 0;
+  bool inlineCut_ = false;
 };
