@@ -163,6 +163,18 @@ void AddComponents(const json& node, GameObject* go, GameObject* base, BuildCont
 GameObject* Build(const json& node, Transform* parent, std::string_view source, BuildContext& ctx, GameObject* base,
                   const std::string& where);
 
+// Logs the depth bound once per build.
+void LogDepthCut(BuildContext& ctx, std::string_view source, const std::string& where) {
+  if (ctx.depthCut) return;
+  ctx.depthCut = true;
+  const std::string field = where.empty() ? std::string("(root)") : where.substr(0, where.size() - 1);
+  const std::string& outer = ctx.including.front();
+  Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
+             ": children and nested templates go deeper than " + std::to_string(kMaxDepth) + " levels" +
+             (outer == source ? "" : " (in a copy made for " + Quoted(outer) + ")") +
+             "; the object there and all below it are cut");
+}
+
 // The copy a "template" entry names, or null (logged) when it cannot be made.
 GameObject* BuildNested(const json& node, Transform* parent, std::string_view source, BuildContext& ctx,
                         const std::string& where) {
@@ -170,6 +182,12 @@ GameObject* BuildNested(const json& node, Transform* parent, std::string_view so
   if (!node["template"].is_string()) {
     Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
                " is not a template path: " + node["template"].dump());
+    return nullptr;
+  }
+  // Build lets every root through; a copy made at a copy's root is checked
+  // here instead, and the entry stays a plain object.
+  if (!parent && ctx.depth >= kMaxDepth) {
+    LogDepthCut(ctx, source, where);
     return nullptr;
   }
   std::string path = node["template"].get<std::string>();
@@ -292,15 +310,7 @@ GameObject* Build(const json& node, Transform* parent, std::string_view source, 
                   const std::string& where) {
   // The root is always built, so a template is never empty for its depth.
   if (ctx.depth >= kMaxDepth && parent) {
-    if (!ctx.depthCut) {
-      ctx.depthCut = true;
-      const std::string field = where.empty() ? std::string("(root)") : where.substr(0, where.size() - 1);
-      const std::string& outer = ctx.including.front();
-      Log::Error("Template " + Quoted(source) + ": field " + Quoted(field) +
-                 ": children and nested templates go deeper than " + std::to_string(kMaxDepth) + " levels" +
-                 (outer == source ? "" : " (in a copy made for " + Quoted(outer) + ")") +
-                 "; the object there and all below it are cut");
-    }
+    LogDepthCut(ctx, source, where);
     return nullptr;
   }
   ++ctx.depth;

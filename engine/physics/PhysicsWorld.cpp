@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 constexpr std::uint32_t kNone = UINT32_MAX;
 constexpr std::uint64_t kBodyGroup = 1ull << 63;
-constexpr std::uint64_t kOwnGroup = PhysicsWorld::kOwnGroup;
 constexpr int kPushPasses = 4;
 // How far push-out candidates reach beyond a dynamic collider's bounds. They
 // are found once a step; a contact made during the passes beyond this reach

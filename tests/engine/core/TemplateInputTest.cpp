@@ -182,6 +182,16 @@ class NestedChain : public ::testing::Test {
       std::ofstream(dir_ / "Chain" / ("L" + std::to_string(i) + ".json")) << doc.dump();
     }
   }
+  // Root/L0 ... Root/L<n-1>, each a variant of the next: the copies sit at
+  // the roots, where no entry has a parent.
+  void WriteRootChain(int n) {
+    std::filesystem::create_directories(dir_ / "Root");
+    for (int i = 0; i < n; ++i) {
+      json doc = {{"name", "L" + std::to_string(i)}};
+      if (i + 1 < n) doc["template"] = "Root/L" + std::to_string(i + 1);
+      std::ofstream(dir_ / "Root" / ("L" + std::to_string(i) + ".json")) << doc.dump();
+    }
+  }
   std::filesystem::path dir_;
 };
 
@@ -195,6 +205,17 @@ TEST_F(NestedChain, TemplatesNestedPastTheBoundAreCutWithOneLineNamingTheFile) {
   EXPECT_EQ(ErrorsContaining(log, "Template 'Chain/L32': field '(root)'"), 1);
   EXPECT_EQ(ErrorsContaining(log, "a copy made for 'Chain/L0'"), 1);
   EXPECT_EQ(Depth(t->root()), 33);
+  EXPECT_NE(Instantiate(t->root()), nullptr);
+}
+
+TEST_F(NestedChain, VariantsOfVariantsPastTheBoundAreCutToAPlainObject) {
+  WriteRootChain(5000);
+  LogCapture log;
+  auto t = Template::Load("Root/L0");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(ErrorsContaining(log, "deeper than 64 levels"), 1);
+  EXPECT_EQ(ErrorsContaining(log, "Template 'Root/L63'"), 1);
+  EXPECT_EQ(t->root()->name(), "L0");
   EXPECT_NE(Instantiate(t->root()), nullptr);
 }
 
