@@ -34,16 +34,11 @@ Loader LoaderOf() {
 // the data gets its row here.
 const std::map<std::string, Loader>& Kinds() {
   static const std::map<std::string, Loader> kinds = {
-      {"Animations", LoaderOf<engine::AnimationClip>()},
-      {"Animators", LoaderOf<engine::AnimatorController>()},
-      {"Armatures", LoaderOf<engine::ArmatureData>()},
-      {"Gradients", LoaderOf<engine::Gradient>()},
-      {"Materials", LoaderOf<engine::Material>()},
-      {"Particles", LoaderOf<engine::ParticleSettings>()},
-      {"Prefabs", LoaderOf<engine::Template>()},
-      {"Sounds", LoaderOf<engine::AudioClip>()},
-      {"Sprites", LoaderOf<engine::Sprite>()},
-      {"Textures", LoaderOf<engine::Texture>()},
+      {"Animations", LoaderOf<engine::AnimationClip>()}, {"Animators", LoaderOf<engine::AnimatorController>()},
+      {"Armatures", LoaderOf<engine::ArmatureData>()},   {"Gradients", LoaderOf<engine::Gradient>()},
+      {"Materials", LoaderOf<engine::Material>()},       {"Particles", LoaderOf<engine::ParticleSettings>()},
+      {"Prefabs", LoaderOf<engine::Template>()},         {"Sounds", LoaderOf<engine::AudioClip>()},
+      {"Sprites", LoaderOf<engine::Sprite>()},           {"Textures", LoaderOf<engine::Texture>()},
   };
   return kinds;
 }

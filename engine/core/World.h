@@ -92,7 +92,8 @@ namespace detail {
 class ObjectVisitor {
  public:
   template <class F>
-  requires(!std::is_same_v<std::remove_cvref_t<F>, ObjectVisitor>) ObjectVisitor(F&& f)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ObjectVisitor>)
+  ObjectVisitor(F&& f)
       : target_(const_cast<void*>(static_cast<const void*>(&f))),
         call_([](void* t, GameObject* go) { return bool((*static_cast<std::remove_reference_t<F>*>(t))(go)); }) {}
   bool operator()(GameObject* go) const { return call_(target_, go); }

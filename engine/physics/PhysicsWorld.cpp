@@ -176,7 +176,6 @@ void PhysicsWorld::Free(std::uint32_t index) {
 
 bool PhysicsWorld::IsColliderAlive(PhysicsHandle collider) const { return GetCollider(collider) != nullptr; }
 
-
 void PhysicsWorld::SetShape(PhysicsHandle collider, const WorldShape& shape) {
   if (Collider* c = GetCollider(collider)) c->shape = shape;
 }
@@ -226,7 +225,6 @@ void PhysicsWorld::SetColliderBody(PhysicsHandle collider, PhysicsHandle body) {
   Detach(collider.index);
   if (b) Attach(collider.index, target);
 }
-
 
 PhysicsHandle PhysicsWorld::ColliderBody(PhysicsHandle collider) const {
   const Collider* c = GetCollider(collider);
@@ -356,8 +354,19 @@ void PhysicsWorld::PushOut() {
   for (std::size_t i = 0; i < pushPairs_.size(); ++i) {
     const WorldShape& sa = colliders_[pushPairs_[i].a].shape;
     const WorldShape& sb = colliders_[pushPairs_[i].b].shape;
-    pushShapes_[i] = {sa.minX, sa.maxX, sa.minY, sa.maxY, sb.minX, sb.maxX, sb.minY, sb.maxY,
-                      sa.cx,   sa.cy,   sb.cx,   sb.cy,   sa.radius + sb.radius,
+    pushShapes_[i] = {sa.minX,
+                      sa.maxX,
+                      sa.minY,
+                      sa.maxY,
+                      sb.minX,
+                      sb.maxX,
+                      sb.minY,
+                      sb.maxY,
+                      sa.cx,
+                      sa.cy,
+                      sb.cx,
+                      sb.cy,
+                      sa.radius + sb.radius,
                       sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle};
   }
   for (int pass = 0; pass < kPushPasses; ++pass) {

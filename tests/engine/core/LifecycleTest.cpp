@@ -83,8 +83,8 @@ TEST(Lifecycle, AnActivationInsideAnotherFinishesFirstAndTheOuterOneGoesOn) {
   GameObject::Create("R2", root->transform())->AddComponent<Probe>();
   Journal().clear();
   root->SetActive(true);
-  EXPECT_EQ(Journal(), (Lines{"R.OnEnable", "O1.OnEnable", "O2.OnEnable", "R1.Awake", "R1.OnEnable", "R2.Awake",
-                              "R2.OnEnable"}));
+  EXPECT_EQ(Journal(),
+            (Lines{"R.OnEnable", "O1.OnEnable", "O2.OnEnable", "R1.Awake", "R1.OnEnable", "R2.Awake", "R2.OnEnable"}));
   EXPECT_TRUE(other->activeInHierarchy());
   Journal().clear();
   root->SetActive(false);

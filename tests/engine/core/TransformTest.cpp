@@ -97,6 +97,7 @@ TEST(Transform, EverySetterAndEveryParentChangeMovesTheChangeMark) {
   Transform* parent = GameObject::Create("P")->transform();
   Transform* other = GameObject::Create("Q")->transform();
   Transform* child = GameObject::Create("C", parent)->transform();
+  // clang-format off
   const std::function<void()> changes[] = {
       [&] { child->SetLocalPosition({1, 2, 0}); },   [&] { child->SetPosition({3, 4, 0}); },
       [&] { child->SetLocalEulerZ(30); },            [&] { child->SetLocalMirrored(true); },
@@ -105,6 +106,7 @@ TEST(Transform, EverySetterAndEveryParentChangeMovesTheChangeMark) {
       [&] { parent->SetLocalEulerZ(90); },           [&] { parent->SetLocalScale({3, 1, 1}); },
       [&] { child->SetParent(other); }, [&] { other->SetPosition({0, 7, 0}); },
   };
+  // clang-format on
   for (std::size_t i = 0; i < std::size(changes); ++i) {
     const std::uint64_t before = child->changeMark();
     changes[i]();
