@@ -10,6 +10,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/TestReset.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -27,21 +28,6 @@ struct Store {
 Store& S() {
   static Store store;
   return store;
-}
-
-// An unsigned value past 2^63 - 1 would read as negative through long long.
-bool FitsInt(const nlohmann::json& value, int& out) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(INT32_MAX)) return false;
-    out = static_cast<int>(number);
-    return true;
-  }
-  if (!value.is_number_integer()) return false;
-  const auto number = value.get<std::int64_t>();
-  if (number < INT32_MIN || number > INT32_MAX) return false;
-  out = static_cast<int>(number);
-  return true;
 }
 
 // The file: {"int": {key: number}, "string": {key: text}}.
@@ -79,7 +65,7 @@ bool Parse(const std::string& text, const std::filesystem::path& file, std::map<
     }
     for (const auto& [key, value] : items.items()) {
       int number = 0;
-      if (section == "int" && FitsInt(value, number))
+      if (section == "int" && Json::FitsInt(value, number))
         out[key] = number;
       else if (section == "int" && value.is_number_integer())
         Log::Warning("Preferences file " + file.string() + ": int." + key + ": number out of range; dropped");

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/io/Json.h"
+
 AssetReader::AssetReader(AssetDocument& document, const nlohmann::json& object, std::string where)
     : document_(document), object_(object), where_(std::move(where)) {
   seen_.insert("$type");
@@ -45,22 +47,7 @@ void AssetReader::Int(const char* field, int& out) {
     document_.Error(Where(field), "expected a whole number");
     return;
   }
-  if (!FitsInt(*value, out)) document_.Error(Where(field), "number out of range");
-}
-
-// An unsigned value past 2^63 - 1 would read as negative through long long.
-bool AssetReader::FitsInt(const nlohmann::json& value, int& out) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(INT32_MAX)) return false;
-    out = static_cast<int>(number);
-    return true;
-  }
-  if (!value.is_number_integer()) return false;
-  const auto number = value.get<std::int64_t>();
-  if (number < INT32_MIN || number > INT32_MAX) return false;
-  out = static_cast<int>(number);
-  return true;
+  if (!engine::Json::FitsInt(*value, out)) document_.Error(Where(field), "number out of range");
 }
 
 void AssetReader::Clamped(const char* field, const std::string& problem) { document_.Warning(Where(field), problem); }
@@ -147,7 +134,7 @@ void AssetReader::Ints(const char* field, std::vector<int>& out) {
       continue;
     }
     int number = 0;
-    if (!FitsInt(item, number)) {
+    if (!engine::Json::FitsInt(item, number)) {
       document_.Error(Where(field, i), "number out of range");
       continue;
     }

@@ -23,8 +23,6 @@ class AssetReader {
   ~AssetReader();
 
   void Int(const char* field, int& out);
-  // A whole number within the 32-bit range, signed or unsigned in the JSON.
-  static bool FitsInt(const nlohmann::json& value, int& out);
   // A field read fine but outside what the game can use, and set to the
   // nearest usable value: logged as a warning naming the file and the field.
   void Clamped(const char* field, const std::string& problem);
