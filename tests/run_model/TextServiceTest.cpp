@@ -25,6 +25,17 @@ TEST_F(TextServiceTest, StatKeyGetsSignedColouredNumberBeforeItsName) {
   EXPECT_EQ(TextService::GetText("stat_armor", {"3"}, Sign::POSITIVE, true), "<color=#28D121>+3</color> 护甲");
 }
 
+struct TextCase {
+  const char* key;
+  std::vector<std::string> args;
+  const char* expected;
+};
+
+void ExpectTexts(std::initializer_list<TextCase> cases, bool colored) {
+  for (const auto& c : cases)
+    EXPECT_EQ(TextService::GetText(c.key, c.args, Sign::NEUTRAL, colored), c.expected) << c.key << " " << c.args[0];
+}
+
 TEST_F(TextServiceTest, SignsPercentsAndTranslatedArguments) {
   ASSERT_TRUE(
       Localization::LoadText("Key\ten\n"
@@ -35,24 +46,19 @@ TEST_F(TextServiceTest, SignsPercentsAndTranslatedArguments) {
                              "Txt_Effect_Unfilled\t{0} and {1}\n"
                              "Txt_Effect_Twice\t{0}/{0}\n",
                              "inline"));
-  struct Case {
-    const char* key;
-    std::vector<std::string> args;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"effect_burn_chance", {"15"}, "15% burn"},  // percent only
-      {"xp_gain", {"15"}, "+15% XP"},              // both lists, term through the effect names
-      {"xp_gain", {"-15"}, "-15% XP"},             // negatives keep their own sign
-      {"Txt_Effect_IncreaseStat", {"stat_luck", "5"}, "Luck up by 5%"},
-      {"Txt_Effect_IncreaseStat", {"no_such_stat", "5"}, "no_such_stat up by 5%"},
-      {"Txt_Effect_Unfilled", {"a"}, "a and {1}"},  // no argument: placeholder stays
-      {"Txt_Effect_Twice", {"7"}, "7/7"},           // every occurrence
-      {"stat_crit_chance", {"4"}, "+4 "},           // no translation: "{0} " is all there is
-      {"Txt_No_Such_Key", {"4"}, ""},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(TextService::GetText(c.key, c.args, Sign::NEUTRAL, true), c.expected) << c.key << " " << c.args[0];
+  ExpectTexts(
+      {
+          {"effect_burn_chance", {"15"}, "15% burn"},  // percent only
+          {"xp_gain", {"15"}, "+15% XP"},              // both lists, term through the effect names
+          {"xp_gain", {"-15"}, "-15% XP"},             // negatives keep their own sign
+          {"Txt_Effect_IncreaseStat", {"stat_luck", "5"}, "Luck up by 5%"},
+          {"Txt_Effect_IncreaseStat", {"no_such_stat", "5"}, "no_such_stat up by 5%"},
+          {"Txt_Effect_Unfilled", {"a"}, "a and {1}"},  // no argument: placeholder stays
+          {"Txt_Effect_Twice", {"7"}, "7/7"},           // every occurrence
+          {"stat_crit_chance", {"4"}, "+4 "},           // no translation: "{0} " is all there is
+          {"Txt_No_Such_Key", {"4"}, ""},
+      },
+      true);
 }
 
 TEST_F(TextServiceTest, ArgumentsAreNeverScannedForPlaceholders) {
@@ -63,19 +69,14 @@ TEST_F(TextServiceTest, ArgumentsAreNeverScannedForPlaceholders) {
                              "Txt_Effect_Odd\t{01} {x} {} {1\n"
                              "Txt_Term_Loop\t{1}{0}\n",
                              "inline"));
-  struct Case {
-    const char* key;
-    std::vector<std::string> args;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"Txt_Effect_Pair", {"{1}", "b"}, "{1} then b"},               // an argument holding a placeholder
-      {"Txt_Effect_Pair", {"Txt_Term_Loop", "b"}, "{1}{0} then b"},  // so does its translation
-      {"Txt_Effect_Pair", {"a", "{0}"}, "a then {0}"},
-      {"Txt_Effect_Odd", {"a", "b"}, "{01} {x} {} {1"},  // nothing here is a placeholder
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(TextService::GetText(c.key, c.args, Sign::NEUTRAL, false), c.expected) << c.key << " " << c.args[0];
+  ExpectTexts(
+      {
+          {"Txt_Effect_Pair", {"{1}", "b"}, "{1} then b"},               // an argument holding a placeholder
+          {"Txt_Effect_Pair", {"Txt_Term_Loop", "b"}, "{1}{0} then b"},  // so does its translation
+          {"Txt_Effect_Pair", {"a", "{0}"}, "a then {0}"},
+          {"Txt_Effect_Odd", {"a", "b"}, "{01} {x} {} {1"},  // nothing here is a placeholder
+      },
+      false);
 
   // Fan-out through arguments once grew the text exponentially; now it is
   // six copies of the arguments and nothing more.

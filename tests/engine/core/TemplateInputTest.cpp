@@ -173,50 +173,48 @@ class NestedChain : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  // Chain/L0 ... Chain/L<n-1>, each with one child that copies the next.
-  void WriteChain(int n) {
-    std::filesystem::create_directories(dir_ / "Chain");
+  // <folder>/L0 ... L<n-1>, each copying the next: as its one child, or
+  // (atRoot) as the variant its root is, where no entry has a parent.
+  void WriteChain(int n, const std::string& folder = "Chain", bool atRoot = false) {
+    std::filesystem::create_directories(dir_ / folder);
     for (int i = 0; i < n; ++i) {
       json doc = {{"name", "L" + std::to_string(i)}};
-      if (i + 1 < n) doc["children"] = json::array({{{"template", "Chain/L" + std::to_string(i + 1)}}});
-      std::ofstream(dir_ / "Chain" / ("L" + std::to_string(i) + ".json")) << doc.dump();
-    }
-  }
-  // Root/L0 ... Root/L<n-1>, each a variant of the next: the copies sit at
-  // the roots, where no entry has a parent.
-  void WriteRootChain(int n) {
-    std::filesystem::create_directories(dir_ / "Root");
-    for (int i = 0; i < n; ++i) {
-      json doc = {{"name", "L" + std::to_string(i)}};
-      if (i + 1 < n) doc["template"] = "Root/L" + std::to_string(i + 1);
-      std::ofstream(dir_ / "Root" / ("L" + std::to_string(i) + ".json")) << doc.dump();
+      const std::string next = folder + "/L" + std::to_string(i + 1);
+      if (i + 1 < n && atRoot) doc["template"] = next;
+      if (i + 1 < n && !atRoot) doc["children"] = json::array({{{"template", next}}});
+      std::ofstream(dir_ / folder / ("L" + std::to_string(i) + ".json")) << doc.dump();
     }
   }
   std::filesystem::path dir_;
 };
 
-TEST_F(NestedChain, TemplatesNestedPastTheBoundAreCutWithOneLineNamingTheFile) {
-  // Each file is a child entry and the root of its copy: two of the 64.
-  WriteChain(200);
-  LogCapture log;
-  auto t = Template::Load("Chain/L0");
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(ErrorsContaining(log, "deeper than 64 levels"), 1);
-  EXPECT_EQ(ErrorsContaining(log, "Template 'Chain/L32': field '(root)'"), 1);
-  EXPECT_EQ(ErrorsContaining(log, "a copy made for 'Chain/L0'"), 1);
-  EXPECT_EQ(Depth(t->root()), 33);
-  EXPECT_NE(Instantiate(t->root()), nullptr);
-}
-
-TEST_F(NestedChain, VariantsOfVariantsPastTheBoundAreCutToAPlainObject) {
-  WriteRootChain(5000);
-  LogCapture log;
-  auto t = Template::Load("Root/L0");
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(ErrorsContaining(log, "deeper than 64 levels"), 1);
-  EXPECT_EQ(ErrorsContaining(log, "Template 'Root/L63'"), 1);
-  EXPECT_EQ(t->root()->name(), "L0");
-  EXPECT_NE(Instantiate(t->root()), nullptr);
+TEST_F(NestedChain, ChainsPastTheBoundAreCutWithOneLineNamingTheFile) {
+  struct Case {
+    const char* folder;
+    bool atRoot;
+    int files;
+    const char* cutLine;
+    int depth;
+  };
+  const Case cases[] = {
+      // Each file is a child entry and the root of its copy: two of the 64.
+      {"Chain", false, 200, "Template 'Chain/L32': field '(root)'", 33},
+      // Variants of variants make one object; the 64th stays a plain one.
+      {"Root", true, 5000, "Template 'Root/L63'", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    WriteChain(c.files, c.folder, c.atRoot);
+    LogCapture log;
+    auto t = Template::Load(std::string(c.folder) + "/L0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(ErrorsContaining(log, "deeper than 64 levels"), 1);
+    EXPECT_EQ(ErrorsContaining(log, c.cutLine), 1);
+    EXPECT_EQ(ErrorsContaining(log, "a copy made for '" + std::string(c.folder) + "/L0'"), 1);
+    EXPECT_EQ(t->root()->name(), "L0");
+    EXPECT_EQ(Depth(t->root()), c.depth);
+    EXPECT_NE(Instantiate(t->root()), nullptr);
+  }
 }
 
 TEST_F(NestedChain, AShortChainIsBuiltWhole) {
