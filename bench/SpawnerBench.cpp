@@ -15,7 +15,7 @@
 #include "combat/match/MapMananger.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/MovementBehavior.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"

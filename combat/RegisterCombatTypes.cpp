@@ -5,6 +5,7 @@
 
 // One per file that registers something, in the files' path order.
 void RegisterCurrentMatchStateTypes();
+void RegisterCurrentPlayerTypes();
 void RegisterGameManagerTypes();
 void RegisterMapManangerTypes();
 void RegisterUIMatchInforTypes();
@@ -36,6 +37,7 @@ void RegisterCombatTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
     RegisterCurrentMatchStateTypes();
+    RegisterCurrentPlayerTypes();
     RegisterGameManagerTypes();
     RegisterMapManangerTypes();
     RegisterUIMatchInforTypes();

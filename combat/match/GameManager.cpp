@@ -1,6 +1,7 @@
 #include "combat/match/GameManager.h"
 
 #include "combat/base/CurrentMatchState.h"
+#include "combat/base/CurrentPlayer.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/MapMananger.h"
@@ -135,6 +136,7 @@ void GameManager::CreatePlayer() {
     return;
   }
   m_LocalPlayerReferences = references;
+  CurrentPlayer::Set(references->transform());
   if (EntitySpawnerManager) EntitySpawnerManager->SetLocalPlayer(references->gameObject());
   if (FirstPlayerController* unit = references->FirstPlayer.get()) {
     unit->SetStats(data->PlayerStats);

@@ -6,7 +6,7 @@
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/BurningParticles.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/MovementBehavior.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"

@@ -8,7 +8,7 @@
 
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/MovementBehavior.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/Unit.h"

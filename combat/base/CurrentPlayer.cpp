@@ -1,0 +1,17 @@
+#include "combat/base/CurrentPlayer.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/TestReset.h"
+#include "engine/core/Transform.h"
+
+namespace {
+engine::Ref<engine::Transform> _Player;
+}  // namespace
+
+engine::Transform* CurrentPlayer::Get() { return _Player.get(); }
+
+void CurrentPlayer::Set(engine::Transform* player) { _Player = player; }
+
+void RegisterCurrentPlayerTypes() {
+  engine::RegisterReset([] { _Player = nullptr; });
+}

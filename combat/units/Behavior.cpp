@@ -1,0 +1,11 @@
+#include "combat/units/Behavior.h"
+
+#include "combat/base/CurrentPlayer.h"
+#include "combat/seams/MonsterController.h"
+
+void Behavior::Init(MonsterController* parent) {
+  m_Parent = parent;
+  if (!m_LocalPlayerRef) m_LocalPlayerRef = CurrentPlayer::Get();
+}
+
+MonsterController* Behavior::Parent() const { return m_Parent.get(); }
