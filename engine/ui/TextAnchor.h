@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+}  // namespace engine
