@@ -36,6 +36,7 @@ void RegisterEngineTypes();
 void RegisterTimeTypes();
 void RegisterTweensTypes();
 void RegisterCanvasGroupTypes();
+void RegisterFontTypes();
 void RegisterImageTypes();
 void RegisterRawImageTypes();
 void RegisterTextTypes();
@@ -75,6 +76,7 @@ void RegisterTypes() {
     RegisterTimeTypes();
     RegisterTweensTypes();
     RegisterCanvasGroupTypes();
+    RegisterFontTypes();
     RegisterImageTypes();
     RegisterRawImageTypes();
     RegisterTextTypes();

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -111,6 +112,69 @@ Texture::Texture(std::string name, int width, int height) : name_(std::move(name
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   return Resources::LoadAsset<Texture>(path, ReadTexture);
+}
+
+void Texture::Allocate(int width, int height) {
+  width_ = width < 0 ? 0 : width;
+  height_ = height < 0 ? 0 : height;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  MarkChanged();
+}
+
+void Texture::Resize(int width, int height) {
+  width = width < 0 ? 0 : width;
+  height = height < 0 ? 0 : height;
+  std::vector<std::uint8_t> old = std::move(pixels_);
+  const int oldW = width_, oldH = height_;
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  const int keepW = std::min(oldW, width), keepH = std::min(oldH, height);
+  for (int row = 0; row < keepH && !old.empty(); ++row) {
+    std::memcpy(&pixels_[(static_cast<size_t>(row) * width) * 4], &old[(static_cast<size_t>(row) * oldW) * 4],
+                static_cast<size_t>(keepW) * 4);
+  }
+  width_ = width;
+  height_ = height;
+  MarkChanged();
+}
+
+bool Texture::Block(int x, int y, int w, int h, size_t bytes, const char* what) const {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width_ || y + h > height_ || pixels_.empty()) {
+    Log::Error("Texture \"" + name_ + "\": " + what + ": block " + std::to_string(w) + "x" + std::to_string(h) +
+               " at (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside its " + std::to_string(width_) +
+               "x" + std::to_string(height_) + " pixels");
+    return false;
+  }
+  if (bytes != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+    Log::Error("Texture \"" + name_ + "\": " + what + ": expected " + std::to_string(w * h * 4) + " bytes, got " +
+               std::to_string(bytes));
+    return false;
+  }
+  return true;
+}
+
+bool Texture::SetPixels(int x, int y, int w, int h, std::span<const std::uint8_t> rgba) {
+  if (!Block(x, y, w, h, rgba.size(), "SetPixels")) return false;
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(&pixels_[(static_cast<size_t>(y + row) * width_ + x) * 4], &rgba[static_cast<size_t>(row) * w * 4],
+                static_cast<size_t>(w) * 4);
+  }
+  MarkChanged();
+  return true;
+}
+
+bool Texture::GetPixels(int x, int y, int w, int h, std::span<std::uint8_t> rgba) const {
+  if (!Block(x, y, w, h, rgba.size(), "GetPixels")) return false;
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(&rgba[static_cast<size_t>(row) * w * 4], &pixels_[(static_cast<size_t>(y + row) * width_ + x) * 4],
+                static_cast<size_t>(w) * 4);
+  }
+  return true;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+  if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
 }
 
 }  // namespace engine

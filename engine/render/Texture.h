@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/math/Color32.h"
 
 namespace engine {
 
 // A picture in pixels, shared by the sprites and materials that show it.
-// Headless code needs only its identity and size; the pixels are the desktop
-// front end's business, found again through source().
+// Headless code needs only its identity and size; the pixels of a loaded
+// picture are the desktop front end's business, found again through source().
+// A texture made in code (the glyph atlas) may hold its own RGBA8 pixels.
 class Texture {
  public:
   Texture(std::string name, int width, int height);
@@ -31,12 +37,34 @@ class Texture {
   int version() const { return version_; }
   void MarkChanged() { ++version_; }
 
+  // RGBA8 pixel storage, four bytes per pixel, rows from the bottom (y = 0)
+  // up, so that pixel (x, y) sits at uv ((x + 0.5) / width, (y + 0.5) / height).
+  // Empty until Allocate or Resize.
+  bool hasPixels() const { return !pixels_.empty(); }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // width x height pixels of transparent black, whatever was there.
+  void Allocate(int width, int height);
+  // A new size keeping the pixels of the overlapping lower-left region; the
+  // rest is transparent black.
+  void Resize(int width, int height);
+  // Writes / reads a w x h block whose lower-left pixel is (x, y); `rgba`
+  // holds w * h * 4 bytes, rows from the bottom up. A block that does not
+  // lie wholly inside, or a buffer of the wrong size, is refused with a log
+  // line (false). Writing bumps the version.
+  bool SetPixels(int x, int y, int w, int h, std::span<const std::uint8_t> rgba);
+  bool GetPixels(int x, int y, int w, int h, std::span<std::uint8_t> rgba) const;
+  // Transparent black outside the texture or without pixels.
+  Color32 GetPixel(int x, int y) const;
+
  private:
+  bool Block(int x, int y, int w, int h, size_t bytes, const char* what) const;
+
   std::string name_;
   int width_;
   int height_;
   std::string source_;
   int version_ = 1;
+  std::vector<std::uint8_t> pixels_;
 };
 
 }  // namespace engine
