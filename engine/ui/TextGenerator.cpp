@@ -12,6 +12,7 @@ namespace {
 
 enum TagKind : std::uint8_t { kBold, kItalic, kColor, kSize };
 constexpr int kMaxTagSize = 500;
+constexpr int kMaxPixelSize = 4096;  // larger than any atlas; keeps glyph keys apart
 
 int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -91,6 +92,11 @@ FontStyle Combine(bool bold, bool italic) {
 
 float Snap(float v) { return std::floor(v + 0.5f); }
 
+int PixelSize(int size, float scale) {
+  const float px = std::round(static_cast<float>(size) * scale);
+  return px < 1.0f ? 1 : px > kMaxPixelSize ? kMaxPixelSize : static_cast<int>(px);
+}
+
 }  // namespace
 
 void TextGenerator::FindTags(std::string_view text) {
@@ -159,7 +165,7 @@ void TextGenerator::BuildItems(std::string_view text, const TextGenerationSettin
     }
     item.length = static_cast<int>(pos) - item.source;
     item.size = sizes_.back();
-    item.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(item.size) * scale)));
+    item.pixelSize = PixelSize(item.size, scale);
     item.style = Combine(baseBold || bold > 0, baseItalic || italic > 0);
     item.color = colors_.back();
     if (item.kind != Kind::Lf) item.glyph = font.atlas().Request(font, item.cp, item.pixelSize, item.style);
@@ -184,8 +190,7 @@ void TextGenerator::BreakLines(const TextGenerationSettings& s) {
     }
     if (first == end) {
       // An empty line is as tall as the text's own size.
-      const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.fontSize) * s.scaleFactor)));
-      const FontMetrics m = font.Metrics(px, s.fontStyle);
+      const FontMetrics m = font.Metrics(PixelSize(s.fontSize, s.scaleFactor), s.fontStyle);
       line.ascent = m.ascent;
       line.lineHeight = m.lineHeight;
     }
@@ -272,6 +277,12 @@ void TextGenerator::Emit(const TextGenerationSettings& s) {
     }
     top -= static_cast<float>(line.lineHeight);
   }
+}
+
+int TextGenerator::CharacterAt(int sourceIndex) const {
+  auto it = std::lower_bound(characters_.begin(), characters_.end(), sourceIndex,
+                             [](const TextCharacter& c, int index) { return c.sourceIndex < index; });
+  return it != characters_.end() && it->sourceIndex == sourceIndex ? static_cast<int>(it - characters_.begin()) : -1;
 }
 
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {

@@ -61,12 +61,17 @@ class TextGenerator {
  public:
   // Lays `text` out; false with no quads without a font. Text and settings
   // equal to the last call's (and an atlas not rebuilt since) keep the last
-  // result. Raises the font's "texture rebuilt" once done if the atlas grew.
+  // result. Raises the font's "texture rebuilt" once done if the atlas grew;
+  // the result of this call is already current, so the text that populates
+  // may ignore a notification raised during its own call.
   bool Populate(std::string_view text, const TextGenerationSettings& settings);
 
   const std::vector<UIVertex>& verts() const { return verts_; }
   const std::vector<TextCharacter>& characters() const { return characters_; }
   int characterCount() const { return static_cast<int>(characters_.size()); }
+  // The counted character whose first byte is `sourceIndex`, or -1 (inside a
+  // tag, a lone "\n", the middle of a character).
+  int CharacterAt(int sourceIndex) const;
   int lineCount() const { return static_cast<int>(lines_.size()); }
   // In pixels: the widest line without wrapping, and the height of the lines
   // as laid out (with wrapping when it is on).

@@ -118,6 +118,11 @@ TEST(TextGenerator, CharactersMapBackToTheirSourceBytes) {
   EXPECT_EQ(index, (std::vector<int>{11, 12, 13, 14, 23, 25, 28}));
   EXPECT_EQ(length, (std::vector<int>{1, 1, 1, 1, 2, 2, 3}));
   EXPECT_EQ(cps, (std::vector<char32_t>{U'[', U'1', U'2', U']', U'\r', 0xE9, 0x20AC}));
+  EXPECT_EQ(g.CharacterAt(12), 1);
+  EXPECT_EQ(g.CharacterAt(28), 6);
+  EXPECT_EQ(g.CharacterAt(0), -1);   // inside a tag
+  EXPECT_EQ(g.CharacterAt(27), -1);  // a lone "\n"
+  EXPECT_EQ(g.CharacterAt(26), -1);  // the second byte of a character
 }
 
 TEST(TextGenerator, QuadsAreGlyphBoxesWithCornersInOrderAndSampleTheAtlas) {
