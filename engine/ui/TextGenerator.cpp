@@ -12,7 +12,8 @@ namespace {
 
 enum TagKind : std::uint8_t { kBold, kItalic, kColor, kSize };
 constexpr int kMaxTagSize = 500;
-constexpr int kMaxPixelSize = 4096;  // larger than any atlas; keeps glyph keys apart
+constexpr size_t kMaxTagLength = 32;  // "<color=#RRGGBBAA>" is 17
+constexpr int kMaxPixelSize = 4096;   // larger than any atlas; keeps glyph keys apart
 
 int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -103,8 +104,10 @@ void TextGenerator::FindTags(std::string_view text) {
   tags_.clear();
   open_.clear();
   for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    const size_t close = text.find('>', at + 1);
-    if (close == std::string_view::npos) break;
+    // Our tags are short; looking no further keeps a run of '<' linear.
+    const size_t found = text.substr(at + 1, kMaxTagLength).find('>');
+    if (found == std::string_view::npos) continue;
+    const size_t close = at + 1 + found;
     Tag tag;
     if (!ParseTag(text.substr(at + 1, close - at - 1), tag.what, tag.closing, tag.color, tag.size)) continue;
     tag.begin = static_cast<int>(at);
@@ -113,10 +116,16 @@ void TextGenerator::FindTags(std::string_view text) {
     const int index = static_cast<int>(tags_.size()) - 1;
     if (!tag.closing) {
       open_.push_back(index);
-    } else if (!open_.empty() && tags_[static_cast<size_t>(open_.back())].what == tag.what) {
-      tags_[static_cast<size_t>(open_.back())].matched = true;
-      tags_.back().matched = true;
-      open_.pop_back();
+    } else {
+      // A closing tag closes the nearest open one of its kind; tags opened
+      // inside it and left open stay text, a closing tag with none is text.
+      auto opener = std::find_if(open_.rbegin(), open_.rend(),
+                                 [&](int i) { return tags_[static_cast<size_t>(i)].what == tag.what; });
+      if (opener != open_.rend()) {
+        tags_[static_cast<size_t>(*opener)].matched = true;
+        tags_.back().matched = true;
+        open_.erase(std::prev(opener.base()), open_.end());
+      }
     }
     at = close;
   }
@@ -141,8 +150,18 @@ void TextGenerator::BuildItems(std::string_view text, const TextGenerationSettin
       switch (tag.what) {
         case kBold: bold += step; break;
         case kItalic: italic += step; break;
-        case kColor: tag.closing ? colors_.pop_back() : colors_.push_back(tag.color); break;
-        default: tag.closing ? sizes_.pop_back() : sizes_.push_back(tag.size); break;
+        case kColor:
+          if (!tag.closing)
+            colors_.push_back(tag.color);
+          else if (colors_.size() > 1)
+            colors_.pop_back();
+          break;
+        default:
+          if (!tag.closing)
+            sizes_.push_back(tag.size);
+          else if (sizes_.size() > 1)
+            sizes_.pop_back();
+          break;
       }
       pos = static_cast<size_t>(tag.end);
       continue;

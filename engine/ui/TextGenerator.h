@@ -48,9 +48,10 @@ struct TextCharacter {
 //   with no quad; tags make none.
 // - Wrapping breaks only at spaces (U+0020), never at U+00A0, never inside a
 //   word: a word wider than the rect runs over.
-// - Tags nest: <b>, <i>, <size=N>, <color=NAME> (white, red, grey, gray,
-//   black, green, blue, yellow) and <color=#RRGGBB> or #RRGGBBAA, each closed
-//   by its </...>. An unknown, malformed, unclosed or stray tag is text.
+// - Tags nest: <b>, <i>, <size=N> (N from 1 to 500), <color=NAME> (white,
+//   red, grey, gray, black, green, blue, yellow), <color=#RRGGBB> and
+//   <color=#RRGGBBAA>, each closed by its </...>, which closes the nearest
+//   open tag of its kind. An unknown, malformed, unclosed or stray tag is text.
 // - Invalid UTF-8 shows as U+FFFD with one log line per populate.
 // Vertices are in pixels (units x scaleFactor) with the rect's pivot at the
 // origin, y up; line origins sit on whole pixels. uv0 points into the font's

@@ -68,10 +68,13 @@ TEST(TextGenerator, RichTextTable) {
       {"<color=white>a<color=red>b</color>c</color>", true, "abc", "wrw", "nnn", {20, 20, 20}},
       {"<i>a<b>b</b></i>", true, "ab", "ww", "iB", {20, 20}},
       {"a b\u00A0c", true, "a b\u00A0c", "wwwww", "nnnnn", {20, 20, 20, 20, 20}},
-      // Unclosed, stray, crossed and malformed tags are text.
+      // Unclosed, stray, crossed and malformed tags are text; a closing tag
+      // closes the nearest open tag of its kind.
+      {"<<b>x</b>", true, "<x", "ww", "nb", {20, 20}},
       {"<b>a", true, "<b>a", "wwww", "nnnn", {20, 20, 20, 20}},
       {"a</b>", true, "a</b>", "wwwww", "nnnnn", {20, 20, 20, 20, 20}},
-      {"<b><i>x</b></i>", true, "<b>x</b>", "wwwwwwww", "nnniiiii", {20, 20, 20, 20, 20, 20, 20, 20}},
+      {"<color=red>a<b>b</color>", true, "a<b>b", "rrrrr", "nnnnn", {20, 20, 20, 20, 20}},
+      {"<b><i>x</b></i>", true, "<i>x</i>", "wwwwwwww", "bbbbnnnn", {20, 20, 20, 20, 20, 20, 20, 20}},
       {"<size=0>a</size>", true, "<size=0>a</size>", "wwwwwwwwwwwwwwww", "nnnnnnnnnnnnnnnn", std::vector<int>(16, 20)},
       {"<color=#12345>a</color>", true, "<color=#12345>a</color>", std::string(23, 'w'), std::string(23, 'n'),
        std::vector<int>(23, 20)},
