@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/io/Log.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextGenerator.h"
 
@@ -126,6 +128,46 @@ TEST(TextGenerator, CharactersMapBackToTheirSourceBytes) {
   EXPECT_EQ(g.CharacterAt(0), -1);   // inside a tag
   EXPECT_EQ(g.CharacterAt(27), -1);  // a lone "\n"
   EXPECT_EQ(g.CharacterAt(26), -1);  // the second byte of a character
+}
+
+// The inline-icon text finds character k's quad at vertices 4k ... 4k + 3,
+// counting the text with its tags removed, "\r\n" as one character and lone
+// "\n" as none. Well-formed texts must count the same here.
+TEST(TextGenerator, QuadsMatchTheInlineIconCount) {
+  const char* texts[] = {
+      "a\r\nb",
+      "<color=red>[1]</color>\n b",
+      "<b><size=30>x</size></b>\r\n\r\n\u00A0\n\n",
+      "\u00E9<color=#28D121>\u20AC</color> <i>XX</i>\u00A0\u00A0\u00A0Max\u00A0HP",
+  };
+  auto font = std::make_shared<FixedTestFont>();
+  for (const char* text : texts) {
+    std::string counted = std::regex_replace(text, std::regex("<.+?>"), "");
+    counted = std::regex_replace(counted, std::regex("\r\n"), "\r");
+    counted = std::regex_replace(counted, std::regex("\n"), "");
+    std::vector<char32_t> want, got;
+    bool invalid = false;
+    for (size_t pos = 0; pos < counted.size();) want.push_back(DecodeUtf8(counted, pos, invalid));
+    TextGenerator g;
+    TextGenerationSettings s = Settings(font, {60, 100});
+    s.wrap = true;
+    ASSERT_TRUE(g.Populate(text, s));
+    for (const TextCharacter& c : g.characters()) got.push_back(c.codePoint);
+    EXPECT_EQ(got, want) << text;
+    EXPECT_EQ(g.verts().size(), 4 * want.size()) << text;
+  }
+}
+
+TEST(TextGenerator, IconPlaceholdersLieWhereTheirCharactersStand) {
+  // "a[1]b[12]c" laid out as a, X, X, b, X, X, c: the second token's first X
+  // is character 4, its quad 41 to 49 on a one-line text.
+  auto font = std::make_shared<FixedTestFont>();
+  TextGenerator g;
+  ASSERT_TRUE(g.Populate("aXXbXXc", Settings(font)));
+  ASSERT_EQ(g.characterCount(), 7);
+  EXPECT_FLOAT_EQ(g.verts()[16].position.x, 41);
+  EXPECT_FLOAT_EQ(g.verts()[17].position.x, 49);
+  EXPECT_FLOAT_EQ(g.verts()[16].position.y - g.verts()[19].position.y, 16);
 }
 
 TEST(TextGenerator, QuadsAreGlyphBoxesWithCornersInOrderAndSampleTheAtlas) {
