@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -130,6 +129,24 @@ TEST(TextGenerator, CharactersMapBackToTheirSourceBytes) {
   EXPECT_EQ(g.CharacterAt(26), -1);  // the second byte of a character
 }
 
+// The inline-icon text's own count: every "<" with at least one character and
+// a ">" after it removed up to that ">", "\r\n" made one character, lone "\n" dropped.
+std::string InlineIconCount(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t close = text[i] == '<' && i + 2 < text.size() ? text.find('>', i + 2) : std::string_view::npos;
+    if (close != std::string_view::npos) {
+      i = close;
+    } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += '\r';
+      ++i;
+    } else if (text[i] != '\n') {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // The inline-icon text finds character k's quad at vertices 4k ... 4k + 3,
 // counting the text with its tags removed, "\r\n" as one character and lone
 // "\n" as none. Well-formed texts must count the same here.
@@ -142,9 +159,7 @@ TEST(TextGenerator, QuadsMatchTheInlineIconCount) {
   };
   auto font = std::make_shared<FixedTestFont>();
   for (const char* text : texts) {
-    std::string counted = std::regex_replace(text, std::regex("<.+?>"), "");
-    counted = std::regex_replace(counted, std::regex("\r\n"), "\r");
-    counted = std::regex_replace(counted, std::regex("\n"), "");
+    const std::string counted = InlineIconCount(text);
     std::vector<char32_t> want, got;
     bool invalid = false;
     for (size_t pos = 0; pos < counted.size();) want.push_back(DecodeUtf8(counted, pos, invalid));
