@@ -6,6 +6,11 @@
 // One per file that registers something, in the files' path order.
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
+void RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
+void RegisterPatrolEdgesOfMapMovementBehaviorTypes();
+void RegisterStayInRangeFromPlayerMovementBehaviorTypes();
+void RegisterTargetRandPosAroundPlayerMovementBehaviorTypes();
+void RegisterTargetRandPosMovementBehaviorTypes();
 void RegisterGameManagerTypes();
 void RegisterMapManangerTypes();
 void RegisterUIMatchInforTypes();
@@ -38,6 +43,11 @@ void RegisterCombatTypes() {
     RegisterRunModelTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
+    RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
+    RegisterPatrolEdgesOfMapMovementBehaviorTypes();
+    RegisterStayInRangeFromPlayerMovementBehaviorTypes();
+    RegisterTargetRandPosAroundPlayerMovementBehaviorTypes();
+    RegisterTargetRandPosMovementBehaviorTypes();
     RegisterGameManagerTypes();
     RegisterMapManangerTypes();
     RegisterUIMatchInforTypes();
