@@ -11,6 +11,8 @@
 #include "combat/enemies/TargetRandPosAroundPlayerMovementBehavior.h"
 #include "combat/enemies/TargetRandPosMovementBehavior.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/io/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -65,6 +67,28 @@ class MovementBehaviorsTest : public CombatTest {
   engine::Transform* player = nullptr;
   TestEnemy* walker = nullptr;
 };
+
+TEST_F(MovementBehaviorsTest, TemplatesSetEachKindsFields) {
+  auto movers = engine::Template::Load("Templates/Movers");
+  ASSERT_TRUE(movers);
+  engine::GameObject* go = engine::Instantiate(movers->root());
+  auto* follow = go->GetComponent<FollowRandPosAroundPlayerMovementBehavior>();
+  auto* stay = go->GetComponent<StayInRangeFromPlayerMovementBehavior>();
+  auto* around = go->GetComponent<TargetRandPosAroundPlayerMovementBehavior>();
+  auto* patrol = go->GetComponent<PatrolEdgesOfMapMovementBehavior>();
+  ASSERT_TRUE(follow && stay && around && patrol && go->GetComponent<TargetRandPosMovementBehavior>());
+  EXPECT_EQ(follow->RangeAroundPlayer, 120);
+  EXPECT_EQ(follow->RangeRandomization, 7);
+  EXPECT_FALSE(follow->AllowWithin);
+  EXPECT_EQ(stay->TargetRange, 420);
+  EXPECT_EQ(stay->TargetRangeRandomization, 60);
+  EXPECT_EQ(around->RangeAroundPlayer, 250);
+  EXPECT_EQ(around->RangeRandomization, 25);
+  EXPECT_EQ(patrol->EdgeDistance, 150);
+  EXPECT_EQ(patrol->EdgeRandomization, 30);
+  EXPECT_EQ(patrol->DetectionRange, 90);
+  EXPECT_EQ(patrol->MaxTargetDistance, 80);
+}
 
 TEST_F(MovementBehaviorsTest, DistancesAreDrawnOnceFromTheRangeAndItsRandomization) {
   // [-100, 100): a draw of -100 gives 200, the top of the range 399.
