@@ -6,6 +6,7 @@
 #include "combat/units/BurningParticles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/math/Gradient.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -152,6 +153,30 @@ TEST_F(BurningTest, AFreshBurnTakesItsKindsGradient) {
   blue->ApplyBurning(Burn(1, 5, 0, BurningType::ENGINEERING));
   EXPECT_EQ(Shown(red).Evaluate(0.5f), engine::Color(1, 0, 0, 1));
   EXPECT_EQ(Shown(blue).Evaluate(0.5f), engine::Color(0, 0, 1, 1));
+}
+
+// A visual authored without its colours says so once, however many units
+// copy it, and a burn of that kind keeps the emitter's own colour.
+TEST_F(BurningTest, AVisualWithoutItsColoursWarnsOnceAndKeepsTheEmittersColour) {
+  engine::LogCapture log;
+  engine::GameObject* shape = engine::GameObject::CreateTemplate("PlainBurn");
+  shape->AddComponent<engine::ParticleSystem>();
+  shape->AddComponent<BurningParticles>()->BlueColor =
+      std::make_shared<engine::Gradient>(std::vector<engine::GradientColorKey>{{engine::Color(0, 0, 1, 1), 0.0f}},
+                                         std::vector<engine::GradientAlphaKey>{});
+  auto* first = engine::Instantiate(shape)->GetComponent<BurningParticles>();
+  engine::Instantiate(shape);
+  int warnings = 0;
+  for (const auto& line : log.Lines()) warnings += line.text.find("'RedColor' is not set") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+
+  const engine::Gradient before = first->Particle->colorOverLifetime().color;
+  first->BurningData = Burn(1, 5, 0, BurningType::ELEMENTAL);
+  first->StartEmitting();
+  EXPECT_TRUE(first->Particle->colorOverLifetime().color == before);
+  first->BurningData = Burn(1, 5, 0, BurningType::ENGINEERING);
+  first->UpdateColor();
+  EXPECT_EQ(first->Particle->colorOverLifetime().color.Evaluate(0), engine::Color(0, 0, 1, 1));
 }
 
 // A burn with spread 2 touching a unit that does not burn and one that does:
