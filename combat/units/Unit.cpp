@@ -4,13 +4,13 @@
 #include <string>
 
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/BurningParticles.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/units/MovementBehavior.h"
 #include "combat/seams/Projectile.h"
 #include "combat/seams/TipManager.h"
+#include "combat/units/BurningParticles.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/units/ProjectilesOnHit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -21,6 +21,7 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/task/Scheduler.h"
 #include "engine/time/Time.h"
 #include "run_model/content/GameData.h"
 #include "run_model/content/ProgressData.h"
@@ -337,6 +338,64 @@ int Unit::TakeDamage(int value, HitBox* hitbox, bool dodgeable, bool armor_appli
   OnTookDamage.Invoke(this, damage, engine::Vector3{direction.x, direction.y, 0.0f}, amount, critical,
                       base_effect_scale, hitType);
   return result;
+}
+
+void Unit::ApplyBurning(const ::BurningData& burning_data) {
+  // A corpse takes no fire: the hit that killed it would otherwise light its
+  // flames and its spread again for the whole death animation.
+  if (IsDead) return;
+  BurningParticles* burning = m_BurningParticles.get();
+  if (burning) burning->BurningData = burning_data.Clone();
+  if (BurningData) {
+    // Merge: the stronger burn shows its kind; every value keeps the larger.
+    if (BurningData->Damage < burning_data.Damage) {
+      BurningData->BurningType = burning_data.BurningType;
+      if (burning) burning->UpdateColor();
+    }
+    BurningData->Chance = std::max(BurningData->Chance, burning_data.Chance);
+    BurningData->Damage = std::max(BurningData->Damage, burning_data.Damage);
+    BurningData->Duration = std::max(BurningData->Duration, burning_data.Duration);
+    BurningData->Spread = std::max(BurningData->Spread, burning_data.Spread);
+  } else {
+    if (AudioManager* audio = AudioManager::Instance()) {
+      const engine::Vector3 position = transform()->position();
+      audio->PlayUnitHitSound(UnitHitSoundType::BURN, {position.x, position.y}, 0.0f, 0.2f, always_play_hurt_sound,
+                              nullptr, false);
+    }
+    if (burning) burning->StartEmitting();
+    BurningData = burning_data.Clone();
+    // Started by name so that it can be stopped by name from every derived class.
+    if (gameObject()->activeInHierarchy()) engine::Scheduler::Start(this, BurningTimer(), "BurningTimer");
+  }
+  if (burning && BurningData->Spread >= 1) burning->ActivateSpread();
+}
+
+engine::Task Unit::BurningTimer() {
+  for (;;) {
+    co_await engine::WaitForSeconds(m_BurningTimer);
+    OnBurningTimerTimeout();
+  }
+}
+
+void Unit::OnBurningTimerTimeout() {
+  if (!BurningData) return;
+  Clip clip;
+  if (AudioManager* audio = AudioManager::Instance(); audio && !audio->burn_sounds.empty())
+    clip = audio->burn_sounds[engine::Random::Range(0, static_cast<int>(audio->burn_sounds.size()))];
+  TakeDamage(ExtensionsStatic::FloatToInt(BurningData->Damage), nullptr, false, false, clip, 0.1f, false);
+  if (!BurningData) return;
+  BurningData->Duration -= 1;
+  BurningParticles* burning = m_BurningParticles.get();
+  if (BurningData->Duration <= 0) {
+    StopCoroutine("BurningTimer");
+    BurningData.reset();
+    if (burning) {
+      burning->StopEmitting();
+      burning->DeactivateSpread();
+    }
+  } else if (BurningData->Spread <= 0 && burning) {
+    burning->DeactivateSpread();
+  }
 }
 
 void RegisterUnitTypes() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -96,25 +98,10 @@ class GameEvent {
   }
 
   // Calls every subscription in order.
-  void Invoke(Args... args) const {
-    if (entries_.empty()) return;
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (const auto& entry : snapshot) {
-      if (entry->removed || (entry->owner.id().slot != 0 && !entry->owner)) continue;
-      entry->handler(args...);
-    }
-  }
+  void Invoke(Args... args) const { Raise(false, args...); }
 
   // Calls every subscription from the last to the first, with the same rules.
-  void InvokeFromLast(Args... args) const {
-    if (entries_.empty()) return;
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-      const Entry& entry = **it;
-      if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) continue;
-      entry.handler(args...);
-    }
-  }
+  void InvokeFromLast(Args... args) const { Raise(true, args...); }
 
   bool HasSubscriptions() const { return !entries_.empty(); }
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -141,6 +128,31 @@ class GameEvent {
     engine::Ref<engine::Object> owner;  // set for engine-object listeners
     bool removed = false;
   };
+
+  // Lists this short are copied on the stack when raised: a unit's damage
+  // event is raised many times a frame and must not allocate.
+  static constexpr std::size_t kInlineSnapshot = 4;
+
+  static void Call(const Entry& entry, Args&... args) {
+    if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) return;
+    entry.handler(args...);
+  }
+
+  // Works on the subscriptions present when it starts (see the class comment).
+  void Raise(bool fromLast, Args&... args) const {
+    const std::size_t n = entries_.size();
+    if (n == 0) return;
+    std::array<std::shared_ptr<Entry>, kInlineSnapshot> inlineSnapshot;
+    std::vector<std::shared_ptr<Entry>> heapSnapshot;
+    const std::shared_ptr<Entry>* snapshot = inlineSnapshot.data();
+    if (n <= kInlineSnapshot) {
+      std::copy(entries_.begin(), entries_.end(), inlineSnapshot.begin());
+    } else {
+      heapSnapshot = entries_;
+      snapshot = heapSnapshot.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) Call(*snapshot[fromLast ? n - 1 - i : i], args...);
+  }
 
   template <class Method>
   static const void* MethodType() {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "CombatTestSupport.h"
-#include "combat/seams/BurningParticles.h"
 #include "combat/units/AnimationEvent.h"
+#include "combat/units/BurningParticles.h"
 #include "combat/units/HurtBox.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -211,6 +211,36 @@ TEST(EventHelper, ChangesDuringARaiseApplyFromTheNextRaiseButRemovedListenersAre
   EXPECT_TRUE(victim.calls.empty());
 }
 
+// Short lists are copied on the stack when raised, longer ones on the heap:
+// both keep the order and the rules for changes made while raising.
+TEST(EventHelper, ShortAndLongListsRaiseInOrderAndIgnoreChangesMadeWhileRaising) {
+  for (const int listeners : {2, 4, 5, 9}) {
+    SCOPED_TRACE(listeners);
+    GameEvent<int> event;
+    std::vector<std::string> heard;
+    std::vector<GameEvent<int>::Token> tokens;
+    for (int i = 0; i < listeners; ++i) {
+      tokens.push_back(event.Add([&heard, &event, &tokens, i](int raise) {
+        heard.push_back(std::to_string(raise) + ":" + std::to_string(i));
+        if (raise == 1 && i == 0) {
+          event.Remove(tokens.back());  // the last one is not reached any more
+          event.Add([&heard](int r) { heard.push_back(std::to_string(r) + ":late"); });
+        }
+      }));
+    }
+    event.Invoke(1);
+    std::vector<std::string> expected;
+    for (int i = 0; i + 1 < listeners; ++i) expected.push_back("1:" + std::to_string(i));
+    EXPECT_EQ(heard, expected);
+
+    heard.clear();
+    event.InvokeFromLast(2);
+    expected = {"2:late"};
+    for (int i = listeners - 2; i >= 0; --i) expected.push_back("2:" + std::to_string(i));
+    EXPECT_EQ(heard, expected);
+  }
+}
+
 TEST(EventHelper, AnExceptionFromAHandlerEndsTheDispatchAndReachesTheRaiser) {
   Listener after;
   EventHelper::onEndWaveTimeout.Add([] { throw std::runtime_error("boom"); });
