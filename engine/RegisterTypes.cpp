@@ -35,9 +35,17 @@ void RegisterLocalizationTypes();
 void RegisterEngineTypes();
 void RegisterTimeTypes();
 void RegisterTweensTypes();
+void RegisterCanvasTypes();
 void RegisterCanvasGroupTypes();
+void RegisterCanvasScalerTypes();
+void RegisterContentSizeFitterTypes();
 void RegisterImageTypes();
+void RegisterLayoutElementTypes();
+void RegisterLayoutGroupTypes();
+void RegisterMeshEffectTypes();
 void RegisterRawImageTypes();
+void RegisterRectClipTypes();
+void RegisterRectTransformTypes();
 void RegisterTextTypes();
 
 void RegisterTypes() {
@@ -74,9 +82,17 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterTimeTypes();
     RegisterTweensTypes();
+    RegisterCanvasTypes();
     RegisterCanvasGroupTypes();
+    RegisterCanvasScalerTypes();
+    RegisterContentSizeFitterTypes();
     RegisterImageTypes();
+    RegisterLayoutElementTypes();
+    RegisterLayoutGroupTypes();
+    RegisterMeshEffectTypes();
     RegisterRawImageTypes();
+    RegisterRectClipTypes();
+    RegisterRectTransformTypes();
     RegisterTextTypes();
     return true;
   }();
