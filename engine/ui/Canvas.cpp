@@ -62,7 +62,7 @@ Canvas::~Canvas() = default;
 
 void Canvas::SetRenderMode(RenderMode mode) {
   renderMode_ = mode;
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
 void Canvas::SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -144,7 +144,7 @@ void Canvas::OnEnable() {
   enableOrder_ = ++r.enableCounter;
   r.enabled.push_back(this);
   built_ = false;
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
 void Canvas::OnDisable() {
@@ -154,7 +154,7 @@ void Canvas::OnDisable() {
   nodes_.clear();
   targets_.clear();
   built_ = false;
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
 void Canvas::UpdateCanvases() {
@@ -166,12 +166,16 @@ void Canvas::UpdateCanvases() {
     c->Update();
     r.drawOrder.push_back(c);
   }
-  std::stable_sort(r.drawOrder.begin(), r.drawOrder.end(), [](const Canvas* a, const Canvas* b) {
+  // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
+  auto before = [](const Canvas* a, const Canvas* b) {
     bool aOverlay = a->renderMode_ == RenderMode::ScreenSpaceOverlay;
     bool bOverlay = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
     if (aOverlay != bOverlay) return bOverlay;
     return a->sortingOrder_ < b->sortingOrder_;
-  });
+  };
+  for (std::size_t i = 1; i < r.drawOrder.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(r.drawOrder[j], r.drawOrder[j - 1]); --j)
+      std::swap(r.drawOrder[j], r.drawOrder[j - 1]);
 }
 
 const std::vector<Canvas*>& Canvas::InDrawOrder() { return Canvases().drawOrder; }
@@ -189,36 +193,44 @@ const UIRaycastTarget* Canvas::RaycastTopmost(Vector2 screenPoint, Canvas** canv
   return nullptr;
 }
 
-void Canvas::DriveRoot(float width, float height) {
+bool Canvas::DriveRoot(float width, float height) {
   RectTransform* root = GetComponent<RectTransform>();
-  if (!root) return;
+  if (!root) return false;
+  bool changed = false;
   float s = scaleFactor();
   Transform* t = transform();
   Vector3 scale{s, s, 1};
   Vector3 ls = t->localScale();
   if (ls.x != scale.x || ls.y != scale.y || ls.z != scale.z) t->SetLocalScale(scale);
   if (t->localEulerZ() != 0.0f || t->localMirrored()) t->SetLocalRotation(0.0f, false);
-  Vector2 zero{}, half{0.5f, 0.5f}, size{width / s, height / s};
-  if (root->anchorMin_.x != 0 || root->anchorMin_.y != 0 || root->anchorMax_.x != 0 || root->anchorMax_.y != 0)
-    root->SetAnchors(zero, zero);
-  if (root->pivot_.x != 0.5f || root->pivot_.y != 0.5f) root->SetPivot(half);
-  if (root->sizeDelta_.x != size.x || root->sizeDelta_.y != size.y) root->SetSizeDelta(size);
+  // Written directly: a new screen size lays this canvas out again, not every canvas.
+  Vector2 size{width / s, height / s};
+  if (root->anchorMin_ != Vector2{} || root->anchorMax_ != Vector2{} || root->pivot_.x != 0.5f ||
+      root->pivot_.y != 0.5f || root->sizeDelta_.x != size.x || root->sizeDelta_.y != size.y) {
+    root->anchorMin_ = root->anchorMax_ = Vector2{};
+    root->pivot_ = {0.5f, 0.5f};
+    root->sizeDelta_ = size;
+    changed = true;
+  }
   // The root's local position is the screen centre: world positions below it are screen pixels.
   Vector3 p = t->localPosition();
   if (t->parent() || p.x != width / 2 || p.y != height / 2) t->SetPosition({width / 2, height / 2, p.z});
+  return changed;
 }
 
 void Canvas::Update() {
   if (!GetComponent<RectTransform>()) return;
+  bool resized = false;
   if (renderMode_ == RenderMode::ScreenSpaceOverlay) {
     int w = Screen::width(), h = Screen::height();
     // A screen of no size (a minimised window) keeps the last layout.
     if (w < 1 || h < 1) return;
-    DriveRoot(static_cast<float>(w), static_cast<float>(h));
+    resized = DriveRoot(static_cast<float>(w), static_cast<float>(h));
   }
-  const bool layoutChanged = !built_ || seenLayout_ != ui_changes::layoutCount;
+  const bool structureChanged = !built_ || seenStructure_ != ui_changes::structureCount;
   const bool graphicChanged = seenGraphic_ != ui_changes::graphicCount;
-  Change change = layoutChanged ? Change::Structure : Scan();
+  Change change = structureChanged ? Change::Structure : Scan();
+  if (change == Change::None && (resized || seenLayout_ != ui_changes::layoutCount)) change = Change::Moved;
   if (change == Change::None && !graphicChanged) return;
   if (change == Change::Structure) BuildNodes();
   if (change != Change::None) {
@@ -230,6 +242,7 @@ void Canvas::Update() {
   ++meshRuns_;
   RecordMarks();
   built_ = true;
+  seenStructure_ = ui_changes::structureCount;
   seenLayout_ = ui_changes::layoutCount;
   seenGraphic_ = ui_changes::graphicCount;
 }
@@ -408,7 +421,8 @@ void Canvas::BuildBatches() {
       n.blocks = n.blocks && n.canvasGroup->blocksRaycasts();
       n.interactable = n.interactable && n.canvasGroup->interactable();
     }
-    Rect r = n.rect->rect();
+    const Vector2 size = n.item.size, pivot = n.rect->pivot_;
+    const Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     Vector2 screen[4];
     const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     Vector2 world[4];

@@ -153,10 +153,13 @@ class Canvas : public Component {
     bool clipped = false;
     Rect clipWorld, clipScreen;
   };
+  // What an update has to redo: nothing, the layout and batches, or all
+  // of it from a fresh walk of the tree.
   enum class Change { None, Moved, Structure };
 
   void Update();
-  void DriveRoot(float width, float height);
+  // Fits the root to the screen; true when its rectangle changed.
+  bool DriveRoot(float width, float height);
   Change Scan() const;
   bool ScanNode(const Transform* t, std::size_t& k, bool& moved) const;
   void BuildNodes();
@@ -181,7 +184,7 @@ class Canvas : public Component {
   std::vector<UIVertex> vertices_;
   std::vector<UIDrawBatch> batches_;
   std::vector<UIRaycastTarget> targets_;
-  std::uint64_t seenLayout_ = 0, seenGraphic_ = 0;
+  std::uint64_t seenStructure_ = 0, seenLayout_ = 0, seenGraphic_ = 0;
   bool built_ = false;
   int layoutRuns_ = 0, meshRuns_ = 0;
   std::uint64_t enableOrder_ = 0;

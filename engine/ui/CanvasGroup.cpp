@@ -22,8 +22,8 @@ void CanvasGroup::SetBlocksRaycasts(bool value) {
   ui_changes::GraphicChanged();
 }
 
-void CanvasGroup::OnEnable() { ui_changes::LayoutChanged(); }
-void CanvasGroup::OnDisable() { ui_changes::LayoutChanged(); }
+void CanvasGroup::OnEnable() { ui_changes::StructureChanged(); }
+void CanvasGroup::OnDisable() { ui_changes::StructureChanged(); }
 
 void RegisterCanvasGroupTypes() { ARENA_REGISTER_TYPE(CanvasGroup, CanvasGroup::DescribeFields(b)); }
 

@@ -32,8 +32,8 @@ float CanvasScaler::ScaleFor(float width, float height) const {
   return std::min(width / reference_.x, height / reference_.y);
 }
 
-void CanvasScaler::OnEnable() { ui_changes::LayoutChanged(); }
-void CanvasScaler::OnDisable() { ui_changes::LayoutChanged(); }
+void CanvasScaler::OnEnable() { ui_changes::StructureChanged(); }
+void CanvasScaler::OnDisable() { ui_changes::StructureChanged(); }
 
 bool ReadTemplateField(const nlohmann::json& j, CanvasScaler::ScaleMode& out) {
   static const char* const names[] = {"ConstantPixelSize", "ScaleWithScreenSize"};

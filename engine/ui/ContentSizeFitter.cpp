@@ -13,8 +13,8 @@ void ContentSizeFitter::SetFit(int axis, FitMode mode) {
   ui_changes::LayoutChanged();
 }
 
-void ContentSizeFitter::OnEnable() { ui_changes::LayoutChanged(); }
-void ContentSizeFitter::OnDisable() { ui_changes::LayoutChanged(); }
+void ContentSizeFitter::OnEnable() { ui_changes::StructureChanged(); }
+void ContentSizeFitter::OnDisable() { ui_changes::StructureChanged(); }
 
 bool ReadTemplateField(const nlohmann::json& j, ContentSizeFitter::FitMode& out) {
   static const char* const names[] = {"Unconstrained", "MinSize", "PreferredSize"};

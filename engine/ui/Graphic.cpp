@@ -60,9 +60,9 @@ Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetCompone
 
 void Graphic::OnEnable() {
   meshDirty_ = true;
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
-void Graphic::OnDisable() { ui_changes::LayoutChanged(); }
+void Graphic::OnDisable() { ui_changes::StructureChanged(); }
 
 }  // namespace engine

@@ -14,11 +14,11 @@ void LayoutElement::Set(int index, float v) {
 
 void LayoutElement::SetIgnoreLayout(bool value) {
   ignoreLayout_ = value;
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
-void LayoutElement::OnEnable() { ui_changes::LayoutChanged(); }
-void LayoutElement::OnDisable() { ui_changes::LayoutChanged(); }
+void LayoutElement::OnEnable() { ui_changes::StructureChanged(); }
+void LayoutElement::OnDisable() { ui_changes::StructureChanged(); }
 
 void RegisterLayoutElementTypes() { ARENA_REGISTER_TYPE(LayoutElement, LayoutElement::DescribeFields(b)); }
 

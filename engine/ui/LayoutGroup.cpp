@@ -41,8 +41,8 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
   Changed();
 }
 
-void LayoutGroup::OnEnable() { Changed(); }
-void LayoutGroup::OnDisable() { Changed(); }
+void LayoutGroup::OnEnable() { ui_changes::StructureChanged(); }
+void LayoutGroup::OnDisable() { ui_changes::StructureChanged(); }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
   int a = static_cast<int>(childAlignment_);

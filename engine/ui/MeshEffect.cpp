@@ -16,12 +16,12 @@ void MeshEffect::SetDirty() {
 
 void MeshEffect::OnEnable() {
   SetDirty();
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
 void MeshEffect::OnDisable() {
   SetDirty();
-  ui_changes::LayoutChanged();
+  ui_changes::StructureChanged();
 }
 
 Outline::~Outline() = default;

@@ -6,8 +6,8 @@
 namespace engine {
 
 RectClip::~RectClip() = default;
-void RectClip::OnEnable() { ui_changes::LayoutChanged(); }
-void RectClip::OnDisable() { ui_changes::LayoutChanged(); }
+void RectClip::OnEnable() { ui_changes::StructureChanged(); }
+void RectClip::OnDisable() { ui_changes::StructureChanged(); }
 
 void RegisterRectClipTypes() { ARENA_REGISTER_TYPE(RectClip); }
 

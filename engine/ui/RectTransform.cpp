@@ -163,8 +163,11 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 
 Canvas* RectTransform::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
-void RectTransform::OnEnable() { ApplyNow(); }
-void RectTransform::OnDisable() { ui_changes::LayoutChanged(); }
+void RectTransform::OnEnable() {
+  ApplyNow();
+  ui_changes::StructureChanged();
+}
+void RectTransform::OnDisable() { ui_changes::StructureChanged(); }
 
 void RegisterRectTransformTypes() { ARENA_REGISTER_TYPE(RectTransform, RectTransform::DescribeFields(b)); }
 
