@@ -58,6 +58,14 @@ bool UIRaycastTarget::Contains(Vector2 p) const {
   return RectTransform::QuadContains(corners, p);
 }
 
+Canvas::Canvas(const Canvas& other)
+    : Component(other),
+      renderMode_(other.renderMode_),
+      sortingOrder_(other.sortingOrder_),
+      pixelPerfect_(other.pixelPerfect_),
+      scaleFactor_(other.scaleFactor_),
+      worldCamera_(other.worldCamera_) {}
+
 Canvas::~Canvas() = default;
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -178,6 +186,13 @@ void Canvas::UpdateCanvases() {
       std::swap(r.drawOrder[j], r.drawOrder[j - 1]);
 }
 
+void Canvas::MarkAllGraphicsDirty() {
+  for (Canvas* c : Canvases().enabled)
+    for (Node& n : c->nodes_)
+      if (n.graphic) n.graphic->meshDirty_ = true;
+  ui_changes::GraphicChanged();
+}
+
 const std::vector<Canvas*>& Canvas::InDrawOrder() { return Canvases().drawOrder; }
 
 const UIRaycastTarget* Canvas::RaycastTopmost(Vector2 screenPoint, Canvas** canvasOut) {
@@ -228,7 +243,22 @@ void Canvas::Update() {
     resized = DriveRoot(static_cast<float>(w), static_cast<float>(h));
   }
   const bool structureChanged = !built_ || seenStructure_ != ui_changes::structureCount;
-  const bool graphicChanged = seenGraphic_ != ui_changes::graphicCount;
+  bool graphicChanged = seenGraphic_ != ui_changes::graphicCount;
+  if (renderMode_ == RenderMode::WorldSpace) {
+    // The camera moving moves this canvas on the screen: the hit areas follow.
+    const Camera* cam = eventCamera();
+    std::uint64_t mark = cam && cam->transform() ? cam->transform()->changeMark() : 0;
+    float size = cam ? cam->orthographicSize() : 0.0f;
+    if (cam != camera_ || mark != cameraMark_ || size != cameraSize_ || Screen::width() != screenWidth_ ||
+        Screen::height() != screenHeight_) {
+      camera_ = cam;
+      cameraMark_ = mark;
+      cameraSize_ = size;
+      screenWidth_ = Screen::width();
+      screenHeight_ = Screen::height();
+      graphicChanged = true;
+    }
+  }
   Change change = structureChanged ? Change::Structure : Scan();
   if (change == Change::None && (resized || seenLayout_ != ui_changes::layoutCount)) change = Change::Moved;
   if (change == Change::None && !graphicChanged) return;
@@ -237,6 +267,10 @@ void Canvas::Update() {
     Layout();
     ApplyTransforms();
     ++layoutRuns_;
+    // Snapped corners depend on where a graphic lies, not only on its size.
+    if (pixelPerfect_)
+      for (Node& n : nodes_)
+        if (n.graphic) n.graphic->meshDirty_ = true;
   }
   BuildBatches();
   ++meshRuns_;

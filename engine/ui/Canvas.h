@@ -69,6 +69,9 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
+  Canvas() = default;
+  // Copies the settings; the copy lays itself out when it first updates.
+  Canvas(const Canvas& other);
   ~Canvas() override;
 
   RenderMode renderMode() const { return renderMode_; }
@@ -112,6 +115,9 @@ class Canvas : public Component {
 
   // Updates every enabled root canvas, then the draw order.
   static void UpdateCanvases();
+  // Every graphic of every canvas builds its mesh again at the next update
+  // (after the font atlas was rebuilt, say).
+  static void MarkAllGraphicsDirty();
   // The enabled root canvases as drawn, first drawn first: world-space ones,
   // then overlay ones, each by sorting order, ties in the order enabled.
   // The event system walks this backwards, and each canvas's targets
@@ -188,6 +194,11 @@ class Canvas : public Component {
   bool built_ = false;
   int layoutRuns_ = 0, meshRuns_ = 0;
   std::uint64_t enableOrder_ = 0;
+  // What a world-space canvas's screen corners were worked out with.
+  std::uint64_t cameraMark_ = 0;
+  float cameraSize_ = 0.0f;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  const Camera* camera_ = nullptr;
 };
 
 bool ReadTemplateField(const nlohmann::json& j, Canvas::RenderMode& out);

@@ -48,13 +48,22 @@ void Graphic::AddQuad(std::vector<UIVertex>& out, float xMin, float yMin, float 
 }
 
 void Graphic::OnPopulateMesh(std::vector<UIVertex>& out) {
-  RectTransform* rt = rectTransform();
-  if (!rt) return;
-  Rect r = rt->rect();
+  if (!rectTransform()) return;
+  Rect r = GetPixelAdjustedRect();
   AddQuad(out, r.xMin(), r.yMin(), r.xMax(), r.yMax(), color_, {0, 0}, {1, 1});
 }
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Rect Graphic::GetPixelAdjustedRect() const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  Rect r = rt->rect();
+  const Canvas* c = canvas();
+  if (!c || !c->pixelPerfect()) return r;
+  Vector2 lo = c->PixelAdjustPoint(r.min(), *transform()), hi = c->PixelAdjustPoint(r.max(), *transform());
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 

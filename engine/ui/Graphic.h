@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIVertex.h"
 
@@ -69,6 +70,9 @@ class Graphic : public Component {
   bool meshDirty() const { return meshDirty_; }
 
   RectTransform* rectTransform() const;
+  // The rectangle, its corners on whole screen pixels when the canvas is
+  // pixel perfect.
+  Rect GetPixelAdjustedRect() const;
   Canvas* canvas() const;
   // The mesh as last built by the canvas, in local space.
   const std::vector<UIVertex>& mesh() const { return mesh_; }

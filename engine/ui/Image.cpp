@@ -41,9 +41,8 @@ float Image::preferredWidth() const { return sprite_ ? sprite_->rect().width : 0
 float Image::preferredHeight() const { return sprite_ ? sprite_->rect().height : 0.0f; }
 
 void Image::OnPopulateMesh(std::vector<UIVertex>& out) {
-  RectTransform* rt = rectTransform();
-  if (!rt) return;
-  Rect r = rt->rect();
+  if (!rectTransform()) return;
+  Rect r = GetPixelAdjustedRect();
   Vector2 uvMin{0, 0}, uvMax{1, 1};
   if (sprite_ && sprite_->texture() && sprite_->texture()->width() > 0 && sprite_->texture()->height() > 0) {
     const Rect& s = sprite_->rect();

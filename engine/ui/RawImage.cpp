@@ -10,9 +10,8 @@ namespace engine {
 RawImage::~RawImage() = default;
 
 void RawImage::OnPopulateMesh(std::vector<UIVertex>& out) {
-  RectTransform* rt = rectTransform();
-  if (!rt) return;
-  Rect r = rt->rect();
+  if (!rectTransform()) return;
+  Rect r = GetPixelAdjustedRect();
   AddQuad(out, r.xMin(), r.yMin(), r.xMax(), r.yMax(), color(), uvRect_.min(), uvRect_.max());
 }
 

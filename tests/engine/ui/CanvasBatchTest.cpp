@@ -274,6 +274,35 @@ TEST(CanvasBatches, AWorldSpaceTextLandsOnTheCamerasScreenPoint) {
   ASSERT_EQ(canvas->raycastTargets().size(), 1u);
   EXPECT_TRUE(canvas->raycastTargets()[0].Contains({888 + 31, 448}));
   EXPECT_FALSE(canvas->raycastTargets()[0].Contains({888 + 33, 448}));
+
+  // The camera following the player moves the canvas on the screen.
+  camObject->transform()->SetPosition({96, 48, -10});
+  Canvas::UpdateCanvases();
+  EXPECT_TRUE(canvas->raycastTargets()[0].Contains({888 - 64, 448}));
+  EXPECT_FALSE(canvas->raycastTargets()[0].Contains({888 + 31, 448}));
+  ExpectPoint(canvas->vertices()[0].position, {99.75f, 50.125f}, "world position after the camera moved");
+}
+
+TEST(CanvasBatches, ACopiedPageLaysItselfOut) {
+  Screen::SetResolution(1136, 640);
+  GameObject* page = GameObject::CreateTemplate("Page");
+  page->AddComponent<RectTransform>();
+  page->AddComponent<Canvas>()->SetSortingOrder(4);
+  page->AddComponent<CanvasScaler>();
+  GameObject* tile = GameObject::Create("Tile", page->transform());
+  auto* rect = tile->AddComponent<RectTransform>();
+  rect->SetSizeDelta({40, 20});
+  rect->SetAnchoredPosition({10, 0});
+  tile->AddComponent<Image>();
+  Canvas::UpdateCanvases();  // templates are never laid out or drawn
+  EXPECT_TRUE(Canvas::InDrawOrder().empty());
+
+  auto* copy = Instantiate(page)->GetComponent<Canvas>();
+  Canvas::UpdateCanvases();
+  ASSERT_EQ(Canvas::InDrawOrder().size(), 1u);
+  EXPECT_EQ(copy->sortingOrder(), 4);
+  ASSERT_EQ(copy->vertices().size(), 4u);
+  ExpectPoint(copy->vertices()[3].position, {568 + 10 - 20, 320 - 10}, "the copy's tile");
 }
 
 TEST(CanvasHits, TheTopmostBlockingTargetInDrawOrderIsHit) {

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -176,6 +177,21 @@ TEST(RectTransformPlacement, PixelSnappingRoundsToWholeScreenPixelsOnlyWhenAsked
   EXPECT_FLOAT_EQ(screen.x, std::round(screen.x));
   EXPECT_FLOAT_EQ(screen.y, std::round(screen.y));
   EXPECT_LE(std::fabs(snapped.x - point.x), 0.5f / 1.6875f + 1e-4f);
+
+  // A pixel-perfect canvas draws pictures on whole pixels, wherever they move.
+  auto* icon = Element("Icon", Root(canvas), {10.1f, 10.1f})->gameObject()->AddComponent<Image>();
+  for (float x : {0.3f, 7.7f}) {
+    icon->rectTransform()->SetAnchoredPosition({x, 0.45f});
+    Canvas::UpdateCanvases();
+    ASSERT_EQ(canvas->vertices().size(), 4u);
+    for (const UIVertex& v : canvas->vertices()) {
+      EXPECT_FLOAT_EQ(v.position.x, std::round(v.position.x)) << x;
+      EXPECT_FLOAT_EQ(v.position.y, std::round(v.position.y)) << x;
+    }
+  }
+  canvas->SetPixelPerfect(false);
+  Canvas::UpdateCanvases();
+  EXPECT_NE(canvas->vertices()[0].position.x, std::round(canvas->vertices()[0].position.x));
 }
 
 // The Transform and the anchored position are one value seen two ways: a
