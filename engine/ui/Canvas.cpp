@@ -77,9 +77,8 @@ void Canvas::SetSortingOrder(int order) { sortingOrder_ = order; }
 
 void Canvas::SetPixelPerfect(bool value) {
   pixelPerfect_ = value;
+  remeshAll_ = true;
   ui_changes::LayoutChanged();
-  for (Graphic* g : gameObject() ? gameObject()->GetComponentsInChildren<Graphic>() : std::vector<Graphic*>{})
-    g->SetVerticesDirty();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
@@ -187,9 +186,9 @@ void Canvas::UpdateCanvases() {
 }
 
 void Canvas::MarkAllGraphicsDirty() {
-  for (Canvas* c : Canvases().enabled)
-    for (Node& n : c->nodes_)
-      if (n.graphic) n.graphic->meshDirty_ = true;
+  // Flagged, not done here: a graphic destroyed since the last update may
+  // still be listed.
+  for (Canvas* c : Canvases().enabled) c->remeshAll_ = true;
   ui_changes::GraphicChanged();
 }
 
@@ -228,8 +227,8 @@ bool Canvas::DriveRoot(float width, float height) {
     changed = true;
   }
   // The root's local position is the screen centre: world positions below it are screen pixels.
-  Vector3 p = t->localPosition();
-  if (t->parent() || p.x != width / 2 || p.y != height / 2) t->SetPosition({width / 2, height / 2, p.z});
+  Vector3 p = t->position();
+  if (p.x != width / 2 || p.y != height / 2) t->SetPosition({width / 2, height / 2, p.z});
   return changed;
 }
 
@@ -268,10 +267,12 @@ void Canvas::Update() {
     ApplyTransforms();
     ++layoutRuns_;
     // Snapped corners depend on where a graphic lies, not only on its size.
-    if (pixelPerfect_)
-      for (Node& n : nodes_)
-        if (n.graphic) n.graphic->meshDirty_ = true;
+    remeshAll_ = remeshAll_ || pixelPerfect_;
   }
+  if (remeshAll_)
+    for (Node& n : nodes_)
+      if (n.graphic) n.graphic->meshDirty_ = true;
+  remeshAll_ = false;
   BuildBatches();
   ++meshRuns_;
   RecordMarks();
@@ -476,7 +477,9 @@ void Canvas::BuildBatches() {
     if (!g) continue;
     if (g->meshDirty_ || g->meshWidth_ != r.width || g->meshHeight_ != r.height) {
       g->mesh_.clear();
+      g->building_ = this;
       g->OnPopulateMesh(g->mesh_);
+      g->building_ = nullptr;
       for (int e = n.effectsBegin; e < n.effectsEnd; ++e) effects_[static_cast<std::size_t>(e)]->ModifyMesh(g->mesh_);
       g->meshDirty_ = false;
       g->meshWidth_ = r.width;

@@ -192,6 +192,7 @@ class Canvas : public Component {
   std::vector<UIRaycastTarget> targets_;
   std::uint64_t seenStructure_ = 0, seenLayout_ = 0, seenGraphic_ = 0;
   bool built_ = false;
+  bool remeshAll_ = false;
   int layoutRuns_ = 0, meshRuns_ = 0;
   std::uint64_t enableOrder_ = 0;
   // What a world-space canvas's screen corners were worked out with.

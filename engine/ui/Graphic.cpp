@@ -65,7 +65,10 @@ Rect Graphic::GetPixelAdjustedRect() const {
   return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+  if (building_) return building_;
+  return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 void Graphic::OnEnable() {
   meshDirty_ = true;

@@ -103,6 +103,7 @@ class Graphic : public Component {
   std::shared_ptr<Material> shared_;
   std::shared_ptr<Material> instance_;
   bool meshDirty_ = true;
+  Canvas* building_ = nullptr;                    // the canvas asking for the mesh, while it asks
   float meshWidth_ = -1.0f, meshHeight_ = -1.0f;  // the rectangle the mesh was built for
   std::vector<UIVertex> mesh_;
 };

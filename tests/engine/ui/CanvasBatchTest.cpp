@@ -46,6 +46,16 @@ class OneQuadText : public Text {
   float preferredHeight() const override { return 17.0f; }
 };
 
+// Counts the times the canvas asks for its mesh.
+class CountingGraphic : public Graphic {
+ public:
+  int builds = 0;
+  void OnPopulateMesh(std::vector<UIVertex>& out) override {
+    ++builds;
+    Graphic::OnPopulateMesh(out);
+  }
+};
+
 void ExpectPoint(Vector3 actual, Vector2 expected, const std::string& what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
@@ -214,6 +224,22 @@ TEST(CanvasBatches, AnUnchangedFrameRebuildsNothingAndAMoveIsPickedUp) {
   Canvas::UpdateCanvases();
   ExpectPoint(canvas->vertices()[3].position, {568 + 30 - 5, 320 + 40 - 5}, "moved icon");
   ExpectPoint(canvas->raycastTargets()[0].corners[0], {593, 355}, "its hit area");
+
+  // Meshes are built again only when asked for or resized.
+  auto* counted = Picture<CountingGraphic>("Counted", Root(canvas), {10, 10});
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(counted->builds, 1);
+  counted->transform()->SetLocalPosition({-50, 0, 0});
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(counted->builds, 1);
+  counted->rectTransform()->SetSizeDelta({12, 10});
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(counted->builds, 2);
+  Canvas::MarkAllGraphicsDirty();  // the font atlas was rebuilt, say
+  Canvas::UpdateCanvases();
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(counted->builds, 3);
+  counted->gameObject()->SetActive(false);
 
   // Reordering siblings reorders the batches.
   later->transform()->SetAsFirstSibling();
