@@ -294,6 +294,9 @@ TEST(CanvasBatches, AWorldSpaceTextLandsOnTheCamerasScreenPoint) {
   ExpectPoint(topLeft.position, {99.75f, 50.125f}, "world position");
   ExpectPoint(cam->WorldToScreenPoint(topLeft.position), {888 - 16, 448 + 8}, "on the screen");
   ExpectPoint(canvas->WorldToScreenPoint({100, 50, 0}), {888, 448}, "the canvas centre");
+  Vector2 back = canvas->ScreenToCanvasPoint({888 + 32, 448});
+  EXPECT_NEAR(back.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(back.y, 0.0f, 1e-4f);
   Rect hit = label->rectTransform()->screenRect();
   EXPECT_NEAR(hit.center().x, 888, 1e-3f);
   EXPECT_NEAR(hit.width, 64, 1e-3f);  // the whole rectangle, one unit wide
@@ -347,13 +350,18 @@ TEST(CanvasHits, TheTopmostBlockingTargetInDrawOrderIsHit) {
   auto* backdrop = back->gameObject()->AddComponent<Image>();
   backdrop->SetColor({0, 0, 0, 0});
   auto* group = back->gameObject()->AddComponent<CanvasGroup>();
+  // A child draws over its parent.
+  auto* close = Picture<Image>("Close", back->transform(), {20, 20});
+  close->rectTransform()->SetAnchoredPosition({400, 0});
   Canvas::UpdateCanvases();
   EXPECT_EQ(Canvas::RaycastTopmost({568, 320})->graphic.get(), backdrop);
   EXPECT_EQ(Canvas::RaycastTopmost({10, 10})->graphic.get(), backdrop);
-  // ...unless it lets touches through.
+  EXPECT_EQ(Canvas::RaycastTopmost({968, 320})->graphic.get(), close);
+  // ...unless it lets touches through, its whole subtree with it.
   group->SetBlocksRaycasts(false);
   Canvas::UpdateCanvases();
   EXPECT_EQ(Canvas::RaycastTopmost({568, 320})->graphic.get(), over);
+  EXPECT_EQ(Canvas::RaycastTopmost({968, 320}), nullptr);
   // A group that is not interactable still blocks, and says so.
   group->SetBlocksRaycasts(true);
   group->SetInteractable(false);
