@@ -358,6 +358,12 @@ void Canvas::BuildNodes() {
         if (child.rect && !child.ignoreLayout) layoutChildren_.push_back(&child.item);
       }
     n.childrenEnd = static_cast<int>(layoutChildren_.size());
+    // A graphic's preferred size matters only to a group above it or a
+    // fitter beside it (a group of its own replaces it).
+    if (n.graphic) {
+      const Node* parent = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
+      n.graphic->sizesLayout_ = !n.group && (n.fitter || (parent && parent->group && !n.ignoreLayout));
+    }
   }
 }
 

@@ -22,7 +22,7 @@ void Graphic::SetRaycastTarget(bool value) {
 
 void Graphic::SetLayoutDirty() {
   SetVerticesDirty();
-  ui_changes::LayoutChanged();
+  if (sizesLayout_) ui_changes::LayoutChanged();
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {

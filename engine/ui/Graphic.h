@@ -65,7 +65,8 @@ class Graphic : public Component {
     meshDirty_ = true;
     NoteGraphicChange();
   }
-  // The preferred size may have changed: layouts run again.
+  // The preferred size may have changed: layouts run again, when a layout
+  // reads this graphic's size.
   void SetLayoutDirty();
   bool meshDirty() const { return meshDirty_; }
 
@@ -103,7 +104,8 @@ class Graphic : public Component {
   std::shared_ptr<Material> shared_;
   std::shared_ptr<Material> instance_;
   bool meshDirty_ = true;
-  Canvas* building_ = nullptr;                    // the canvas asking for the mesh, while it asks
+  bool sizesLayout_ = true;     // a layout group or fitter reads the preferred size (as the canvas last saw)
+  Canvas* building_ = nullptr;  // the canvas asking for the mesh, while it asks
   float meshWidth_ = -1.0f, meshHeight_ = -1.0f;  // the rectangle the mesh was built for
   std::vector<UIVertex> mesh_;
 };

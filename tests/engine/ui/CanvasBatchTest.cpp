@@ -267,6 +267,16 @@ TEST(CanvasBatches, ADerivedTextsMeshAndPreferredSizeReachBatchesAndLayout) {
   plain->SetText("Wave 3");
   Canvas::UpdateCanvases();
   EXPECT_EQ(canvas->vertices().size(), 4u);
+
+  // A new text lays out again only where a layout reads its size.
+  int layouts = canvas->layoutCount(), rebuilds = canvas->rebuildCount();
+  plain->SetText("Wave 4");
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(canvas->layoutCount(), layouts);
+  EXPECT_EQ(canvas->rebuildCount(), rebuilds + 1);
+  label->SetText("13/20");
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(canvas->layoutCount(), layouts + 1);
 }
 
 // A world-space canvas at (100, 50) seen by a camera at (95, 48) with half
