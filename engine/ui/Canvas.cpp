@@ -141,6 +141,10 @@ Vector2 Canvas::PixelAdjustPoint(Vector2 point, const Transform& element) const 
   return {local.x, local.y};
 }
 
+void Canvas::Awake() {
+  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
 void Canvas::OnEnable() {
   static const bool hooked = [] {
     AddFrameHook(FramePhase::Draw, [](const FrameTimes&) { Canvas::UpdateCanvases(); });

@@ -127,6 +127,8 @@ class Canvas : public Component {
   // touches, or null; `canvasOut` (when given) gets its canvas.
   static const UIRaycastTarget* RaycastTopmost(Vector2 screenPoint, Canvas** canvasOut = nullptr);
 
+  // A canvas is a rectangle: one is added when its object has none.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -391,8 +391,8 @@ TEST(CanvasHits, CanvasesDrawAndHitInSortingOrderOverlayAboveWorld) {
   Canvas* high = OverlayCanvas(1136, 640, 10);
   Canvas* middle = OverlayCanvas(1136, 640, 7);
   GameObject* w = GameObject::Create("World");
-  w->AddComponent<RectTransform>();
-  auto* world = w->AddComponent<Canvas>();
+  auto* world = w->AddComponent<Canvas>();  // brings its own rectangle
+  ASSERT_NE(w->GetComponent<RectTransform>(), nullptr);
   world->SetRenderMode(Canvas::RenderMode::WorldSpace);
   world->SetSortingOrder(100);
   auto* lowImage = Picture<Image>("Low", Root(low));
