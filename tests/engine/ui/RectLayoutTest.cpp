@@ -484,6 +484,20 @@ TEST(LayoutTemplates, FieldsAreReadAndBadValuesLoggedWithTheirDefaultKept) {
   EXPECT_FLOAT_EQ(t->GetComponent<LayoutElement>()->preferredWidth(), 120);
   EXPECT_TRUE(t->GetComponent<LayoutElement>()->ignoreLayout());
 
+  auto column = Template::FromJson(nlohmann::json::parse(R"({"name": "Column", "components": [
+      {"type": "RectTransform"},
+      {"type": "VerticalLayoutGroup", "fields": {"padding": [8, 8, 6, 4], "spacing": 2, "childAlignment": "UpperCenter",
+                                                 "childControlWidth": false, "childForceExpandHeight": false}}]})"),
+                                   "Templates/Column");
+  auto* vertical = column->GetComponent<VerticalLayoutGroup>();
+  EXPECT_EQ(vertical->padding(), (RectOffset{8, 8, 6, 4}));
+  EXPECT_FLOAT_EQ(vertical->spacing(), 2);
+  EXPECT_EQ(vertical->childAlignment(), TextAnchor::UpperCenter);
+  EXPECT_FALSE(vertical->childControlWidth());
+  EXPECT_TRUE(vertical->childControlHeight());
+  EXPECT_FALSE(vertical->childForceExpandHeight());
+  EXPECT_TRUE(vertical->childForceExpandWidth());
+
   struct Bad {
     const char* component;
     const char* fields;
