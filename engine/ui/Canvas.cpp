@@ -448,7 +448,7 @@ void Canvas::BuildBatches() {
   vertices_.clear();
   batches_.clear();
   targets_.clear();
-  const bool overlay = renderMode_ == RenderMode::ScreenSpaceOverlay;
+  const Camera* camera = renderMode_ == RenderMode::ScreenSpaceOverlay ? nullptr : eventCamera();
   for (Node& n : nodes_) {
     const Node* p = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
     n.world = p ? p->world * n.transform->localMatrix() : n.transform->localToWorldMatrix();
@@ -468,14 +468,17 @@ void Canvas::BuildBatches() {
     }
     const Vector2 size = n.item.size, pivot = n.rect->pivot_;
     const Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    Vector2 screen[4];
-    const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-    Vector2 world[4];
-    for (int i = 0; i < 4; ++i) {
-      Vector3 w = n.world.MultiplyPoint({local[i].x, local[i].y, 0});
-      world[i] = {w.x, w.y};
-      Vector3 s = overlay ? w : WorldToScreenPoint(w);
-      screen[i] = {s.x, s.y};
+    Graphic* g = n.graphic;
+    Vector2 screen[4], world[4];
+    // Corners only where a clip or a hit area needs them.
+    if (n.clip || (g && g->raycastTarget())) {
+      const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+      for (int i = 0; i < 4; ++i) {
+        Vector3 w = n.world.MultiplyPoint({local[i].x, local[i].y, 0});
+        world[i] = {w.x, w.y};
+        Vector3 sp = camera ? camera->WorldToScreenPoint(w) : w;
+        screen[i] = {sp.x, sp.y};
+      }
     }
     if (n.clip) {
       Rect cw = Bounds(world), cs = Bounds(screen);
@@ -483,7 +486,6 @@ void Canvas::BuildBatches() {
       n.clipScreen = n.clipped ? Intersect(n.clipScreen, cs) : cs;
       n.clipped = true;
     }
-    Graphic* g = n.graphic;
     if (!g) continue;
     if (g->meshDirty_ || g->meshWidth_ != r.width || g->meshHeight_ != r.height) {
       g->mesh_.clear();
