@@ -136,6 +136,11 @@ TEST(RectTransformPlacement, AnchorTableGivesRectsAndScreenCornersInPixels) {
       ExpectNear(panel->anchoredPosition(), c.position, what + ": anchored position");
       ExpectNear(panel->sizeDelta(), c.sizeDelta, what + ": size delta");
     }
+    if (c.turn != 0) {
+      // Hits follow the turned corners (here at 1920 x 1080), not the bounds.
+      EXPECT_TRUE(panel->ContainsScreenPoint({1006, 700}));
+      EXPECT_FALSE(panel->ContainsScreenPoint({1100, 540}));  // inside the unturned bounds
+    }
     GameObject* go = panel->gameObject();
     go->SetActive(false);
   }
@@ -206,6 +211,8 @@ TEST(RectTransformPlacement, AnchoredPositionFollowsTheTransformAndSurvivesAPare
   EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 190.0f);
   EXPECT_FLOAT_EQ(child->transform()->localPosition().y, 95.0f);
 
+  child->SetAnchoredPosition({-20, -5});  // moves the Transform at once
+  EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 180.0f);
   child->transform()->SetLocalPosition({150, 60, 0});  // as a position tween does
   ExpectNear(child->anchoredPosition(), {-50, -40}, "after a move of the Transform");
 
