@@ -35,6 +35,7 @@ Material& Graphic::material() {
   if (!instance_) {
     instance_ = shared_ ? std::make_shared<Material>(*shared_) : std::make_shared<Material>();
     if (shared_) instance_->SetName(shared_->name() + " (Instance)");
+    NoteGraphicChange();  // batches now name the instance
   }
   return *instance_;
 }
