@@ -35,10 +35,18 @@ void RegisterLocalizationTypes();
 void RegisterEngineTypes();
 void RegisterTimeTypes();
 void RegisterTweensTypes();
+void RegisterCanvasTypes();
 void RegisterCanvasGroupTypes();
 void RegisterFontTypes();
+void RegisterCanvasScalerTypes();
+void RegisterContentSizeFitterTypes();
 void RegisterImageTypes();
+void RegisterLayoutElementTypes();
+void RegisterLayoutGroupTypes();
+void RegisterMeshEffectTypes();
 void RegisterRawImageTypes();
+void RegisterRectClipTypes();
+void RegisterRectTransformTypes();
 void RegisterTextTypes();
 
 void RegisterTypes() {
@@ -75,10 +83,18 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterTimeTypes();
     RegisterTweensTypes();
+    RegisterCanvasTypes();
     RegisterCanvasGroupTypes();
     RegisterFontTypes();
+    RegisterCanvasScalerTypes();
+    RegisterContentSizeFitterTypes();
     RegisterImageTypes();
+    RegisterLayoutElementTypes();
+    RegisterLayoutGroupTypes();
+    RegisterMeshEffectTypes();
     RegisterRawImageTypes();
+    RegisterRectClipTypes();
+    RegisterRectTransformTypes();
     RegisterTextTypes();
     return true;
   }();

@@ -192,6 +192,19 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field read as a value of type V and handed to `accept`, which may refuse
+  // it (returns false: the template logs the value as it logs one of the wrong
+  // kind, and the component keeps what it had).
+  template <class V, class F>
+  TypeBuilder& Checked(const char* name, F accept) {
+    info_.fields.push_back({name, [accept](Component& c, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
+                              V value{};
+                              if (!SetField(value, j, resolve)) return false;
+                              return static_cast<bool>(accept(static_cast<T&>(c), std::move(value)));
+                            }});
+    return *this;
+  }
+
   template <class B, class V>
   TypeBuilder& Field(const char* name, V B::*member) {
     static_assert(std::is_base_of_v<B, T>);
