@@ -162,6 +162,25 @@ TEST_F(PlayerTest, HeldKeysMoveThePlayerLikeTheStickAndTheWallsKeepItInTheArena)
   input->KeyUp(KeyCode::RightArrow);
 }
 
+// The walk animation's footsteps call the player by name.
+TEST_F(PlayerTest, WalkingPlaysAStepAtEachFootstepOfTheWalkAnimation) {
+  Begin();
+  AudioManager& audio = *AudioManager::Instance();
+  audio.played.clear();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(audio.played.empty());  // standing: no steps
+  input->KeyDown(KeyCode::D);
+  StepSeconds(0.5f);  // a 0.2 s walk loop with one footstep
+  ASSERT_GE(audio.played.size(), 2u);
+  EXPECT_LE(audio.played.size(), 3u);
+  for (const auto& step : audio.played) {
+    EXPECT_EQ(step.clip, player().StepSounds.front());
+    EXPECT_FLOAT_EQ(step.volume_mod, -0.6f);
+    EXPECT_FLOAT_EQ(step.pitch_rand, 0.1f);
+  }
+  input->KeyUp(KeyCode::D);
+}
+
 TEST_F(PlayerTest, HitsCountOnlyWhilePlayingAndArmourScalesThem) {
   Begin();
   FirstPlayerController& p = player();
