@@ -153,11 +153,15 @@ void FirstPlayerController::Init() {
 
   auto* explodeOnHit = ListEffect<ItemExplodingEffect>("explode_on_hit");
   if (explodeOnHit && !explodeOnHit->empty()) InitExplodingStats();
-  if (IntEffect("lose_hp_per_second") > 0) StartCoroutine(OnLoseHealthTimerTimeout());
+  // A wave's end stops both; should a wave start without one, the old
+  // sequence still goes first, so there is never more than one of each.
+  StopCoroutine("OnLoseHealthTimerTimeout");
+  StopCoroutine("OnAlienEyesTimeout");
+  if (IntEffect("lose_hp_per_second") > 0) StartCoroutine("OnLoseHealthTimerTimeout");
   auto* alienEyes = ListEffect<ProjectileEffect>("alien_eyes");
   if (alienEyes && !alienEyes->empty()) {
     if (m_AlienEyesWait <= 0.0f) m_AlienEyesWait = static_cast<float>(AlienEyesEffect::ALIEN_EYES_CD);
-    StartCoroutine(OnAlienEyesTimeout());
+    StartCoroutine("OnAlienEyesTimeout");
   }
 
   ApplyItemEffect();

@@ -7,6 +7,7 @@
 
 #include "MatchFixture.h"
 #include "combat/base/CurrentMatchState.h"
+#include "combat/match/MapMananger.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerInput.h"
 #include "combat/player/PlayerReferences.h"
@@ -159,6 +160,13 @@ TEST_F(PlayerTest, HeldKeysMoveThePlayerLikeTheStickAndTheWallsKeepItInTheArena)
   const float x = p.transform()->position().x;
   EXPECT_LT(x, 1000.0f);
   EXPECT_GT(x, 900.0f);
+
+  // A larger arena moves its walls out with it.
+  MapMananger::Instance()->SetMapSize(1.5f);
+  StepSeconds(2.0f);
+  const float wider = p.transform()->position().x;
+  EXPECT_LT(wider, 1500.0f);
+  EXPECT_GT(wider, 1400.0f);
   input->KeyUp(KeyCode::RightArrow);
 }
 
@@ -531,6 +539,7 @@ TEST_F(PlayerTest, LosingHealthEverySecondBypassesInvincibilityAndOpensNoWindow)
   SetRunStat("stat_max_hp", 20);
   RunData::Effects.SetInt("lose_hp_per_second", 2);
   p.Init();
+  p.Init();  // a second wave start without an end between still runs one sequence
   p.TakeDamage(1, nullptr, true, false, nullptr, 1.0f, false);  // invincible for 0.2 s
   StepSeconds(1.02f);
   EXPECT_EQ(p.CurrentStats.health, 17);
@@ -645,9 +654,11 @@ TEST_F(PlayerTest, EachWaveRebuildsTheWeaponsFromTheRunsCards) {
   }
   EXPECT_EQ(p.CurrentWeapons[0]->CurrentCooldown, 30.0f);
   EXPECT_EQ(WeaponServiceSlots::LaidOut, (std::vector<int>{2}));
-  Step();
-  // Stepped from the last to the first.
+  Step(2);
+  // Stepped from the last to the first, each frame and each physics step.
   EXPECT_LT(p.CurrentWeapons[1]->lastUpdateStep, p.CurrentWeapons[0]->lastUpdateStep);
+  EXPECT_GT(p.CurrentWeapons[1]->lastFixedUpdateStep, 0);
+  EXPECT_LT(p.CurrentWeapons[1]->lastFixedUpdateStep, p.CurrentWeapons[0]->lastFixedUpdateStep);
 
   // Standing still lets no weapon wait longer than its card's base cooldown.
   p.CurrentWeapons[0]->CurrentCooldown = 100.0f;
