@@ -29,6 +29,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run_model/cards/AppearanceData.h"
@@ -111,6 +112,7 @@ TEST_F(PlayerTest, ADragOfAnyLengthMovesThePlayerAtItsSpeedAndAReleaseStopsItAtO
     bool facesRight;  // a vertical drag keeps the facing of the case before
   };
   const Case cases[] = {{{4, 0}, true}, {{-600, 0}, false}, {{0, 300}, false}, {{50, -50}, true}};
+  EXPECT_FALSE(p.RunSmoke->isEmitting());  // standing
   int id = 0;
   for (const auto& c : cases) {
     input->PointerDown(++id, {400, 300});
@@ -122,6 +124,7 @@ TEST_F(PlayerTest, ADragOfAnyLengthMovesThePlayerAtItsSpeedAndAReleaseStopsItAtO
     EXPECT_NEAR(p.Rigidbody()->velocity().y, expected.y, 1e-3f);
     EXPECT_EQ(p.CurrentMoveState, FirstPlayerController::MoveState::Move);
     EXPECT_TRUE(p.GetAnimator()->GetBool("Walk"));
+    EXPECT_TRUE(p.RunSmoke->isEmitting());
     EXPECT_EQ(FirstPlayerController::FaceRight, c.facesRight);
     EXPECT_EQ(p.Body()->transform()->localMirrored(), !c.facesRight);
     input->PointerUp(id);
@@ -129,6 +132,7 @@ TEST_F(PlayerTest, ADragOfAnyLengthMovesThePlayerAtItsSpeedAndAReleaseStopsItAtO
     EXPECT_EQ(p.Rigidbody()->velocity(), (Vector2{0, 0}));
     EXPECT_EQ(p.CurrentMoveState, FirstPlayerController::MoveState::Idle);
     EXPECT_FALSE(p.GetAnimator()->GetBool("Walk"));
+    EXPECT_FALSE(p.RunSmoke->isEmitting());
   }
 
   // Half a second at 450 a second covers 225 units.
