@@ -285,17 +285,20 @@ TEST_F(PlayerTest, LifeStealHealsAtMostOnceEveryTenthOfASecond) {
   EXPECT_EQ(p.CurrentStats.health, 14);
 }
 
-TEST_F(PlayerTest, UnderTortureOnlyTheRegenerationTicksHealByTheTortureValue) {
+TEST_F(PlayerTest, RegenerationTicksHealByTheTortureOrRegenValueAndUnderTortureNothingElseHeals) {
   struct Case {
     int torture;
     int regeneration;  // 10 gives a tick a second
+    int doubleRegen;
     int gainedIn3s;
   };
-  const Case cases[] = {{1, 10, 3}, {3, 0, 9}, {0, 10, 3}};
+  // Once doubled, a tick heals 2 until the run ends, as the last case shows.
+  const Case cases[] = {{1, 10, 0, 3}, {3, 0, 0, 9}, {0, 10, 0, 3}, {0, 10, 1, 6}, {0, 10, 0, 6}};
   Begin();
   FirstPlayerController& p = player();
   for (const auto& c : cases) {
     RunData::Effects.SetInt("torture", c.torture);
+    RunData::Effects.SetInt("double_hp_regen", c.doubleRegen);
     SetRunStat("stat_hp_regeneration", c.regeneration);
     SetRunStat("stat_max_hp", 100);
     p.Init();
