@@ -389,6 +389,8 @@ int FirstPlayerController::TakeDamage(int value, HitBox* hitbox, bool dodgeable,
   if (dodgeable) {
     if (HurtBox* hurtBox = m_HurtBox.get()) hurtBox->DisableCollider();
     m_InvincibilityWait = GetIframes(r);
+    // One window at a time: an earlier one ending would cut this one short.
+    StopCoroutine("OnInvincibilityTimerTimeout");
     StartCoroutine("OnInvincibilityTimerTimeout");
   }
   return r;

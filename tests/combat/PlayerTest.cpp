@@ -241,6 +241,16 @@ TEST_F(PlayerTest, InvincibilityLastsInProportionToTheHitWithinItsBounds) {
   StepSeconds(0.05f);  // 0.268 s have passed
   EXPECT_FALSE(p.IsInvincible());
   EXPECT_FALSE(p.GetHurtBox()->ColliderIsDisable());
+
+  // A hit that bypasses a window and opens its own replaces it whole.
+  SetHealth(100, 100);
+  p.TakeDamage(10, nullptr, true, false, nullptr, 1.0f, false);
+  StepSeconds(0.2f);
+  p.TakeDamage(20, nullptr, true, false, nullptr, 1.0f, true);  // 0.4 s from now
+  StepSeconds(0.15f);  // past the end of the first window
+  EXPECT_TRUE(p.IsInvincible());
+  StepSeconds(0.3f);
+  EXPECT_FALSE(p.IsInvincible());
 }
 
 TEST_F(PlayerTest, ADodgedHitStillGivesTheShortestWindow) {
