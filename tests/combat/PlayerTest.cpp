@@ -247,7 +247,7 @@ TEST_F(PlayerTest, InvincibilityLastsInProportionToTheHitWithinItsBounds) {
   p.TakeDamage(10, nullptr, true, false, nullptr, 1.0f, false);
   StepSeconds(0.2f);
   p.TakeDamage(20, nullptr, true, false, nullptr, 1.0f, true);  // 0.4 s from now
-  StepSeconds(0.15f);  // past the end of the first window
+  StepSeconds(0.15f);                                           // past the end of the first window
   EXPECT_TRUE(p.IsInvincible());
   StepSeconds(0.3f);
   EXPECT_FALSE(p.IsInvincible());
