@@ -788,4 +788,26 @@ TEST_F(PlayerTest, TheRootStepsThePlayerInEveryStateButFinish) {
   input->KeyUp(KeyCode::D);
 }
 
+// The shipped game: its player template loads whole, walks and meets the
+// shipped arena's walls, which sit on a layer that meets the player's body.
+TEST_F(PlayerTest, TheShippedPlayerLoadsWithoutFaultsAndTheShippedWallsHoldIt) {
+  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+  engine::LogCapture log;
+  StartMatch(0);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  FirstPlayerController& p = player();
+  ASSERT_NE(p.Body(), nullptr);
+  EXPECT_NE(p.Body()->sprite(), nullptr);
+  EXPECT_EQ(HintRange(), 0.0f);
+  EXPECT_FALSE(p.HpRegenSounds.empty() || p.StepSounds.empty() || p.AlienSounds.empty());
+  EXPECT_EQ(p.CurrentWeapons.size(), RunData::Weapons.size());
+  input->KeyDown(KeyCode::UpArrow);
+  StepSeconds(3.0f);  // 1350 units up; the arena's half-height is 600
+  EXPECT_TRUE(p.GetAnimator()->IsInState("Run"));
+  const float y = p.transform()->position().y;
+  EXPECT_LT(y, 600.0f);
+  EXPECT_GT(y, 500.0f);
+  input->KeyUp(KeyCode::UpArrow);
+}
+
 }  // namespace
