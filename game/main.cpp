@@ -1,7 +1,7 @@
 // The game. Until there is a window, it plays one run of the shipped
 // catalogue on its own and prints what happened, one JSON object per line:
-// a line when each wave starts and ends (with what the spawner made), and a
-// summary line last. With
+// a line when each wave starts and ends (with what the spawner made and the
+// player's health), and a summary line last. With
 // --headless the frames (1/60 s each) run as fast as they can; without, they
 // are paced in real time. A match that cannot start (no scene, no player, no
 // wave list) ends with an error line and exit code 1; a bad argument is a
@@ -19,6 +19,8 @@
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/UIMatchInfor.h"
+#include "combat/player/FirstPlayerController.h"
+#include "combat/player/PlayerReferences.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "engine/io/PlayerPrefs.h"
@@ -47,6 +49,14 @@ void Print(nlohmann::ordered_json line) {
 }
 
 std::string CharacterName() { return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string(); }
+
+// The player's hit points as the wave ends; 0 without a player.
+int PlayerHealth() {
+  GameManager* match = GameManager::Instance();
+  PlayerReferences* references = match ? match->LocalPlayerReferences() : nullptr;
+  FirstPlayerController* player = references ? references->FirstPlayer.get() : nullptr;
+  return player ? player->CurrentStats.health : 0;
+}
 
 // What the set-up page does: a fresh run with the first character, its first
 // starting weapon and the chosen difficulty.
@@ -112,7 +122,8 @@ int Run(bool headless, int difficulty) {
              {"units_placed", counts.placed},
              {"units_made", counts.created},
              {"most_enemies_alive", counts.peakEnemies},
-             {"seconds_left", UIMatchInfor::GameTimeLeft}});
+             {"seconds_left", UIMatchInfor::GameTimeLeft},
+             {"player_health", PlayerHealth()}});
       if (state == MatchState::Finish) {
         finished = true;
         won = win;

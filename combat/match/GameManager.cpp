@@ -6,12 +6,12 @@
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/MapMananger.h"
 #include "combat/match/UIMatchInfor.h"
+#include "combat/player/FirstPlayerController.h"
+#include "combat/player/PlayerReferences.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/AdvertisementPlayAD.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/FirstPlayerController.h"
 #include "combat/seams/MainService.h"
-#include "combat/seams/PlayerReferences.h"
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/SaveManager.h"
@@ -25,6 +25,7 @@
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "platform/config/Advertisement.h"
@@ -139,7 +140,8 @@ void GameManager::CreatePlayer() {
   CurrentPlayer::Set(references->transform());
   if (EntitySpawnerManager) EntitySpawnerManager->SetLocalPlayer(references->gameObject());
   if (FirstPlayerController* unit = references->FirstPlayer.get()) {
-    unit->SetStats(data->PlayerStats);
+    unit->Stats = data->PlayerStats;
+    unit->EntitySpawnerRef = EntitySpawnerManager;
     if (MainService) MainService->Player = unit;
   }
 }

@@ -7,7 +7,7 @@
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
 #include "combat/match/UIMatchInfor.h"
-#include "combat/seams/FirstPlayerController.h"
+#include "combat/player/FirstPlayerController.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "run_model/events/EventHelper.h"
@@ -18,6 +18,11 @@ MainService* MainService::Instance() { return SceneSingleton<MainService>::Get()
 void MainService::ClearInstance() { SceneSingleton<MainService>::Clear(); }
 
 void MainService::Awake() { EventHelper::onEndWaveTimeout.Add(this, &MainService::OnEndWaveTimerTimeout); }
+
+void MainService::Start() {
+  // A final death loses the run.
+  if (Player) Player->AddUnitDead(this, &MainService::OnPlayerDied);
+}
 
 void MainService::OnDestroy() { EventHelper::onEndWaveTimeout.Remove(this, &MainService::OnEndWaveTimerTimeout); }
 
@@ -66,7 +71,7 @@ void MainService::OnEndWaveTimerTimeout() {
   match->StartCoroutine(match->UnloadAllCacheScene());
 }
 
-void MainService::OnPlayerDied() {
+void MainService::OnPlayerDied(Unit*) {
   m_IsRunLost = true;
   CleanUpRoom(false, true);
 }

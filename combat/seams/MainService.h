@@ -6,6 +6,7 @@
 
 class CacheSceneRegistry;
 class FirstPlayerController;
+class Unit;
 
 // STAND-IN for the in-wave services: their two cache scenes, the end of a wave
 // reduced to the room's clean-up (which finishes the run on the last wave or
@@ -27,10 +28,11 @@ class MainService : public engine::Component {
   // Handler of the hub's end-of-wave event.
   void OnEndWaveTimerTimeout();
   // The player's final death: the run is lost.
-  void OnPlayerDied();
+  void OnPlayerDied(Unit* player);
   void ClearCache();
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   bool m_IsRunLost = false;

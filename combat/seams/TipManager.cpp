@@ -13,6 +13,11 @@ void TipManager::OnUnitTookDamage(Unit*, int value, engine::Vector3, float, bool
   LastValue = value;
 }
 
+void TipManager::ShowTip(TipType type, int value, engine::Vector3 position) {
+  // Bounded: a long run heals thousands of times.
+  if (Shown.size() < 4096) Shown.push_back({type, value, position});
+}
+
 void RegisterTipManagerTypes() {
   ARENA_REGISTER_TYPE(TipManager);
   SceneCaches::Register("TipManager", &TipManager::ClearInstance);

@@ -19,6 +19,13 @@ State& S() {
 
 Vector2 Joystick::InputVector() { return S().input; }
 
+Vector2 Joystick::KeyboardVector() {
+  auto held = [](KeyCode arrow, KeyCode letter) { return Input::GetKey(arrow) || Input::GetKey(letter); };
+  auto axis = [](bool plus, bool minus) { return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f); };
+  return {axis(held(KeyCode::RightArrow, KeyCode::D), held(KeyCode::LeftArrow, KeyCode::A)),
+          axis(held(KeyCode::UpArrow, KeyCode::W), held(KeyCode::DownArrow, KeyCode::S))};
+}
+
 void Joystick::ProcessInput() {
   if (pointerId_ < 0) {
     for (const Pointer& p : Input::pointers()) {
@@ -55,9 +62,13 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::ProcessAll() {
-  S().live.ForEach([](Joystick& j) {
+  bool fingerHolds = false;
+  S().live.ForEach([&fingerHolds](Joystick& j) {
     if (!j.destroyed() && j.isActiveAndEnabled()) j.ProcessInput();
+    if (j.pointerId_ >= 0) fingerHolds = true;
   });
+  // A finger on a stick wins; otherwise the keys held, (0, 0) for none.
+  if (!fingerHolds) S().input = KeyboardVector();
 }
 
 void RegisterJoystickTypes() {

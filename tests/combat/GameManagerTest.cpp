@@ -8,10 +8,10 @@
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/MapMananger.h"
+#include "combat/player/FirstPlayerController.h"
+#include "combat/player/PlayerReferences.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/FirstPlayerController.h"
-#include "combat/seams/PlayerReferences.h"
 #include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/UIGameFinish.h"
@@ -58,7 +58,8 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->transform()->position(), (engine::Vector3{0, 0, 0}));
   ASSERT_TRUE(player->FirstPlayer);
-  EXPECT_EQ(player->FirstPlayer->Stats(), data().PlayerStats);
+  EXPECT_EQ(player->FirstPlayer->Stats, data().PlayerStats);
+  EXPECT_EQ(player->FirstPlayer->EntitySpawnerRef.get(), controller->EntitySpawnerManager.get());
   EXPECT_EQ(services().Player.get(), player->FirstPlayer.get());
   EXPECT_EQ(controller->VirtualCamera->follow(), player->CameraFollow.get());
   MapMananger::Instance()->mapInfors = {{"Dusk", engine::Color{0.5f, 0.25f, 0.0f, 1.0f}}};
@@ -79,7 +80,10 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(spawner().enteredWaves[0], data().AllWaveData[0]);
   EXPECT_EQ(services().waveEnterCalls, 1);
   EXPECT_FALSE(EffectPoolManager::Instance()->m_CleaningUp);
-  EXPECT_EQ(player->FirstPlayer->initCalls, 1);
+  // The player's wave start: it may move and stands at full health.
+  EXPECT_TRUE(player->FirstPlayer->CanMove);
+  EXPECT_GT(player->FirstPlayer->MaxStats.health, 0);
+  EXPECT_EQ(player->FirstPlayer->CurrentStats.health, player->FirstPlayer->MaxStats.health);
   // Every pool asked for its cache scene, each registered once under its name.
   EXPECT_EQ(RegisteredNames(*controller), kCacheScenes);
   EXPECT_EQ(LoadedCacheScenes(), 6);
@@ -274,7 +278,12 @@ TEST_F(GameManagerTest, TheEndOfTheRunStopsTheTimedSequencesOnThePlayersRoot) {
 
 TEST_F(GameManagerTest, ALostRunShowsTheEndPageAndEntersNoFurtherWave) {
   StartMatch(1);
-  services().OnPlayerDied();
+  // A death with no rebirth left ends the run through the unit-dead list.
+  RunData::RebirthNumber = 0;
+  FirstPlayerController* player = match().LocalPlayerReferences()->FirstPlayer.get();
+  ASSERT_NE(player, nullptr);
+  player->TakeDamage(player->CurrentStats.health, nullptr, false, false, nullptr, 1.0f, true);
+  EXPECT_TRUE(player->IsDead);
   EXPECT_EQ(GameManager::matchState(), MatchState::Finish);
   EXPECT_FALSE(match().GameIsWin());
   EXPECT_EQ(clock().PassLevel->text(), "Run lost");

@@ -6,7 +6,7 @@
 #include "MatchFixture.h"
 #include "SpawnerFixture.h"
 #include "combat/match/MapMananger.h"
-#include "combat/seams/PlayerReferences.h"
+#include "combat/player/PlayerReferences.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -86,6 +88,61 @@ TEST(Joystick, DisablingWhileHeldGivesZero) {
   Engine::Step(kFrame);
   EXPECT_EQ(Joystick::InputVector(), (Vector2{0.5f, 0}));
   r.stick->SetEnabled(false);
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0, 0}));
+}
+
+// Held arrows or WASD drive the stick's vector while no finger holds it.
+TEST(Joystick, HeldArrowsOrWasdSetTheVectorUntilReleased) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    Vector2 expected;
+  };
+  const Case cases[] = {
+      {{KeyCode::RightArrow}, {1, 0}},
+      {{KeyCode::A}, {-1, 0}},
+      {{KeyCode::W}, {0, 1}},
+      {{KeyCode::DownArrow}, {0, -1}},
+      {{KeyCode::D, KeyCode::UpArrow}, {1, 1}},
+      {{KeyCode::LeftArrow, KeyCode::RightArrow}, {0, 0}},  // opposite keys cancel
+      {{KeyCode::Space}, {0, 0}},                           // not a direction
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    for (KeyCode key : c.keys) r.script->KeyDown(key);
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.reader->seen, c.expected);
+    Engine::Step(kFrame);  // still held
+    EXPECT_EQ(r.reader->seen, c.expected);
+    for (KeyCode key : c.keys) r.script->KeyUp(key);
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+    Destroy(r.go);
+    Engine::Step(kFrame);
+  }
+}
+
+TEST(Joystick, AFingerOnTheStickWinsOverHeldKeys) {
+  Rig r;
+  r.script->KeyDown(KeyCode::LeftArrow);
+  r.script->PointerDown(3, {400, 300});
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));  // the finger holds the stick at its centre
+  r.script->PointerMove(3, {400, 380});
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, 1}));
+  r.script->PointerUp(3);
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{-1, 0}));  // the key, still held, takes over
+}
+
+// Without any stick in the scene the keys still move the player on a desktop.
+TEST(Joystick, HeldKeysWorkWithoutAStickInTheScene) {
+  auto script = ScriptedInput::Install();
+  script->KeyDown(KeyCode::S);
+  Engine::Step(kFrame);
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0, -1}));
+  script->KeyUp(KeyCode::S);
+  Engine::Step(kFrame);
   EXPECT_EQ(Joystick::InputVector(), (Vector2{0, 0}));
 }
 
