@@ -6,6 +6,10 @@
 // One per file that registers something, in the files' path order.
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
+void RegisterFollowPlayerMovementBehaviorTypes();
+void RegisterMonsterControllerTypes();
+void RegisterNeutralTypes();
+void RegisterSkeletonChecksTypes();
 void RegisterGameManagerTypes();
 void RegisterMapManangerTypes();
 void RegisterUIMatchInforTypes();
@@ -15,7 +19,6 @@ void RegisterBurningParticlesTypes();
 void RegisterEffectPoolManagerTypes();
 void RegisterFirstPlayerControllerTypes();
 void RegisterMainServiceTypes();
-void RegisterMonsterControllerTypes();
 void RegisterPlayerReferencesTypes();
 void RegisterProjectileTypes();
 void RegisterProjectilesPoolTypes();
@@ -38,6 +41,10 @@ void RegisterCombatTypes() {
     RegisterRunModelTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
+    RegisterFollowPlayerMovementBehaviorTypes();
+    RegisterMonsterControllerTypes();
+    RegisterNeutralTypes();
+    RegisterSkeletonChecksTypes();
     RegisterGameManagerTypes();
     RegisterMapManangerTypes();
     RegisterUIMatchInforTypes();
@@ -47,7 +54,6 @@ void RegisterCombatTypes() {
     RegisterEffectPoolManagerTypes();
     RegisterFirstPlayerControllerTypes();
     RegisterMainServiceTypes();
-    RegisterMonsterControllerTypes();
     RegisterPlayerReferencesTypes();
     RegisterProjectileTypes();
     RegisterProjectilesPoolTypes();

@@ -145,3 +145,22 @@ TEST(ArmatureAnimation, RemovedListenerIsNotCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArmatureAnimation, AnAnimationKnowsWhichAuthoredEventsItCarries) {
+  auto data = EnemySkeleton();
+  struct Case {
+    const char* animation;
+    const char* event;
+    bool has;
+  };
+  for (const Case& c : {Case{"Die", "DeathAniamtionFinished", true}, Case{"Die", "DeactivateBurningSpread", true},
+                        Case{"Die", "Shoot", false}, Case{"Shoot", "Shoot", true}, Case{"Idle", "Shoot", false},
+                        Case{"Shoot", "shoot", false}}) {
+    SCOPED_TRACE(std::string(c.animation) + " " + c.event);
+    EXPECT_EQ(data->FindAnimation(c.animation)->HasEvent(c.event), c.has);
+  }
+}
+
+}  // namespace
