@@ -101,7 +101,7 @@ void MonsterController::Init() {
   InitCurrentStats();
   if (HitBox* hit = m_HitBox.get()) hit->Damage = CurrentStats.damage;
   GameData* data = GameData::Instance();
-  SwitchMaterial(data ? data->FlashMaterial : nullptr);
+  SwitchToGameDataMaterial("FlashMaterial", data ? data->FlashMaterial : nullptr);
   if (HitBox* hit = m_HitBox.get()) hit->EnableCollider();
   if (AttackBehavior* attack = m_CurrentAttackBehavior.get()) attack->Init(this);
 }
@@ -176,11 +176,13 @@ void MonsterController::OnHurt() {
   Unit::OnHurt();
   auto pair = ExtensionsStatic::GetEffect<EffectPair>(RunData::Effects, kRemoveSpeed);
   if (!pair) return;
-  const int perHit = (*pair)[0];
-  const int most = (*pair)[1];
-  const float maxSpeed = static_cast<float>(MaxStats.speed);
-  if (perHit >= 1 && (1.0f - static_cast<float>(most) * 0.01f) * maxSpeed < static_cast<float>(CurrentStats.speed))
-    CurrentStats.speed -= static_cast<int>(static_cast<float>(perHit) * 0.01f * maxSpeed);
+  // Whole percents in whole numbers: 20 % of 300 is 60, where single floats
+  // would cut 59.99998 to 59.
+  const long long perHit = (*pair)[0];
+  const long long most = (*pair)[1];
+  const long long maxSpeed = MaxStats.speed;
+  if (perHit >= 1 && (100 - most) * maxSpeed < static_cast<long long>(CurrentStats.speed) * 100)
+    CurrentStats.speed -= static_cast<int>(perHit * maxSpeed / 100);
 }
 
 void MonsterController::Die(engine::Vector2 knockback_vector, bool isClearUp) {
@@ -230,19 +232,21 @@ void MonsterController::SetBoosted() {
   IsBoosted = true;
   if (CanSwitchToOutLineShader) {
     GameData* data = GameData::Instance();
-    SwitchMaterial(data ? data->OutLineMaterial : nullptr);
+    SwitchToGameDataMaterial("OutLineMaterial", data ? data->OutLineMaterial : nullptr);
   }
+}
+
+void MonsterController::SwitchToGameDataMaterial(const char* field, const std::shared_ptr<engine::Material>& material) {
+  if (!material && m_BodyMesh)
+    ReportOnce(name() + "/" + field, "MonsterController '" + name() + "': " + GameData::Path() + ": " + field +
+                                         " did not load; the body keeps its material");
+  SwitchMaterial(material);
 }
 
 void MonsterController::SwitchMaterial(const std::shared_ptr<engine::Material>& material) {
   engine::MeshRenderer* mesh = m_BodyMesh.get();
-  if (!mesh) return;
   // A material that did not load keeps the one the body has.
-  if (!material) {
-    ReportOnce(name() + "/material", "MonsterController '" + name() + "': a material of GameData (" + GameData::Path() +
-                                         ") did not load; the body keeps its material");
-    return;
-  }
+  if (!mesh || !material) return;
   mesh->SetMaterial(material);
   mesh->material().SetMainTexture(m_AtlasTexture);
 }

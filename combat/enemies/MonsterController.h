@@ -77,6 +77,8 @@ class MonsterController : public Unit {
   // The skeleton's "complete" and "frameEvent" events.
   virtual void OnAnimationEvent(const engine::ArmatureEvent& event);
   void PlayIdle();
+  // Logs (once per template and field) a GameData material that did not load.
+  void SwitchToGameDataMaterial(const char* field, const std::shared_ptr<engine::Material>& material);
 
   engine::Ref<AttackBehavior> m_CurrentAttackBehavior;
   engine::Ref<engine::ArmatureComponent> m_ArmatureComponent;

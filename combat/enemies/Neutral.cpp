@@ -30,9 +30,9 @@ void Neutral::Awake() {
       mesh->SetMaterial(data->FlashMaterial);
       mesh->material().SetMainTexture(armature->atlasTexture());
     } else {
-      SkeletonChecks::ReportOnce(name() + "/material", "Neutral '" + name() + "': the flash material of GameData (" +
-                                                           GameData::Path() +
-                                                           ") did not load; the body keeps its material");
+      SkeletonChecks::ReportOnce(name() + "/FlashMaterial",
+                                 "Neutral '" + name() + "': " + GameData::Path() +
+                                     ": FlashMaterial did not load; the body keeps its material");
     }
   }
   m_DiesByAnimation = SkeletonChecks::CanDieByAnimation(armature, "Neutral", name());
