@@ -186,6 +186,9 @@ void MonsterController::OnHurt() {
 }
 
 void MonsterController::Die(engine::Vector2 knockback_vector, bool isClearUp) {
+  // The wave's clean-up and the enemy cap also kill enemies already dying:
+  // their loot and death animation must not run twice.
+  if (IsDead) return;
   Unit::Die(knockback_vector, isClearUp);
   m_UnitDeadList.InvokeFromLast(this);
   // A skeleton that cannot tell the end of its death (or does not run)

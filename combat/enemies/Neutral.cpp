@@ -62,6 +62,8 @@ void Neutral::OnHurt() {
 }
 
 void Neutral::Die(engine::Vector2 knockback_vector, bool isClearUp) {
+  // The wave's clean-up also kills trees already falling: once is enough.
+  if (IsDead) return;
   Unit::Die(knockback_vector, isClearUp);
   engine::ArmatureComponent* armature = m_ArmatureComponent.get();
   const bool byAnimation = m_DiesByAnimation && armature && armature->isActiveAndEnabled();

@@ -98,8 +98,8 @@ class GameEvent {
   // Calls every subscription in order.
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (const auto& entry : snapshot) {
+    Snapshot snapshot(entries_);
+    for (const auto& entry : snapshot.entries) {
       if (entry->removed || (entry->owner.id().slot != 0 && !entry->owner)) continue;
       entry->handler(args...);
     }
@@ -108,8 +108,8 @@ class GameEvent {
   // Calls every subscription from the last to the first, with the same rules.
   void InvokeFromLast(Args... args) const {
     if (entries_.empty()) return;
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    Snapshot snapshot(entries_);
+    for (auto it = snapshot.entries.rbegin(); it != snapshot.entries.rend(); ++it) {
       const Entry& entry = **it;
       if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) continue;
       entry.handler(args...);
@@ -142,6 +142,37 @@ class GameEvent {
     bool removed = false;
   };
 
+  using Entries = std::vector<std::shared_ptr<Entry>>;
+
+  // The subscriptions a raise works on. Raises are frequent (every hit,
+  // every burn tick), so the copies go into buffers kept from one raise to
+  // the next, one per nesting depth, and a raise allocates nothing once
+  // warm. The buffers are not the event's own: a handler may destroy the
+  // event that is raising.
+  struct Snapshot {
+    explicit Snapshot(const Entries& source) : entries(Acquire()) { entries.assign(source.begin(), source.end()); }
+    ~Snapshot() {
+      entries.clear();
+      --Depth();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    Entries& entries;
+
+   private:
+    static std::size_t& Depth() {
+      thread_local std::size_t depth = 0;
+      return depth;
+    }
+    static Entries& Acquire() {
+      thread_local std::vector<std::unique_ptr<Entries>> buffers;
+      std::size_t& depth = Depth();
+      if (depth == buffers.size()) buffers.push_back(std::make_unique<Entries>());
+      return *buffers[depth++];
+    }
+  };
+
   template <class Method>
   static const void* MethodType() {
     static const char tag = 0;
@@ -158,6 +189,6 @@ class GameEvent {
     return key;
   }
 
-  std::vector<std::shared_ptr<Entry>> entries_;
+  Entries entries_;
   std::uint64_t lastToken_ = 0;
 };

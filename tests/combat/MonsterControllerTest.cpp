@@ -189,7 +189,10 @@ TEST_F(MonsterControllerTest, DeathCallsTheUnitDeadListLastFirstThenEndsWithItsA
   gnat->UpdateAnimation({1, 0});  // the dead do not walk
   EXPECT_EQ(Playing(gnat), "Die");
 
-  Frames(25);  // "Die" lasts 0.5 s
+  Frames(10);
+  gnat->Die({}, true);  // the wave's clean-up kills the dying again: nothing runs twice
+  EXPECT_EQ(heard, (std::vector<std::string>{"range", "loot"}));
+  Frames(15);  // "Die" lasts 0.5 s from the first death
   EXPECT_EQ(heard.size(), 2u);
   EXPECT_TRUE(gnat->gameObject()->activeSelf());
   Frames(10);

@@ -60,7 +60,9 @@ TEST_F(NeutralTest, ATreeKilledByItsHealthDiesOnceAndIsPooledAtTheEndOfItsAnimat
   Touch(tree);  // the touch kills; the count's own death does not run again
   EXPECT_EQ(heard, (std::vector<std::string>{"range", "loot"}));
   EXPECT_EQ(tree->Armature()->animation().lastAnimationName(), "Die");
-  Frames(27);  // "Die" lasts 0.5 s
+  Frames(10);
+  tree->Die({}, true);  // the wave's clean-up: it is falling already
+  Frames(17);  // "Die" lasts 0.5 s from the first death
   EXPECT_EQ(heard.size(), 2u);
   Frames(10);
   EXPECT_EQ(heard, (std::vector<std::string>{"range", "loot", "pool"}));
