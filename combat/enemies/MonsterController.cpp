@@ -250,7 +250,14 @@ void MonsterController::SwitchMaterial(const std::shared_ptr<engine::Material>& 
   engine::MeshRenderer* mesh = m_BodyMesh.get();
   // A material that did not load keeps the one the body has.
   if (!mesh || !material) return;
-  mesh->SetMaterial(material);
+  if (m_MaterialSource == material && mesh->hasMaterialInstance()) {
+    // Every placement switches to the flash material again: refresh this
+    // body's own copy from it instead of making a new copy each life.
+    mesh->material() = *material;
+  } else {
+    mesh->SetMaterial(material);
+    m_MaterialSource = material;
+  }
   mesh->material().SetMainTexture(m_AtlasTexture);
 }
 

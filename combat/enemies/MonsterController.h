@@ -85,6 +85,8 @@ class MonsterController : public Unit {
   engine::Ref<HitBox> m_HitBox;
   engine::Ref<engine::MeshRenderer> m_BodyMesh;
   std::shared_ptr<engine::Texture> m_AtlasTexture;
+  // The shared material the body's own copy was last made from.
+  std::shared_ptr<engine::Material> m_MaterialSource;
   MoveState m_MoveState = MoveState::Idle;
   bool m_DiesByAnimation = false;
   bool m_FirstActivationDone = false;

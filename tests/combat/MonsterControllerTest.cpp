@@ -168,6 +168,14 @@ TEST_F(MonsterControllerTest, AHitLightsThisEnemysFlashForATenthOfASecond) {
   EXPECT_LE(lit, 6);
   EXPECT_EQ(HintRange(hit), 0.0f);
   EXPECT_EQ(GameData::Instance()->FlashMaterial->GetFloat("_hint_range"), 0.0f);
+
+  // A life ended while lit starts the next one unlit, with the atlas still on.
+  hit->TakeDamage(1, MakeHitBox({5000, 0, 0}, 1), false, true, nullptr, 1.0f, false);
+  Frame();
+  ASSERT_EQ(HintRange(hit), 1.0f);
+  hit->Init();
+  EXPECT_EQ(HintRange(hit), 0.0f);
+  EXPECT_EQ(mesh->sharedMaterial()->mainTexture(), hit->Armature()->atlasTexture());
 }
 
 TEST_F(MonsterControllerTest, DeathCallsTheUnitDeadListLastFirstThenEndsWithItsAnimation) {
