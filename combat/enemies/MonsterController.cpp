@@ -55,13 +55,20 @@ void MonsterController::Awake() {
     ReportOnce(who + "/hitbox", "MonsterController '" + who + "': no contact HitBox; it deals no contact damage");
   m_DiesByAnimation = SkeletonChecks::CanDieByAnimation(armature, "MonsterController", who);
   if (armature) {
-    engine::Ref<MonsterController> self(this);
-    auto listener = [self](const engine::ArmatureEvent& event) {
-      if (MonsterController* monster = self.get()) monster->OnAnimationEvent(event);
+    // A plain pointer keeps the listener small enough to be copied without
+    // an allocation at each event; OnDestroy takes it away again.
+    auto listener = [this](const engine::ArmatureEvent& event) {
+      if (!destroyed()) OnAnimationEvent(event);
     };
-    armature->AddEventListener(engine::ArmatureEvent::kComplete, listener);
-    armature->AddEventListener(engine::ArmatureEvent::kFrameEvent, listener);
+    m_ListenerTokens[0] = armature->AddEventListener(engine::ArmatureEvent::kComplete, listener);
+    m_ListenerTokens[1] = armature->AddEventListener(engine::ArmatureEvent::kFrameEvent, listener);
   }
+}
+
+void MonsterController::OnDestroy() {
+  if (engine::ArmatureComponent* armature = m_ArmatureComponent.get())
+    for (int token : m_ListenerTokens) armature->RemoveEventListener(token);
+  Unit::OnDestroy();
 }
 
 void MonsterController::Start() {

@@ -35,6 +35,7 @@ class MonsterController : public Unit {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void Init() override;
   void OnUpdate() override;
   void OnFixUpdate() override;
@@ -90,4 +91,5 @@ class MonsterController : public Unit {
   MoveState m_MoveState = MoveState::Idle;
   bool m_DiesByAnimation = false;
   bool m_FirstActivationDone = false;
+  int m_ListenerTokens[2] = {0, 0};
 };

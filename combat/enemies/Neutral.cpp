@@ -36,12 +36,15 @@ void Neutral::Awake() {
     }
   }
   m_DiesByAnimation = SkeletonChecks::CanDieByAnimation(armature, "Neutral", name());
-  if (armature) {
-    engine::Ref<Neutral> self(this);
-    armature->AddEventListener(engine::ArmatureEvent::kFrameEvent, [self](const engine::ArmatureEvent& event) {
-      if (Neutral* tree = self.get()) tree->OnFrameEvent(event);
+  if (armature)
+    m_ListenerToken = armature->AddEventListener(engine::ArmatureEvent::kFrameEvent, [this](const auto& event) {
+      if (!destroyed()) OnFrameEvent(event);
     });
-  }
+}
+
+void Neutral::OnDestroy() {
+  if (engine::ArmatureComponent* armature = m_ArmatureComponent.get()) armature->RemoveEventListener(m_ListenerToken);
+  Unit::OnDestroy();
 }
 
 void Neutral::Init() {

@@ -19,6 +19,7 @@ class Neutral : public Unit {
   int NumberOfHitsBeforeDying = 8;
 
   void Awake() override;
+  void OnDestroy() override;
   void Init() override;
   void OnHurt() override;
   void Die(engine::Vector2 knockback_vector, bool isClearUp) override;
@@ -35,4 +36,5 @@ class Neutral : public Unit {
   engine::Ref<engine::ArmatureComponent> m_ArmatureComponent;
   engine::Ref<engine::MeshRenderer> m_BodyMesh;
   bool m_DiesByAnimation = false;
+  int m_ListenerToken = 0;
 };
