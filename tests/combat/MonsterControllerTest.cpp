@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "run_model/content/GameData.h"
+#include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
 #include "run_model/stats/EffectDictionary.h"
 #include "run_model/stats/ExtensionsStatic.h"
@@ -362,6 +363,27 @@ TEST_F(MonsterControllerTest, BrokenTemplatesAreToldOnceAndTheirDeathEndsAtOnce)
   Frames(20);
   EXPECT_EQ(husk->transform()->position().x, 0.0f);
   EXPECT_EQ(victim->CurrentStats.health, 10);
+}
+
+}  // namespace
+}  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+using engine::Vector2;
+
+TEST_F(MonsterControllerTest, ASummonAskedByItsAttackGoesToTheHub) {
+  PlacePlayer({0, 0, 0});
+  MonsterController* gnat = Spawn("Gnat");
+  std::vector<std::pair<UnitStats*, Vector2>> asked;
+  auto token = EventHelper::onWantedToSpawnAnEnemy.Add([&](UnitStats* s, Vector2 at) { asked.emplace_back(s, at); });
+  gnat->OnAttackBehaviorWantedToSpawnAnEnemy(stats.get(), {120, -40});
+  EventHelper::onWantedToSpawnAnEnemy.Remove(token);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, stats.get());
+  EXPECT_EQ(asked[0].second.x, 120.0f);
+  EXPECT_EQ(asked[0].second.y, -40.0f);
 }
 
 }  // namespace
