@@ -120,8 +120,9 @@ void MonsterController::OnFixUpdate() {
   if (IsDead) return;
   // An enemy thrown back harder than it walks cannot hurt by touch.
   if (HitBox* hit = m_HitBox.get()) {
-    const float k = GetKnockBackValue().magnitude();
-    const float m = GetMoveInput().magnitude();
+    // Squared lengths order the same as the lengths.
+    const float k = GetKnockBackValue().sqrMagnitude();
+    const float m = GetMoveInput().sqrMagnitude();
     const bool disabled = hit->ColliderIsDisabled();
     if (k > m && !disabled)
       hit->DisableCollider();
