@@ -62,7 +62,7 @@ TEST_F(NeutralTest, ATreeKilledByItsHealthDiesOnceAndIsPooledAtTheEndOfItsAnimat
   EXPECT_EQ(tree->Armature()->animation().lastAnimationName(), "Die");
   Frames(10);
   tree->Die({}, true);  // the wave's clean-up: it is falling already
-  Frames(17);  // "Die" lasts 0.5 s from the first death
+  Frames(17);           // "Die" lasts 0.5 s from the first death
   EXPECT_EQ(heard.size(), 2u);
   Frames(10);
   EXPECT_EQ(heard, (std::vector<std::string>{"range", "loot", "pool"}));
