@@ -11,15 +11,16 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "combat/base/CacheSceneRegistry.h"
+#include "combat/enemies/MonsterController.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/units/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -42,20 +43,6 @@
 
 namespace {
 
-// An enemy of the benchmark: walks at the player and, when killed, its death
-// animation ends at once (back to the pool).
-class BenchEnemy : public Unit {
- public:
-  void Init() override {
-    Unit::Init();
-    InitCurrentStats();
-  }
-  void Die(engine::Vector2 knockback, bool isClearUp) override {
-    Unit::Die(knockback, isClearUp);
-    DeathAniamtionFinished();
-  }
-};
-
 class BenchChase : public MovementBehavior {
  public:
   static engine::Vector2 target;
@@ -66,16 +53,15 @@ class BenchChase : public MovementBehavior {
 };
 engine::Vector2 BenchChase::target;
 
-ARENA_REGISTER_TYPE(BenchEnemy);
 ARENA_REGISTER_TYPE(BenchChase);
 
-enum Layer { kEnemy = 8, kHurt = 9, kMarker = 10, kBurn = 11, kPlayer = 12 };
+enum Layer { kEnemy = 8, kHurt = 9, kMarker = 10, kBurn = 11, kPlayer = 12, kContact = 13 };
 
 // Enemy bodies push each other (crowd) or pass through each other; hurt
-// boxes and markers meet only the player.
+// boxes and markers meet only the player, contact hit boxes nothing here.
 void SetLayers(bool crowd) {
-  for (int a = kEnemy; a <= kPlayer; ++a)
-    for (int b = kEnemy; b <= kPlayer; ++b) engine::Physics2D::IgnoreLayerCollision(a, b, true);
+  for (int a = kEnemy; a <= kContact; ++a)
+    for (int b = kEnemy; b <= kContact; ++b) engine::Physics2D::IgnoreLayerCollision(a, b, true);
   engine::Physics2D::IgnoreLayerCollision(kEnemy, kEnemy, !crowd);
   engine::Physics2D::SetLayerPush(kEnemy, kEnemy, crowd);
   engine::Physics2D::IgnoreLayerCollision(kHurt, kPlayer, false);
@@ -87,8 +73,20 @@ std::filesystem::path WriteTemplates() {
   const auto dir = std::filesystem::temp_directory_path() / "arena_spawner_bench";
   std::filesystem::create_directories(dir / "Templates");
   std::filesystem::create_directories(dir / "Singletons");
-  std::ofstream(dir / "Singletons" / "GameData.json")
-      << R"({ "$type": "GameData", "BurningParticles": "Templates/BurningParticles" })";
+  std::filesystem::create_directories(dir / "Armatures");
+  std::filesystem::create_directories(dir / "Materials");
+  std::ofstream(dir / "Singletons" / "GameData.json") << R"({ "$type": "GameData",
+    "BurningParticles": "Templates/BurningParticles", "FlashMaterial": "Materials/Flash" })";
+  std::ofstream(dir / "Materials" / "Flash.json") << R"({ "shader": "Sprites/Flash", "floats": { "_hint_range": 0 } })";
+  // The real enemy's skeleton: it walks, idles and dies by its animation.
+  std::ofstream(dir / "Armatures" / "Enemy.json") << R"({ "animations": [
+    { "name": "Idle", "playTimes": 0, "frames": [ { "duration": 0.3 }, { "duration": 0.3 } ] },
+    { "name": "Walk", "playTimes": 0, "frames": [ { "duration": 0.15 }, { "duration": 0.15 } ] },
+    { "name": "Shoot", "playTimes": 1, "frames": [ { "duration": 0.15, "events": [ "StartShoot" ] },
+                                                  { "duration": 0.15, "events": [ "Shoot" ] } ] },
+    { "name": "Die", "playTimes": 1, "frames": [ { "duration": 0.15, "events": [ "DeactivateBurningSpread" ] },
+                                                { "duration": 0.15 },
+                                                { "duration": 0, "events": [ "DeathAniamtionFinished" ] } ] } ] })";
   std::ofstream(dir / "Singletons" / "ProgressData.json")
       << R"({ "$type": "ProgressData", "EnemyScaling": { "Health": 1, "Damage": 1, "Speed": 1 } })";
   std::ofstream(dir / "Templates" / "BurningParticles.json") << R"({
@@ -100,19 +98,30 @@ std::filesystem::path WriteTemplates() {
     "components": [
       { "type": "Rigidbody2D" },
       { "type": "CircleCollider2D", "fields": { "radius": 20 } },
-      { "type": "BenchEnemy" },
+      { "type": "MonsterController" },
       { "type": "BenchChase" }
     ],
     "children": [
       { "name": "HurtBox", "layer": 9,
         "components": [ { "type": "CircleCollider2D", "fields": { "isTrigger": true, "radius": 25 } },
-                        { "type": "HurtBox" } ] }
+                        { "type": "HurtBox" } ] },
+      { "name": "ContactHitBox", "layer": 13,
+        "components": [ { "type": "CircleCollider2D", "fields": { "isTrigger": true, "radius": 22 } },
+                        { "type": "HitBox" } ] },
+      { "name": "Skeleton",
+        "components": [ { "type": "ArmatureComponent", "fields": { "armature": "Armatures/Enemy" } },
+                        { "type": "MeshRenderer" } ] }
     ] })";
   // The same enemy without a body or colliders: the spawner's and the
-  // units' own work alone.
+  // units' own work alone (it is told once that it deals no contact damage).
   std::ofstream(dir / "Templates" / "BareEnemy.json") << R"({
     "name": "BareEnemy", "layer": 8,
-    "components": [ { "type": "BenchEnemy" }, { "type": "BenchChase" } ] })";
+    "components": [ { "type": "MonsterController" }, { "type": "BenchChase" } ],
+    "children": [
+      { "name": "Skeleton",
+        "components": [ { "type": "ArmatureComponent", "fields": { "armature": "Armatures/Enemy" } },
+                        { "type": "MeshRenderer" } ] }
+    ] })";
   return dir;
 }
 

@@ -6,8 +6,12 @@
 // One per file that registers something, in the files' path order.
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
+void RegisterFollowPlayerMovementBehaviorTypes();
 void RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
+void RegisterMonsterControllerTypes();
+void RegisterNeutralTypes();
 void RegisterPatrolEdgesOfMapMovementBehaviorTypes();
+void RegisterSkeletonChecksTypes();
 void RegisterStayInRangeFromPlayerMovementBehaviorTypes();
 void RegisterTargetRandPosAroundPlayerMovementBehaviorTypes();
 void RegisterTargetRandPosMovementBehaviorTypes();
@@ -21,7 +25,6 @@ void RegisterAdMgrHelperTypes();
 void RegisterAudioManagerTypes();
 void RegisterEffectPoolManagerTypes();
 void RegisterMainServiceTypes();
-void RegisterMonsterControllerTypes();
 void RegisterPickupBaseTypes();
 void RegisterProjectileTypes();
 void RegisterProjectilesPoolTypes();
@@ -47,8 +50,12 @@ void RegisterCombatTypes() {
     RegisterRunModelTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
+    RegisterFollowPlayerMovementBehaviorTypes();
     RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
+    RegisterMonsterControllerTypes();
+    RegisterNeutralTypes();
     RegisterPatrolEdgesOfMapMovementBehaviorTypes();
+    RegisterSkeletonChecksTypes();
     RegisterStayInRangeFromPlayerMovementBehaviorTypes();
     RegisterTargetRandPosAroundPlayerMovementBehaviorTypes();
     RegisterTargetRandPosMovementBehaviorTypes();
@@ -62,7 +69,6 @@ void RegisterCombatTypes() {
     RegisterAudioManagerTypes();
     RegisterEffectPoolManagerTypes();
     RegisterMainServiceTypes();
-    RegisterMonsterControllerTypes();
     RegisterPickupBaseTypes();
     RegisterProjectileTypes();
     RegisterProjectilesPoolTypes();

@@ -63,6 +63,8 @@ void ArmatureAnimation::RemoveAllEventListeners() {
 }
 
 void ArmatureAnimation::Dispatch(const ArmatureEvent& event) {
+  // The event's names live in the data; a listener may replace the data.
+  const std::shared_ptr<const ArmatureData> keep = data_;
   ++dispatching_;
   // Listeners added during the dispatch hear the next event, not this one.
   size_t count = listeners_.size();

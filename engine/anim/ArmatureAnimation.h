@@ -17,8 +17,10 @@ struct ArmatureEvent {
   static constexpr const char* kFrameEvent = "frameEvent";
 
   std::string type;
-  std::string animationName;
-  std::string name;
+  // The armature data's own strings (kept alive for the call), so raising an
+  // event copies no names.
+  const std::string& animationName;
+  const std::string& name;
 };
 
 // Plays the named flipbook animations of one armature. Advanced with scaled

@@ -14,6 +14,13 @@ float ArmatureAnimationData::Duration() const {
   return total;
 }
 
+bool ArmatureAnimationData::HasEvent(std::string_view event) const {
+  for (const auto& frame : frames)
+    for (const auto& name : frame.events)
+      if (name == event) return true;
+  return false;
+}
+
 ArmatureAnimationData& ArmatureData::AddAnimation(ArmatureAnimationData animation) {
   for (auto& existing : animations_) {
     if (existing.name == animation.name) {

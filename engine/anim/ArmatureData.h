@@ -32,6 +32,8 @@ struct ArmatureAnimationData {
   int playTimes = 1;
 
   float Duration() const;
+  // Whether any frame carries the authored event `event`.
+  bool HasEvent(std::string_view event) const;
 };
 
 // A skeleton's authored data: its animations in list order and the textures

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -98,10 +96,25 @@ class GameEvent {
   }
 
   // Calls every subscription in order.
-  void Invoke(Args... args) const { Raise(false, args...); }
+  void Invoke(Args... args) const {
+    if (entries_.empty()) return;
+    Snapshot snapshot(entries_);
+    for (const auto& entry : snapshot.entries) {
+      if (entry->removed || (entry->owner.id().slot != 0 && !entry->owner)) continue;
+      entry->handler(args...);
+    }
+  }
 
   // Calls every subscription from the last to the first, with the same rules.
-  void InvokeFromLast(Args... args) const { Raise(true, args...); }
+  void InvokeFromLast(Args... args) const {
+    if (entries_.empty()) return;
+    Snapshot snapshot(entries_);
+    for (auto it = snapshot.entries.rbegin(); it != snapshot.entries.rend(); ++it) {
+      const Entry& entry = **it;
+      if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) continue;
+      entry.handler(args...);
+    }
+  }
 
   bool HasSubscriptions() const { return !entries_.empty(); }
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -129,30 +142,36 @@ class GameEvent {
     bool removed = false;
   };
 
-  // Lists this short are copied on the stack when raised: a unit's damage
-  // event is raised many times a frame and must not allocate.
-  static constexpr std::size_t kInlineSnapshot = 4;
+  using Entries = std::vector<std::shared_ptr<Entry>>;
 
-  static void Call(const Entry& entry, Args&... args) {
-    if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) return;
-    entry.handler(args...);
-  }
-
-  // Works on the subscriptions present when it starts (see the class comment).
-  void Raise(bool fromLast, Args&... args) const {
-    const std::size_t n = entries_.size();
-    if (n == 0) return;
-    std::array<std::shared_ptr<Entry>, kInlineSnapshot> inlineSnapshot;
-    std::vector<std::shared_ptr<Entry>> heapSnapshot;
-    const std::shared_ptr<Entry>* snapshot = inlineSnapshot.data();
-    if (n <= kInlineSnapshot) {
-      std::copy(entries_.begin(), entries_.end(), inlineSnapshot.begin());
-    } else {
-      heapSnapshot = entries_;
-      snapshot = heapSnapshot.data();
+  // The subscriptions a raise works on. Raises are frequent (every hit,
+  // every burn tick), so the copies go into buffers kept from one raise to
+  // the next, one per nesting depth, and a raise allocates nothing once
+  // warm. The buffers are not the event's own: a handler may destroy the
+  // event that is raising.
+  struct Snapshot {
+    explicit Snapshot(const Entries& source) : entries(Acquire()) { entries.assign(source.begin(), source.end()); }
+    ~Snapshot() {
+      entries.clear();
+      --Depth();
     }
-    for (std::size_t i = 0; i < n; ++i) Call(*snapshot[fromLast ? n - 1 - i : i], args...);
-  }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    Entries& entries;
+
+   private:
+    static std::size_t& Depth() {
+      thread_local std::size_t depth = 0;
+      return depth;
+    }
+    static Entries& Acquire() {
+      thread_local std::vector<std::unique_ptr<Entries>> buffers;
+      std::size_t& depth = Depth();
+      if (depth == buffers.size()) buffers.push_back(std::make_unique<Entries>());
+      return *buffers[depth++];
+    }
+  };
 
   template <class Method>
   static const void* MethodType() {
@@ -170,6 +189,6 @@ class GameEvent {
     return key;
   }
 
-  std::vector<std::shared_ptr<Entry>> entries_;
+  Entries entries_;
   std::uint64_t lastToken_ = 0;
 };

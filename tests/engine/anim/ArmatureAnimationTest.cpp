@@ -145,3 +145,37 @@ TEST(ArmatureAnimation, RemovedListenerIsNotCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArmatureAnimation, ListenersAfterOneThatReplacesTheDataStillReadTheEventsNames) {
+  ArmatureAnimation a;
+  auto first = EnemySkeleton();
+  a.SetData(first);
+  std::vector<std::string> seen;
+  a.AddEventListener(ArmatureEvent::kFrameEvent, [&](const ArmatureEvent&) { a.SetData(EnemySkeleton()); });
+  a.AddEventListener(ArmatureEvent::kFrameEvent,
+                     [&](const ArmatureEvent& e) { seen.push_back(e.animationName + ":" + e.name); });
+  a.Play("Die");
+  first.reset();  // the animation holds the only reference to its data
+  a.AdvanceTime(0.5f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Die:DeactivateBurningSpread"}));
+  EXPECT_FALSE(a.isPlaying());  // the new data stopped the old play
+}
+
+TEST(ArmatureAnimation, AnAnimationKnowsWhichAuthoredEventsItCarries) {
+  auto data = EnemySkeleton();
+  struct Case {
+    const char* animation;
+    const char* event;
+    bool has;
+  };
+  for (const Case& c : {Case{"Die", "DeathAniamtionFinished", true}, Case{"Die", "DeactivateBurningSpread", true},
+                        Case{"Die", "Shoot", false}, Case{"Shoot", "Shoot", true}, Case{"Idle", "Shoot", false},
+                        Case{"Shoot", "shoot", false}}) {
+    SCOPED_TRACE(std::string(c.animation) + " " + c.event);
+    EXPECT_EQ(data->FindAnimation(c.animation)->HasEvent(c.event), c.has);
+  }
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include "combat/units/Behavior.h"
 
 #include "combat/base/CurrentPlayer.h"
-#include "combat/seams/MonsterController.h"
+#include "combat/enemies/MonsterController.h"
 
 void Behavior::Init(MonsterController* parent) {
   m_Parent = parent;
