@@ -64,7 +64,7 @@ bool RemoveFrom(std::vector<engine::Ref<T>>& list, const Entity* entity) {
 }
 
 template <class T>
-void PushFree(std::deque<engine::Ref<T>>& pool, T* item) {
+void PushFree(ReuseQueue<engine::Ref<T>>& pool, T* item) {
   for (const auto& free : pool)
     if (free.get() == item) return;  // a second death report must not hand it out twice
   pool.push_back(item);
