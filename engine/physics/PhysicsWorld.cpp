@@ -493,7 +493,17 @@ void PhysicsWorld::BuildPairs() {
     const Collider& cb = colliders_[b];
     if (!ca.trigger && !cb.trigger) return;
     if (GroupOf(a) == GroupOf(b)) return;
-    const bool now = ShapesOverlap(ca.shape, cb.shape);
+    const WorldShape& sa = ca.shape;
+    const WorldShape& sb = cb.shape;
+    bool now;
+    if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+      // Most pairs are two circles: ShapesOverlap's own test, without the call.
+      const float dx = sa.cx - sb.cx, dy = sa.cy - sb.cy, reach = sa.radius + sb.radius;
+      now = !(sa.maxX < sb.minX || sb.maxX < sa.minX || sa.maxY < sb.minY || sb.maxY < sa.minY) &&
+            dx * dx + dy * dy < reach * reach;
+    } else {
+      now = ShapesOverlap(sa, sb);
+    }
     if (!now) {
       const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
       if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;

@@ -336,7 +336,8 @@ namespace {
 // Many shapes of all sizes moving about, some fast, some switched off and
 // on, and a crowd of dynamic bodies pushing each other: after every step the
 // world's pairs are exactly those a brute-force check finds, and every pair
-// has had one more enter than exits. A trigger that moved farther than its
+// has had one more enter than exits; one switched off has heard all its
+// exits before the call returns. A trigger that moved farther than its
 // own size also meets what its path crossed, for one step, when they were
 // not touching before.
 TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
@@ -414,7 +415,7 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
     return false;
   };
   std::vector<std::vector<char>> touching(items.size(), std::vector<char>(items.size(), 0));
-  int swept = 0, pushed = 0;
+  int swept = 0, pushed = 0, switchedOff = 0;
   for (int step = 0; step < 120; ++step) {
     for (Item& it : items) {
       if (it.body) {
@@ -433,8 +434,22 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
     }
     // Now and then a collider drops out and comes back; a body's too.
     Item& blink = items[step % 160];
+    Item& body = items[160 + step % 40];
+    auto touchingAny = [&](PhysicsHandle h) {
+      for (const auto& [pair, open] : counter.open)
+        if (open > 0 && (pair.first == h.index || pair.second == h.index)) return true;
+      return false;
+    };
+    const bool blinkWasIn = touchingAny(blink.h), bodyWasIn = touchingAny(body.h);
+    const bool blinkWasOn = world.IsColliderActive(blink.h), bodyWasOn = world.IsColliderActive(body.h);
     world.SetColliderActive(blink.h, step % 2 == 0);
-    world.SetColliderActive(items[160 + step % 40].h, step % 3 != 0);
+    world.SetColliderActive(body.h, step % 3 != 0);
+    // Switching off sends its exits at once, not at the next step.
+    for (const PhysicsHandle off : {blink.h, body.h}) {
+      if (world.IsColliderActive(off)) continue;
+      ASSERT_FALSE(touchingAny(off)) << "step " << step << " collider " << off.index << " still touching";
+    }
+    switchedOff += (blinkWasOn && blinkWasIn && step % 2 != 0) + (bodyWasOn && bodyWasIn && step % 3 == 0);
     std::vector<float> bodyX(items.size()), bodyY(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
       if (items[i].body) world.GetBodyPosition(items[i].body, bodyX[i], bodyY[i]);
@@ -500,6 +515,7 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
   EXPECT_GT(counter.open.size(), 400u);  // the motion made and ended many contacts
   EXPECT_GT(swept, 20);                  // fast shapes met things only their paths crossed
   EXPECT_GT(pushed, 100);                // and the crowd was pushed about
+  EXPECT_GT(switchedOff, 30);            // colliders with contacts were switched off
 }
 
 }  // namespace
