@@ -340,7 +340,7 @@ void PhysicsWorld::PushOut() {
     any = (meet_[layer] & fixedLayers) || (meet_[layer] & push_[layer] & dynamicLayers);
   }
   if (!any) return;
-  BuildPushPairs();
+  BuildPushPairs(dynamicLayers, fixedLayers);
   if (pushPairs_.empty()) return;
 
   // Contacts are resolved one after another; a few passes settle a body
@@ -425,7 +425,13 @@ void PhysicsWorld::PushOut() {
     if (shiftX_[i] != 0 || shiftY_[i] != 0) MoveBody(i, shiftX_[i], shiftY_[i]);
 }
 
-void PhysicsWorld::BuildPushPairs() {
+void PhysicsWorld::BuildPushPairs(std::uint32_t dynamicLayers, std::uint32_t fixedLayers) {
+  bool bodiesPush = false;
+  for (std::uint32_t m = dynamicLayers; m && !bodiesPush; m &= m - 1) {
+    const int layer = std::countr_zero(m);
+    bodiesPush = (meet_[layer] & push_[layer] & dynamicLayers) != 0;
+  }
+  if (!bodiesPush && FewFixedPushPairs(fixedLayers)) return;
   // Dynamic bodies get categories 32 … 63, so that two of them pair only
   // where their layers push, and two others never pair. Their bounds are
   // widened so that pairs they come into during the passes are among the
@@ -453,6 +459,64 @@ void PhysicsWorld::BuildPushPairs() {
     }
     pushPairs_.push_back({a, b, colliders_[a].body, db ? colliders_[b].body : kNone, db});
   });
+}
+
+bool PhysicsWorld::FewFixedPushPairs(std::uint32_t fixedLayers) {
+  // Bodies that do not push each other meet only the fixed solids (the
+  // arena's walls): when those are few, each body is tested against each of
+  // them, instead of sorting every solid. The pairs come out in the order
+  // the sweep would give: by the lower (left edge, insert) of the two, then
+  // by the other.
+  constexpr std::size_t kFew = 8;
+  pushPairs_.clear();
+  fewFixed_.clear();
+  fewDynamic_.clear();
+  std::uint32_t rank = 0;
+  for (std::uint32_t i : solids_) {
+    const Collider& c = colliders_[i];
+    const WorldShape& s = c.shape;
+    const bool dynamic = DynamicBody(c.body);
+    PushItem item{dynamic ? s.minX - kPushMargin : s.minX,
+                  dynamic ? s.maxX + kPushMargin : s.maxX,
+                  dynamic ? s.minY - kPushMargin : s.minY,
+                  dynamic ? s.maxY + kPushMargin : s.maxY,
+                  rank,
+                  i};
+    // As the sweep: a solid whose bounds are not numbers takes no part.
+    if (!std::isfinite(item.minX) || !std::isfinite(item.minY) || !std::isfinite(item.maxX) ||
+        !std::isfinite(item.maxY))
+      continue;
+    ++rank;
+    if (!dynamic) {
+      if (fewFixed_.size() == kFew) return false;
+      fewFixed_.push_back(item);
+    } else if (meet_[c.layer] & fixedLayers) {
+      fewDynamic_.push_back(item);
+    }
+  }
+  auto before = [](const PushItem& x, const PushItem& y) {
+    return x.minX < y.minX || (x.minX == y.minX && x.rank < y.rank);
+  };
+  fewFound_.clear();
+  for (const PushItem& d : fewDynamic_) {
+    const Collider& cd = colliders_[d.collider];
+    const std::uint32_t meets = meet_[cd.layer];
+    for (const PushItem& f : fewFixed_) {
+      const Collider& cf = colliders_[f.collider];
+      if (!((meets >> cf.layer) & 1u)) continue;
+      if (d.maxX < f.minX || f.maxX < d.minX || d.maxY < f.minY || f.maxY < d.minY) continue;
+      if (GroupOf(d.collider) == GroupOf(f.collider)) continue;
+      fewFound_.push_back(before(d, f) ? FoundPush{d, f, d.collider, f.collider}
+                                       : FoundPush{f, d, d.collider, f.collider});
+    }
+  }
+  std::sort(fewFound_.begin(), fewFound_.end(), [&](const FoundPush& x, const FoundPush& y) {
+    if (x.first.rank != y.first.rank) return before(x.first, y.first);
+    return before(x.second, y.second);
+  });
+  for (const FoundPush& p : fewFound_)
+    pushPairs_.push_back({p.dynamic, p.fixed, colliders_[p.dynamic].body, kNone, false});
+  return true;
 }
 
 void PhysicsWorld::BuildPairs() {

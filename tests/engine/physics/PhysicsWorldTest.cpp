@@ -519,3 +519,78 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bodies that push no bodies, against a few walls, are tested wall by wall
+// instead of through the sweep over all solids; the order in which contacts
+// are resolved decides where a body wedged in a corner ends up, so both ways
+// must resolve the same contacts in the same order, to the last bit.
+TEST(PhysicsWorldPushOut, FewWallsResolveAsTheSweepDoes) {
+  struct Run {
+    std::vector<float> x, y;
+  };
+  auto run = [](bool manyFixed) {
+    PhysicsWorld world;
+    constexpr int kWall = 1, kBody = 2, kOther = 3;
+    world.SetLayersMeet(kBody, kBody, false);
+    auto solid = [&](const WorldShape& s, int layer) {
+      PhysicsHandle h = world.CreateCollider(s);
+      world.SetLayer(h, layer);
+      return h;
+    };
+    // Walls that overlap at the corners, one turned, so bodies meet two at once.
+    solid(WorldShape::Box(0, 310, 420, 20, 0), kWall);
+    solid(WorldShape::Box(0, -310, 420, 20, 0), kWall);
+    solid(WorldShape::Box(410, 0, 20, 330, 0), kWall);
+    solid(WorldShape::Box(-400, 0, 20, 330, 8), kWall);
+    // Far away: enough fixed solids to take the sweep, touching nothing.
+    if (manyFixed)
+      for (int i = 0; i < 12; ++i) solid(WorldShape::Box(5000.0f + 100.0f * i, 5000, 10, 10, 0), kOther);
+    std::vector<PhysicsHandle> bodies;
+    std::uint32_t seed = 99;
+    auto rnd = [&](float lo, float hi) {
+      seed = seed * 1664525u + 1013904223u;
+      return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 120; ++i) {
+      // Some share a column, so that equal left edges meet the same wall.
+      const float x = i % 6 == 0 ? 250.0f : rnd(-350, 350), y = rnd(-250, 250);
+      WorldShape s =
+          i % 4 == 0 ? WorldShape::Box(x, y, rnd(4, 12), rnd(4, 12), rnd(0, 90)) : WorldShape::Circle(x, y, rnd(4, 16));
+      PhysicsHandle c = solid(s, kBody);
+      PhysicsHandle b = world.CreateBody(BodyType::Dynamic, x, y);
+      world.SetColliderBody(c, b);
+      // Into the corners, fast enough to sink into two walls at once.
+      world.SetVelocity(b, x > 0 ? rnd(300, 900) : -rnd(300, 900), y > 0 ? rnd(300, 900) : -rnd(300, 900));
+      bodies.push_back(b);
+    }
+    Run out;
+    for (int step = 0; step < 40; ++step) {
+      world.Step(kStep);
+      // Everyone keeps pressing into the corner nearest to it.
+      for (PhysicsHandle b : bodies) {
+        float bx, by;
+        world.GetBodyPosition(b, bx, by);
+        world.SetVelocity(b, bx > 0 ? 600.0f : -600.0f, by > 0 ? 600.0f : -600.0f);
+      }
+    }
+    for (PhysicsHandle b : bodies) {
+      float bx, by;
+      world.GetBodyPosition(b, bx, by);
+      out.x.push_back(bx);
+      out.y.push_back(by);
+    }
+    return out;
+  };
+  const Run few = run(false), sweep = run(true);
+  int pinned = 0;
+  for (std::size_t i = 0; i < few.x.size(); ++i) {
+    ASSERT_EQ(few.x[i], sweep.x[i]) << "body " << i;
+    ASSERT_EQ(few.y[i], sweep.y[i]) << "body " << i;
+    pinned += std::fabs(few.x[i]) > 330 && std::fabs(few.y[i]) > 240;
+  }
+  EXPECT_GT(pinned, 60);  // many ended up in a corner, against two walls
+}
+
+}  // namespace
