@@ -187,6 +187,7 @@ class EntitySpawnerManager : public TickableBase {
   bool m_BaseStructuresSpawned = false;
   int m_CurSpawnDelay = 0;
   std::vector<Entity*> m_AllEnemies;
+  std::vector<Entity*> m_AliveScratch;  // the cap's list of live enemies, kept between groups
   engine::Coroutine m_StructureTimer;
   bool m_KeepOutWarned = false;
   bool m_ZeroCooldownWarned = false;

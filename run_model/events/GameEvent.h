@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -97,23 +98,12 @@ class GameEvent {
 
   // Calls every subscription in order.
   void Invoke(Args... args) const {
-    if (entries_.empty()) return;
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (const auto& entry : snapshot) {
-      if (entry->removed || (entry->owner.id().slot != 0 && !entry->owner)) continue;
-      entry->handler(args...);
-    }
+    ForEachOfSnapshot(false, [&](const Entry& entry) { entry.handler(args...); });
   }
 
   // Calls every subscription from the last to the first, with the same rules.
   void InvokeFromLast(Args... args) const {
-    if (entries_.empty()) return;
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-      const Entry& entry = **it;
-      if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) continue;
-      entry.handler(args...);
-    }
+    ForEachOfSnapshot(true, [&](const Entry& entry) { entry.handler(args...); });
   }
 
   bool HasSubscriptions() const { return !entries_.empty(); }
@@ -125,6 +115,33 @@ class GameEvent {
   }
 
  private:
+  struct Entry;
+
+  // The subscriptions present when a raise starts, each visited unless
+  // removed meanwhile or its listener is gone. The usual handful is copied
+  // to the stack: a unit's death list is raised at every kill.
+  template <class Visit>
+  void ForEachOfSnapshot(bool fromLast, Visit&& visit) const {
+    const std::size_t n = entries_.size();
+    if (n == 0) return;
+    auto run = [&](const std::shared_ptr<Entry>* snapshot) {
+      for (std::size_t k = 0; k < n; ++k) {
+        const Entry& entry = *snapshot[fromLast ? n - 1 - k : k];
+        if (entry.removed || (entry.owner.id().slot != 0 && !entry.owner)) continue;
+        visit(entry);
+      }
+    };
+    constexpr std::size_t kOnStack = 8;
+    if (n <= kOnStack) {
+      std::array<std::shared_ptr<Entry>, kOnStack> snapshot;
+      std::copy(entries_.begin(), entries_.end(), snapshot.begin());
+      run(snapshot.data());
+    } else {
+      const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+      run(snapshot.data());
+    }
+  }
+
   // Identity of a subscription: the object, the method's type and the
   // method pointer's bytes; or a token for handlers without an object.
   struct Key {
