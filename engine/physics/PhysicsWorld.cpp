@@ -404,9 +404,12 @@ void PhysicsWorld::PushOut() {
         if (!ShapesPenetrate(at, colliders_[pp.b].shape, p)) continue;
       }
       float share = pp.bothDynamic ? 0.5f : 1.0f;
-      auto shift = [&](std::uint32_t body, float nx, float ny) {
-        shiftX_[body] += nx * p.depth * share;
-        shiftY_[body] += ny * p.depth * share;
+      // The other body moves by exactly the opposite amount: a negated
+      // factor rounds to the negated product.
+      const float mx = p.nx * p.depth * share, my = p.ny * p.depth * share;
+      auto shift = [&](std::uint32_t body, float nx, float ny, float dx, float dy) {
+        shiftX_[body] += dx;
+        shiftY_[body] += dy;
         // Keep the sliding part of the velocity, drop the part into the wall.
         Body& bd = bodies_[body];
         float into = bd.vx * nx + bd.vy * ny;
@@ -415,8 +418,8 @@ void PhysicsWorld::PushOut() {
           bd.vy -= into * ny;
         }
       };
-      shift(pp.bodyA, p.nx, p.ny);
-      if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny);
+      shift(pp.bodyA, p.nx, p.ny, mx, my);
+      if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny, -mx, -my);
       moved = true;
     }
     if (!moved) break;
