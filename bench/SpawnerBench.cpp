@@ -55,6 +55,10 @@ engine::Vector2 BenchChase::target;
 
 ARENA_REGISTER_TYPE(BenchChase);
 
+// Frames before a measurement starts: the pools reach their size over the
+// first groups of a wave.
+constexpr int kWarmUpFrames = 600;
+
 enum Layer { kEnemy = 8, kHurt = 9, kMarker = 10, kBurn = 11, kPlayer = 12, kContact = 13 };
 
 // Enemy bodies push each other (crowd) or pass through each other; hurt
@@ -211,6 +215,16 @@ void BM_SpawnerPhysicsStepAtEnemyCap(benchmark::State& state) {
   // Markers in flight as in a wave: a group at the cap every second.
   arena.spawner->OnGroupSpawnTimingReached(arena.group);
   int frame = 0;
+  auto refill = [&] {
+    arena.FillToCap();  // keep the crowd full while enemies are killed by the cap
+    arena.spawner->OnGroupSpawnTimingReached(arena.group);
+  };
+  // The pools fill up over the first groups (enemies killed by the cap,
+  // markers still flickering): measured after that, as in a running wave.
+  for (; frame < kWarmUpFrames; ++frame) {
+    engine::Engine::Step(0.02f);
+    if ((frame + 1) % 50 == 0) refill();
+  }
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
@@ -218,8 +232,7 @@ void BM_SpawnerPhysicsStepAtEnemyCap(benchmark::State& state) {
     allocations += bench::AllocationCount() - before;
     if (++frame % 50 == 0) {
       state.PauseTiming();
-      arena.FillToCap();  // keep the crowd full while enemies are killed by the cap
-      arena.spawner->OnGroupSpawnTimingReached(arena.group);
+      refill();
       state.ResumeTiming();
     }
   }
@@ -237,14 +250,20 @@ BENCHMARK(BM_SpawnerPhysicsStepAtEnemyCap)->Arg(1)->Arg(0)->Arg(2)->Unit(benchma
 // the counter "realtime_x" is how many times faster than real time it ran.
 void BM_HeadlessWaveAtEnemyCap(benchmark::State& state) {
   constexpr int kSeconds = 60;
+  constexpr int kWarmUpSeconds = kWarmUpFrames / 60;
+  std::uint64_t allocations = 0, counted = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto arena = std::make_unique<Arena>(static_cast<int>(state.range(0)));
     arena->FillToCap();
     state.ResumeTiming();
     for (int second = 0; second < kSeconds; ++second) {
+      const std::uint64_t before = bench::AllocationCount();
       arena->spawner->OnGroupSpawnTimingReached(arena->group);
       for (int f = 0; f < 60; ++f) engine::Engine::Step(1.0f / 60.0f);
+      if (second < kWarmUpSeconds) continue;
+      allocations += bench::AllocationCount() - before;
+      counted += 60;
     }
     arena->spawner->CleanUpRoom();
     engine::Engine::Step(1.0f / 60.0f);
@@ -254,6 +273,9 @@ void BM_HeadlessWaveAtEnemyCap(benchmark::State& state) {
     arena.reset();
     state.ResumeTiming();
   }
+  // Over the wave after its first seconds, the group calls included.
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(std::max<std::uint64_t>(1, counted));
   state.counters["realtime_x"] = benchmark::Counter(
       static_cast<double>(kSeconds) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

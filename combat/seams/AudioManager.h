@@ -40,8 +40,8 @@ class AudioManager : public engine::Component {
   };
 
   std::vector<Clip> crit_sounds, hurt_sounds, player_hurt_sounds, burn_sounds, dodge_sounds;
+  // Bounded to the latest few thousand: a long headless run asks for many more.
   std::vector<HitSound> PlayedHitSounds;
-  // Bounded: a long headless run asks for thousands of sounds.
   std::vector<Sound> PlayedSounds;
   std::vector<QueuedSound> played;
 

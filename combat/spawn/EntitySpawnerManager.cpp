@@ -64,7 +64,7 @@ bool RemoveFrom(std::vector<engine::Ref<T>>& list, const Entity* entity) {
 }
 
 template <class T>
-void PushFree(std::deque<engine::Ref<T>>& pool, T* item) {
+void PushFree(ReuseQueue<engine::Ref<T>>& pool, T* item) {
   for (const auto& free : pool)
     if (free.get() == item) return;  // a second death report must not hand it out twice
   pool.push_back(item);
@@ -180,8 +180,10 @@ Vector2 EntitySpawnerManager::KeepOutPosition(Vector2 centre, const WaveGroupDat
 
 void EntitySpawnerManager::OnGroupSpawnTimingReached(const WaveGroupData& data) {
   for (SpawnerObserver* observer : m_Observers) observer->OnGroupHanded(data);
-  // Enemy cap: the surplus dies without loot before the group comes.
-  std::vector<Entity*> alive;
+  // Enemy cap: the surplus dies without loot before the group comes. The
+  // list's room is kept for the next group (taken, so a nested call is safe).
+  std::vector<Entity*> alive = std::move(m_AliveScratch);
+  alive.clear();
   for (const auto& enemy : m_Enemies)
     if (enemy && !enemy->IsDead) alive.push_back(enemy.get());
   for (int surplus = static_cast<int>(alive.size()) - MAX_ENEMIES; surplus > 0 && !alive.empty(); --surplus) {
@@ -193,14 +195,20 @@ void EntitySpawnerManager::OnGroupSpawnTimingReached(const WaveGroupData& data) 
     ++m_EnemiesRemovedForPerf;
   }
 
-  const Vector2 centre = GetGroupPos(data);
-  std::vector<WaveUnitData*> entries = data.wave_units_data;
-  // The last wave brings one of its bosses, or all of them with "double_boss".
-  if (data.is_boss && !entries.empty() && EffectInt("double_boss") <= 0 &&
-      RunData::NumberofWaves == RunData::GameWave + 1)
-    entries = {ExtensionsStatic::GetRandomElementList(entries)};
+  alive.clear();
+  m_AliveScratch = std::move(alive);
 
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+  const Vector2 centre = GetGroupPos(data);
+  const std::vector<WaveUnitData*>* entries = &data.wave_units_data;
+  std::vector<WaveUnitData*> oneBoss;
+  // The last wave brings one of its bosses, or all of them with "double_boss".
+  if (data.is_boss && !entries->empty() && EffectInt("double_boss") <= 0 &&
+      RunData::NumberofWaves == RunData::GameWave + 1) {
+    oneBoss = {ExtensionsStatic::GetRandomElementList(*entries)};
+    entries = &oneBoss;
+  }
+
+  for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
     const WaveUnitData* entry = *it;
     if (!entry) continue;
     UnitStats* stats = entry->UnitData ? entry->UnitData->Settings : nullptr;

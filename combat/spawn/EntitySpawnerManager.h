@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/spawn/ReuseQueue.h"
 #include "combat/spawn/SpawnData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -105,7 +105,7 @@ class EntitySpawnerManager : public TickableBase {
 
   // Read-only views for the match and the tests.
   int queuedRequestCount() const { return static_cast<int>(m_QueueToSpawn.size()); }
-  const std::deque<SpawnData*>& queuedRequests() const { return m_QueueToSpawn; }
+  const ReuseQueue<SpawnData*>& queuedRequests() const { return m_QueueToSpawn; }
   const std::vector<engine::Ref<EntityBirth>>& liveMarkers() const { return m_EntityBirth; }
   int enemyCount() const { return static_cast<int>(m_Enemies.size()); }
   int bossCount() const { return static_cast<int>(m_Bosses.size()); }
@@ -141,7 +141,7 @@ class EntitySpawnerManager : public TickableBase {
   void OnDestroy() override;
 
  private:
-  using Pool = std::deque<engine::Ref<Entity>>;
+  using Pool = ReuseQueue<engine::Ref<Entity>>;
 
   SpawnData* GetSpawnData();
   void RecycleSpawnData(SpawnData* data);
@@ -167,7 +167,7 @@ class EntitySpawnerManager : public TickableBase {
   engine::Scene m_BirthesScene;
   engine::Scene m_EntitiesScene;
   engine::Ref<engine::GameObject> m_LocalPlayer;
-  std::deque<SpawnData*> m_QueueToSpawn;
+  ReuseQueue<SpawnData*> m_QueueToSpawn;
   std::vector<engine::Ref<Structure>> m_StructuresList;
   std::unordered_map<std::string, Pool> m_StructuresPool;
   std::vector<engine::Ref<Entity>> m_Enemies;
@@ -177,16 +177,17 @@ class EntitySpawnerManager : public TickableBase {
   std::vector<engine::Ref<Entity>> m_Bosses;
   std::unordered_map<std::string, Pool> m_BossesPool;
   std::vector<engine::Ref<EntityBirth>> m_EntityBirth;
-  std::deque<engine::Ref<EntityBirth>> m_EntityBirthPool;
+  ReuseQueue<engine::Ref<EntityBirth>> m_EntityBirthPool;
   std::array<EdgeDirection, 4> possible_edge_spawns{EdgeDirection::up, EdgeDirection::down, EdgeDirection::right,
                                                     EdgeDirection::left};
-  std::deque<SpawnData*> m_SpawnDatasCache;
+  ReuseQueue<SpawnData*> m_SpawnDatasCache;
   // Owns every request record; the queues above hold them by pointer.
   std::vector<std::shared_ptr<SpawnData>> m_SpawnDataStore;
   bool m_CleaningUp = false;
   bool m_BaseStructuresSpawned = false;
   int m_CurSpawnDelay = 0;
   std::vector<Entity*> m_AllEnemies;
+  std::vector<Entity*> m_AliveScratch;  // the cap's list of live enemies, kept between groups
   engine::Coroutine m_StructureTimer;
   bool m_KeepOutWarned = false;
   bool m_ZeroCooldownWarned = false;

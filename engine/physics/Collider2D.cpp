@@ -64,13 +64,14 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
   return handle_ && other.handle_ && Physics2D::world().AreTouching(handle_, other.handle_);
 }
 
-bool Collider2D::BodyCacheValid() const {
+bool Collider2D::BodyCacheValid() const { return BodyCacheValid(Physics2D::bodyEpoch()); }
+
+bool Collider2D::BodyCacheValid(unsigned now) const {
   if (chainLength_ < 0) return false;
   const Transform* p = transform()->parent();
   for (int i = 0; i < chainLength_; ++i, p = p->parent())
     if (p != chain_[i]) return false;
   if (p != nullptr) return false;
-  const unsigned now = Physics2D::bodyEpoch();
   if (bodyEpoch_ == now) return true;
   // Only a body added on this object or a parent, or the loss of our own
   // body, can change the answer.
@@ -105,9 +106,10 @@ void Collider2D::ResolveBody() {
   bodyEpoch_ = Physics2D::bodyEpoch();
 }
 
-void Collider2D::Sync() {
-  PhysicsWorld& w = Physics2D::world();
-  if (!BodyCacheValid()) ResolveBody();
+void Collider2D::Sync() { Sync(Physics2D::world(), Physics2D::bodyEpoch()); }
+
+void Collider2D::Sync(PhysicsWorld& w, unsigned bodyEpoch) {
+  if (!BodyCacheValid(bodyEpoch)) ResolveBody();
   const Transform* t = transform();
   const PhysicsHandle body = body_ ? body_->handle_ : PhysicsHandle{};
   const int layer = gameObject()->layer();

@@ -77,11 +77,15 @@ class Collider2D : public Component {
   // bodies are as they were when it was filled.
   static constexpr int kChain = 8;
   bool BodyCacheValid() const;
+  // `now` is Physics2D::bodyEpoch(), read once for a whole step.
+  bool BodyCacheValid(unsigned now) const;
   void ResolveBody();
   // Shape, layer, trigger flag and body, from the object; before each step.
   // Without a size or with a position that is not a number, the collider is
   // left out of the step (one log line per collider).
   void Sync();
+  // As Sync, with what the step reads once for all its colliders.
+  void Sync(PhysicsWorld& w, unsigned bodyEpoch);
   // Out of line: the step's loop over every collider stays small.
   [[gnu::cold, gnu::noinline]] void LeaveOut(bool sized);
 

@@ -252,7 +252,7 @@ void Physics2D::Simulate(float dt) {
       w.SetVelocity(b->handle_, 0, 0);
   }
   for (Collider2D* c : s.colliders)
-    if (!Gone(c)) c->Sync();
+    if (!Gone(c)) c->Sync(w, s.bodyEpoch);
 
   w.Move(dt);
 

@@ -340,7 +340,7 @@ void PhysicsWorld::PushOut() {
     any = (meet_[layer] & fixedLayers) || (meet_[layer] & push_[layer] & dynamicLayers);
   }
   if (!any) return;
-  BuildPushPairs();
+  BuildPushPairs(dynamicLayers, fixedLayers);
   if (pushPairs_.empty()) return;
 
   // Contacts are resolved one after another; a few passes settle a body
@@ -404,9 +404,12 @@ void PhysicsWorld::PushOut() {
         if (!ShapesPenetrate(at, colliders_[pp.b].shape, p)) continue;
       }
       float share = pp.bothDynamic ? 0.5f : 1.0f;
-      auto shift = [&](std::uint32_t body, float nx, float ny) {
-        shiftX_[body] += nx * p.depth * share;
-        shiftY_[body] += ny * p.depth * share;
+      // The other body moves by exactly the opposite amount: a negated
+      // factor rounds to the negated product.
+      const float mx = p.nx * p.depth * share, my = p.ny * p.depth * share;
+      auto shift = [&](std::uint32_t body, float nx, float ny, float dx, float dy) {
+        shiftX_[body] += dx;
+        shiftY_[body] += dy;
         // Keep the sliding part of the velocity, drop the part into the wall.
         Body& bd = bodies_[body];
         float into = bd.vx * nx + bd.vy * ny;
@@ -415,8 +418,8 @@ void PhysicsWorld::PushOut() {
           bd.vy -= into * ny;
         }
       };
-      shift(pp.bodyA, p.nx, p.ny);
-      if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny);
+      shift(pp.bodyA, p.nx, p.ny, mx, my);
+      if (pp.bothDynamic) shift(pp.bodyB, -p.nx, -p.ny, -mx, -my);
       moved = true;
     }
     if (!moved) break;
@@ -425,7 +428,13 @@ void PhysicsWorld::PushOut() {
     if (shiftX_[i] != 0 || shiftY_[i] != 0) MoveBody(i, shiftX_[i], shiftY_[i]);
 }
 
-void PhysicsWorld::BuildPushPairs() {
+void PhysicsWorld::BuildPushPairs(std::uint32_t dynamicLayers, std::uint32_t fixedLayers) {
+  bool bodiesPush = false;
+  for (std::uint32_t m = dynamicLayers; m && !bodiesPush; m &= m - 1) {
+    const int layer = std::countr_zero(m);
+    bodiesPush = (meet_[layer] & push_[layer] & dynamicLayers) != 0;
+  }
+  if (!bodiesPush && FewFixedPushPairs(fixedLayers)) return;
   // Dynamic bodies get categories 32 … 63, so that two of them pair only
   // where their layers push, and two others never pair. Their bounds are
   // widened so that pairs they come into during the passes are among the
@@ -453,6 +462,64 @@ void PhysicsWorld::BuildPushPairs() {
     }
     pushPairs_.push_back({a, b, colliders_[a].body, db ? colliders_[b].body : kNone, db});
   });
+}
+
+bool PhysicsWorld::FewFixedPushPairs(std::uint32_t fixedLayers) {
+  // Bodies that do not push each other meet only the fixed solids (the
+  // arena's walls): when those are few, each body is tested against each of
+  // them, instead of sorting every solid. The pairs come out in the order
+  // the sweep would give: by the lower (left edge, insert) of the two, then
+  // by the other.
+  constexpr std::size_t kFew = 8;
+  pushPairs_.clear();
+  fewFixed_.clear();
+  fewDynamic_.clear();
+  std::uint32_t rank = 0;
+  for (std::uint32_t i : solids_) {
+    const Collider& c = colliders_[i];
+    const WorldShape& s = c.shape;
+    const bool dynamic = DynamicBody(c.body);
+    PushItem item{dynamic ? s.minX - kPushMargin : s.minX,
+                  dynamic ? s.maxX + kPushMargin : s.maxX,
+                  dynamic ? s.minY - kPushMargin : s.minY,
+                  dynamic ? s.maxY + kPushMargin : s.maxY,
+                  rank,
+                  i};
+    // As the sweep: a solid whose bounds are not numbers takes no part.
+    if (!std::isfinite(item.minX) || !std::isfinite(item.minY) || !std::isfinite(item.maxX) ||
+        !std::isfinite(item.maxY))
+      continue;
+    ++rank;
+    if (!dynamic) {
+      if (fewFixed_.size() == kFew) return false;
+      fewFixed_.push_back(item);
+    } else if (meet_[c.layer] & fixedLayers) {
+      fewDynamic_.push_back(item);
+    }
+  }
+  auto before = [](const PushItem& x, const PushItem& y) {
+    return x.minX < y.minX || (x.minX == y.minX && x.rank < y.rank);
+  };
+  fewFound_.clear();
+  for (const PushItem& d : fewDynamic_) {
+    const Collider& cd = colliders_[d.collider];
+    const std::uint32_t meets = meet_[cd.layer];
+    for (const PushItem& f : fewFixed_) {
+      const Collider& cf = colliders_[f.collider];
+      if (!((meets >> cf.layer) & 1u)) continue;
+      if (d.maxX < f.minX || f.maxX < d.minX || d.maxY < f.minY || f.maxY < d.minY) continue;
+      if (GroupOf(d.collider) == GroupOf(f.collider)) continue;
+      fewFound_.push_back(before(d, f) ? FoundPush{d, f, d.collider, f.collider}
+                                       : FoundPush{f, d, d.collider, f.collider});
+    }
+  }
+  std::sort(fewFound_.begin(), fewFound_.end(), [&](const FoundPush& x, const FoundPush& y) {
+    if (x.first.rank != y.first.rank) return before(x.first, y.first);
+    return before(x.second, y.second);
+  });
+  for (const FoundPush& p : fewFound_)
+    pushPairs_.push_back({p.dynamic, p.fixed, colliders_[p.dynamic].body, kNone, false});
+  return true;
 }
 
 void PhysicsWorld::BuildPairs() {
@@ -493,7 +560,17 @@ void PhysicsWorld::BuildPairs() {
     const Collider& cb = colliders_[b];
     if (!ca.trigger && !cb.trigger) return;
     if (GroupOf(a) == GroupOf(b)) return;
-    const bool now = ShapesOverlap(ca.shape, cb.shape);
+    const WorldShape& sa = ca.shape;
+    const WorldShape& sb = cb.shape;
+    bool now;
+    if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+      // Most pairs are two circles: ShapesOverlap's own test, without the call.
+      const float dx = sa.cx - sb.cx, dy = sa.cy - sb.cy, reach = sa.radius + sb.radius;
+      now = !(sa.maxX < sb.minX || sb.maxX < sa.minX || sa.maxY < sb.minY || sb.maxY < sa.minY) &&
+            dx * dx + dy * dy < reach * reach;
+    } else {
+      now = ShapesOverlap(sa, sb);
+    }
     if (!now) {
       const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
       if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;

@@ -175,7 +175,10 @@ class PhysicsWorld {
   void Detach(std::uint32_t collider);
   void Integrate(float dt);
   void PushOut();
-  void BuildPushPairs();
+  void BuildPushPairs(std::uint32_t dynamicLayers, std::uint32_t fixedLayers);
+  // The candidates when bodies push no bodies and few fixed solids are
+  // about; false (nothing built) when there are more.
+  bool FewFixedPushPairs(std::uint32_t fixedLayers);
   void BuildPairs();
   void Dispatch();
   void EndContacts(std::uint32_t collider);
@@ -220,6 +223,17 @@ class PhysicsWorld {
     bool bothDynamic;
   };
   std::vector<PushPair> pushPairs_;
+  struct PushItem {
+    float minX, maxX, minY, maxY;
+    std::uint32_t rank;  // place among the solids, as inserted into the sweep
+    std::uint32_t collider;
+  };
+  struct FoundPush {
+    PushItem first, second;  // in the sweep's order
+    std::uint32_t dynamic, fixed;
+  };
+  std::vector<PushItem> fewFixed_, fewDynamic_;
+  std::vector<FoundPush> fewFound_;
   // What the push-out passes read of a candidate's two shapes, side by side.
   struct PushShapes {
     float aMinX, aMaxX, aMinY, aMaxY, bMinX, bMaxX, bMinY, bMaxY;

@@ -24,21 +24,40 @@ void UniformGrid::Clear() {
 
 void UniformGrid::Insert(std::uint32_t id, float minX, float minY, float maxX, float maxY, int category,
                          std::uint64_t meets) {
-  if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return;
+  // Within the arena's reach (the usual case) the cells need no clamping;
+  // the test is false for numbers that are not finite, which go the long way.
+  const float fx0 = minX * inverse_, fx1 = maxX * inverse_, fy0 = minY * inverse_, fy1 = maxY * inverse_;
+  std::int32_t x0, x1, y0, y1;
+  if (std::fabs(fx0) < kNear && std::fabs(fx1) < kNear && std::fabs(fy0) < kNear && std::fabs(fy1) < kNear) {
+    x0 = Floor(fx0);
+    x1 = Floor(fx1);
+    y0 = Floor(fy0);
+    y1 = Floor(fy1);
+  } else {
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return;
+    x0 = Cell(minX);
+    x1 = Cell(maxX);
+    y0 = Cell(minY);
+    y1 = Cell(maxY);
+  }
   auto index = static_cast<std::uint32_t>(items_.size());
   auto cat = static_cast<std::uint8_t>(category & (kCategories - 1));
   items_.push_back({minX, minY, maxX, maxY, meets, id, cat});
-  std::int32_t x0 = Cell(minX), x1 = Cell(maxX), y0 = Cell(minY), y1 = Cell(maxY);
+  auto bucket = [](std::int32_t x, std::int32_t y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    return static_cast<std::uint16_t>(h & (kBuckets - 1));
+  };
+  if (x0 == x1 && y0 == y1) {  // most items sit in one cell
+    entries_.push_back({index, x0, y0, bucket(x0, y0), cat});
+    return;
+  }
   long long cells = (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
   if (cells > kMaxCells) {
     large_.push_back(index);
     return;
   }
   for (std::int32_t y = y0; y <= y1; ++y)
-    for (std::int32_t x = x0; x <= x1; ++x) {
-      std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
-      entries_.push_back({index, x, y, static_cast<std::uint16_t>(h & (kBuckets - 1)), cat});
-    }
+    for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({index, x, y, bucket(x, y), cat});
 }
 
 void UniformGrid::Sort() {

@@ -52,10 +52,15 @@ class UniformGrid {
   std::int32_t Cell(float v) const {
     // Clamped so that far-away items cannot overflow the cell arithmetic.
     float c = v * inverse_;
-    if (c < -1.0e6f) c = -1.0e6f;
-    if (c > 1.0e6f) c = 1.0e6f;
+    if (c < -kNear) c = -kNear;
+    if (c > kNear) c = kNear;
+    return Floor(c);
+  }
+  // Below this many cells from the origin, Cell's clamps change nothing.
+  static constexpr float kNear = 1.0e6f;
+  static std::int32_t Floor(float c) {
     auto i = static_cast<std::int32_t>(c);
-    return static_cast<float>(i) > c ? i - 1 : i;  // floor
+    return static_cast<float>(i) > c ? i - 1 : i;
   }
   static bool Touch(const Item& a, const Item& b) {
     return !(a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY);

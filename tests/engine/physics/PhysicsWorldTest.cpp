@@ -336,7 +336,8 @@ namespace {
 // Many shapes of all sizes moving about, some fast, some switched off and
 // on, and a crowd of dynamic bodies pushing each other: after every step the
 // world's pairs are exactly those a brute-force check finds, and every pair
-// has had one more enter than exits. A trigger that moved farther than its
+// has had one more enter than exits; one switched off has heard all its
+// exits before the call returns. A trigger that moved farther than its
 // own size also meets what its path crossed, for one step, when they were
 // not touching before.
 TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
@@ -414,7 +415,7 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
     return false;
   };
   std::vector<std::vector<char>> touching(items.size(), std::vector<char>(items.size(), 0));
-  int swept = 0, pushed = 0;
+  int swept = 0, pushed = 0, switchedOff = 0;
   for (int step = 0; step < 120; ++step) {
     for (Item& it : items) {
       if (it.body) {
@@ -433,8 +434,22 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
     }
     // Now and then a collider drops out and comes back; a body's too.
     Item& blink = items[step % 160];
+    Item& body = items[160 + step % 40];
+    auto touchingAny = [&](PhysicsHandle h) {
+      for (const auto& [pair, open] : counter.open)
+        if (open > 0 && (pair.first == h.index || pair.second == h.index)) return true;
+      return false;
+    };
+    const bool blinkWasIn = touchingAny(blink.h), bodyWasIn = touchingAny(body.h);
+    const bool blinkWasOn = world.IsColliderActive(blink.h), bodyWasOn = world.IsColliderActive(body.h);
     world.SetColliderActive(blink.h, step % 2 == 0);
-    world.SetColliderActive(items[160 + step % 40].h, step % 3 != 0);
+    world.SetColliderActive(body.h, step % 3 != 0);
+    // Switching off sends its exits at once, not at the next step.
+    for (const PhysicsHandle off : {blink.h, body.h}) {
+      if (world.IsColliderActive(off)) continue;
+      ASSERT_FALSE(touchingAny(off)) << "step " << step << " collider " << off.index << " still touching";
+    }
+    switchedOff += (blinkWasOn && blinkWasIn && step % 2 != 0) + (bodyWasOn && bodyWasIn && step % 3 == 0);
     std::vector<float> bodyX(items.size()), bodyY(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
       if (items[i].body) world.GetBodyPosition(items[i].body, bodyX[i], bodyY[i]);
@@ -500,6 +515,82 @@ TEST(PhysicsWorldOracle, PairsMatchABruteForceCheckOverManySteps) {
   EXPECT_GT(counter.open.size(), 400u);  // the motion made and ended many contacts
   EXPECT_GT(swept, 20);                  // fast shapes met things only their paths crossed
   EXPECT_GT(pushed, 100);                // and the crowd was pushed about
+  EXPECT_GT(switchedOff, 30);            // colliders with contacts were switched off
+}
+
+}  // namespace
+
+namespace {
+
+// Bodies that push no bodies, against a few walls, are tested wall by wall
+// instead of through the sweep over all solids; the order in which contacts
+// are resolved decides where a body wedged in a corner ends up, so both ways
+// must resolve the same contacts in the same order, to the last bit.
+TEST(PhysicsWorldPushOut, FewWallsResolveAsTheSweepDoes) {
+  struct Run {
+    std::vector<float> x, y;
+  };
+  auto run = [](bool manyFixed) {
+    PhysicsWorld world;
+    constexpr int kWall = 1, kBody = 2, kOther = 3;
+    world.SetLayersMeet(kBody, kBody, false);
+    auto solid = [&](const WorldShape& s, int layer) {
+      PhysicsHandle h = world.CreateCollider(s);
+      world.SetLayer(h, layer);
+      return h;
+    };
+    // Walls that overlap at the corners, one turned, so bodies meet two at once.
+    solid(WorldShape::Box(0, 310, 420, 20, 0), kWall);
+    solid(WorldShape::Box(0, -310, 420, 20, 0), kWall);
+    solid(WorldShape::Box(410, 0, 20, 330, 0), kWall);
+    solid(WorldShape::Box(-400, 0, 20, 330, 8), kWall);
+    // Far away: enough fixed solids to take the sweep, touching nothing.
+    if (manyFixed)
+      for (int i = 0; i < 12; ++i) solid(WorldShape::Box(5000.0f + 100.0f * i, 5000, 10, 10, 0), kOther);
+    std::vector<PhysicsHandle> bodies;
+    std::uint32_t seed = 99;
+    auto rnd = [&](float lo, float hi) {
+      seed = seed * 1664525u + 1013904223u;
+      return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 120; ++i) {
+      // Some share a column, so that equal left edges meet the same wall.
+      const float x = i % 6 == 0 ? 250.0f : rnd(-350, 350), y = rnd(-250, 250);
+      WorldShape s =
+          i % 4 == 0 ? WorldShape::Box(x, y, rnd(4, 12), rnd(4, 12), rnd(0, 90)) : WorldShape::Circle(x, y, rnd(4, 16));
+      PhysicsHandle c = solid(s, kBody);
+      PhysicsHandle b = world.CreateBody(BodyType::Dynamic, x, y);
+      world.SetColliderBody(c, b);
+      // Into the corners, fast enough to sink into two walls at once.
+      world.SetVelocity(b, x > 0 ? rnd(300, 900) : -rnd(300, 900), y > 0 ? rnd(300, 900) : -rnd(300, 900));
+      bodies.push_back(b);
+    }
+    Run out;
+    for (int step = 0; step < 40; ++step) {
+      world.Step(kStep);
+      // Everyone keeps pressing into the corner nearest to it.
+      for (PhysicsHandle b : bodies) {
+        float bx, by;
+        world.GetBodyPosition(b, bx, by);
+        world.SetVelocity(b, bx > 0 ? 600.0f : -600.0f, by > 0 ? 600.0f : -600.0f);
+      }
+    }
+    for (PhysicsHandle b : bodies) {
+      float bx, by;
+      world.GetBodyPosition(b, bx, by);
+      out.x.push_back(bx);
+      out.y.push_back(by);
+    }
+    return out;
+  };
+  const Run few = run(false), sweep = run(true);
+  int pinned = 0;
+  for (std::size_t i = 0; i < few.x.size(); ++i) {
+    ASSERT_EQ(few.x[i], sweep.x[i]) << "body " << i;
+    ASSERT_EQ(few.y[i], sweep.y[i]) << "body " << i;
+    pinned += std::fabs(few.x[i]) > 330 && std::fabs(few.y[i]) > 240;
+  }
+  EXPECT_GT(pinned, 60);  // many ended up in a corner, against two walls
 }
 
 }  // namespace
