@@ -273,17 +273,24 @@ void Canvas::Update() {
     // Snapped corners depend on where a graphic lies, not only on its size.
     remeshAll_ = remeshAll_ || pixelPerfect_;
   }
+  // Texts are set at the screen's pixel density: a new scale builds them again.
+  const float scale = scaleFactor();
+  if (scale != builtScale_) remeshAll_ = true;
+  builtScale_ = scale;
   if (remeshAll_)
     for (Node& n : nodes_)
       if (n.graphic) n.graphic->meshDirty_ = true;
   remeshAll_ = false;
+  // A mesh built now may mark others dirty (a text growing the font atlas):
+  // those changes are left for the next update to see.
+  const std::uint64_t graphicBefore = ui_changes::graphicCount;
   BuildBatches();
   ++meshRuns_;
   RecordMarks();
   built_ = true;
   seenStructure_ = ui_changes::structureCount;
   seenLayout_ = ui_changes::layoutCount;
-  seenGraphic_ = ui_changes::graphicCount;
+  seenGraphic_ = graphicBefore;
 }
 
 // Compares the live tree with the one laid out last, without touching any

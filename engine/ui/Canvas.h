@@ -202,6 +202,7 @@ class Canvas : public Component {
   float cameraSize_ = 0.0f;
   int screenWidth_ = 0, screenHeight_ = 0;
   const Camera* camera_ = nullptr;
+  float builtScale_ = 0.0f;
 };
 
 bool ReadTemplateField(const nlohmann::json& j, Canvas::RenderMode& out);
