@@ -60,6 +60,14 @@ bool PathBetween(const Transform* from, const Transform* to, std::string& out) {
   return false;
 }
 
+// The bottom of an element above its parent's bottom, the parent `height` tall.
+float BottomInParent(const RectTransform& r, float height) {
+  const float lo = r.anchorMin().y * height, hi = r.anchorMax().y * height;
+  const float size = hi - lo + r.sizeDelta().y;
+  const float pivotAt = lo + (hi - lo) * r.pivot().y + r.anchoredPosition().y;
+  return pivotAt - r.pivot().y * size;
+}
+
 Transform* Follow(Transform* from, const std::string& path) { return path.empty() ? from : from->Find(path); }
 
 Canvas* RootCanvas(const Component& c) {
@@ -164,11 +172,16 @@ void Dropdown::Show() {
   const float width = topRight.x - topLeft.x;
 
   const int count = static_cast<int>(options_.size());
+  // The item's place in its content, and the content's in the viewport.
+  const Rect content = contentRect->rect();
   const float itemHeight = itemRect->rect().height;
-  const float contentHeight = contentRect->rect().height;
-  const float padding = std::max(0.0f, size.y - contentHeight);
-  const float contentExtra = std::max(0.0f, contentHeight - itemHeight);
-  const float needed = padding + contentExtra + itemHeight * static_cast<float>(count);
+  const float bottomPad = BottomInParent(*itemRect, content.height);
+  const float topPad = std::max(0.0f, content.height - bottomPad - itemHeight);
+  Transform* viewportT = contentT->parent();
+  auto* viewportRect = viewportT ? viewportT->gameObject()->GetComponent<RectTransform>() : nullptr;
+  const float padding = viewportRect ? std::max(0.0f, size.y - viewportRect->rect().height) : 0.0f;
+  const float contentHeight = bottomPad + topPad + itemHeight * static_cast<float>(count);
+  const float needed = padding + contentHeight;
   const float canvasHeight = rootRect->rect().height;
   const float listHeight = std::min(needed, canvasHeight);
   float top = topLeft.y;
@@ -194,36 +207,45 @@ void Dropdown::Show() {
   list_ = listRect;
 
   Transform* firstItem = Follow(list->transform(), itemPath);
-  Transform* content = firstItem->parent();
-  auto* copiedContent = content->gameObject()->GetComponent<RectTransform>();
-  copiedContent->SetSizeWithCurrentAnchors(1, contentExtra + itemHeight * static_cast<float>(count));
+  Transform* copiedContentT = firstItem->parent();
+  auto* copiedContent = copiedContentT->gameObject()->GetComponent<RectTransform>();
+  copiedContent->SetSizeWithCurrentAnchors(1, contentHeight);
   content_ = copiedContent;
-  Transform* viewport = content->parent();
-  if (!viewport->gameObject()->GetComponent<RectClip>()) viewport->gameObject()->AddComponent<RectClip>();
+  Transform* viewport = copiedContentT->parent();
+  if (viewport && !viewport->gameObject()->GetComponent<RectClip>()) viewport->gameObject()->AddComponent<RectClip>();
 
-  const Vector2 first = firstItem->gameObject()->GetComponent<RectTransform>()->anchoredPosition();
+  // Every row first, then their listeners: a copy would take its original's.
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < count; ++i)
+    rows.push_back(i == 0 ? firstItem->gameObject() : Instantiate(firstItem->gameObject(), copiedContentT));
+  if (count == 0) firstItem->gameObject()->SetActive(false);
   Ref<Dropdown> self(this);
   for (int i = 0; i < count; ++i) {
-    GameObject* row = i == 0 ? firstItem->gameObject() : Instantiate(firstItem->gameObject(), content);
-    row->SetName("Item " + std::to_string(i) + ": " + options_[static_cast<size_t>(i)].text);
+    GameObject* row = rows[static_cast<size_t>(i)];
+    const std::string& says = options_[static_cast<size_t>(i)].text;
+    row->SetName("Item " + std::to_string(i) + ": " + says);
     row->SetActive(true);
-    row->GetComponent<RectTransform>()->SetAnchoredPosition({first.x, first.y - itemHeight * static_cast<float>(i)});
+    // Rows stack down from the content's top, as the item sat in it.
+    auto* r = row->GetComponent<RectTransform>();
+    r->SetAnchorMin({r->anchorMin().x, 0});
+    r->SetAnchorMax({r->anchorMax().x, 0});
+    r->SetSizeDelta({r->sizeDelta().x, itemHeight});
+    r->SetAnchoredPosition({r->anchoredPosition().x,
+                            bottomPad + itemHeight * static_cast<float>(count - 1 - i) + itemHeight * r->pivot().y});
     if (labelled)
       if (Transform* label = Follow(row->transform(), labelPath))
-        if (Text* text = label->gameObject()->GetComponent<Text>())
-          text->SetText(options_[static_cast<size_t>(i)].text);
+        if (Text* text = label->gameObject()->GetComponent<Text>()) text->SetText(says);
     Toggle* toggle = row->GetComponent<Toggle>();
     toggle->SetIsOnWithoutNotify(i == value_);
     toggle->onValueChanged().AddListener([self, i](bool) {
       if (Dropdown* d = self.get()) d->Choose(i);
     });
   }
-  if (count == 0) firstItem->gameObject()->SetActive(false);
 
   auto* scroller = list->AddComponent<DropdownList>();
   scroller->content = copiedContent;
   scroller->baseY = copiedContent->anchoredPosition().y;
-  scroller->maxScroll = std::max(0.0f, contentExtra + itemHeight * static_cast<float>(count) - (listHeight - padding));
+  scroller->maxScroll = std::max(0.0f, contentHeight - (listHeight - padding));
   scroller->step = itemHeight;
   scroller->unitsPerPixel = 1.0f / canvas->scaleFactor();
   list->SetActive(true);

@@ -29,7 +29,8 @@ struct PointerEventData {
   Vector2 pressPosition{};  // where it went down
   Vector2 scrollDelta{};    // the wheel's turn, for scroll events
   // The object the pointer is over (the topmost hit), the one that took the
-  // press (its down handler, else its click handler), and the one dragged.
+  // press (the down handler above the hit, else the click handler), and the
+  // one dragged.
   Ref<GameObject> pointerCurrentRaycast;
   Ref<GameObject> pointerPress;
   Ref<GameObject> pointerDrag;

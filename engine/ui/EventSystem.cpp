@@ -16,6 +16,7 @@ namespace {
 struct PointerState {
   PointerEventData data;
   std::vector<Ref<GameObject>> hovered;  // the entered chain, deepest first
+  Ref<GameObject> clickTarget;           // the click handler above the press
   bool pressed = false;
   bool overInterface = false;
   bool seen = false;  // listed by Input this frame
@@ -80,12 +81,12 @@ void Press(PointerState& st, const Pointer& p) {
   d.useDragThreshold = true;
   d.pointerDrag = nullptr;
   st.pressed = true;
+  // Found before any handler runs: the click goes to what was pressed.
+  GameObject* clickTarget = EventSystem::GetEventHandler<IPointerClickHandler>(hit);
+  st.clickTarget = clickTarget;
   GameObject* target = EventSystem::GetEventHandler<IPointerDownHandler>(hit);
-  if (target)
-    EventSystem::Execute(target, d, &IPointerDownHandler::OnPointerDown);
-  else
-    target = EventSystem::GetEventHandler<IPointerClickHandler>(hit);
-  d.pointerPress = target;
+  d.pointerPress = target ? target : clickTarget;
+  if (target) EventSystem::Execute(target, d, &IPointerDownHandler::OnPointerDown);
   // A down handler may have moved or destroyed what was hit.
   d.pointerDrag =
       d.pointerCurrentRaycast ? EventSystem::GetEventHandler<IDragHandler>(d.pointerCurrentRaycast.get()) : nullptr;
@@ -109,8 +110,9 @@ void Release(PointerState& st, Vector2 position, bool canceled) {
   PointerEventData& d = st.data;
   EventSystem::Execute(d.pointerPress.get(), d, &IPointerUpHandler::OnPointerUp);
   GameObject* clickTarget = EventSystem::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get());
-  if (!canceled && d.eligibleForClick && clickTarget && d.pointerPress.get() == clickTarget)
+  if (!canceled && d.eligibleForClick && clickTarget && st.clickTarget.get() == clickTarget)
     EventSystem::Execute(clickTarget, d, &IPointerClickHandler::OnPointerClick);
+  st.clickTarget = nullptr;
   if (d.dragging) EventSystem::Execute(d.pointerDrag.get(), d, &IEndDragHandler::OnEndDrag);
   d.pointerPress = nullptr;
   d.pointerDrag = nullptr;

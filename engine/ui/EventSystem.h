@@ -20,8 +20,9 @@ namespace engine {
 // found from the hit object up its parents:
 // - enter and exit as the pointer moves between objects (to each object of
 //   the parent chain it enters or leaves);
-// - down on press; up to the object that took the press; click when the
-//   release lands on that same object's click handler and no drag began;
+// - down on press; up to the object that took the press (its down handler,
+//   else its click handler); click when the release lands under the same
+//   click handler as the press and no drag began;
 // - begin, drag and end once the pointer moved 10 pixels from its press;
 // - scroll to what the mouse hovers.
 // A finger's release gives up, click, then exit; the mouse stays over what
