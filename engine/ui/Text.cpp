@@ -16,8 +16,19 @@ Text::~Text() = default;
 
 void Text::SetText(std::string text) {
   if (text == text_) return;
+  if (!layoutReadsSize() || !isActiveAndEnabled()) {
+    text_ = std::move(text);
+    SetLayoutDirty();
+    return;
+  }
+  // A layout reads this text's size: it runs again only when the size changed
+  // ("+12" to "+13" keeps it), which costs two generations here.
+  const float width = preferredWidth(), height = preferredHeight();
   text_ = std::move(text);
-  SetLayoutDirty();
+  if (preferredWidth() == width && preferredHeight() == height)
+    SetVerticesDirty();
+  else
+    SetLayoutDirty();
 }
 
 float Text::pixelsPerUnit() const {
@@ -96,9 +107,13 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
   if (!usedFont()) return 0.0f;
-  const RectTransform* r = rectTransform();
   const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-  const TextGenerationSettings s = Settings({r && wrap ? r->rect().width : 0.0f, 0.0f}, wrap);
+  float width = 0.0f;
+  if (wrap) {
+    const RectTransform* r = layoutWidth() >= 0.0f ? nullptr : rectTransform();
+    width = r ? r->rect().width : layoutWidth();
+  }
+  const TextGenerationSettings s = Settings({width, 0.0f}, wrap);
   if (!heightSizing_.Populate(text_, s)) return 0.0f;
   return heightSizing_.preferredHeight() / s.scaleFactor;
 }

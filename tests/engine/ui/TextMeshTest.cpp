@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -91,6 +92,37 @@ TEST(TextMesh, PreferredSizesComeFromTheGeneratorAndAFitterUsesThem) {
   Text::SetDefaultFont(font);
   Canvas::UpdateCanvases();
   EXPECT_EQ(canvas->vertices().size(), 6u * 4u);
+}
+
+TEST(TextMesh, AChangedTextInALayoutLaysOutAgainOnlyWhenItsSizeChanges) {
+  auto font = std::make_shared<FixedTestFont>();
+  Canvas* canvas = OverlayCanvas();
+  RectTransform* row = Element("Row", Root(canvas), {400, 40});
+  auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(true);
+  layout->SetChildForceExpandWidth(false);
+  auto* value = Element("Value", row->transform())->gameObject()->AddComponent<Text>();
+  value->SetFont(font);
+  value->SetFontSize(20);
+  value->SetText("+12");
+  auto* after = Element("After", row->transform(), {50, 40});
+  Canvas::UpdateCanvases();
+  EXPECT_FLOAT_EQ(value->rectTransform()->rect().width, 30);
+  const float afterX = after->transform()->position().x;
+  struct Step {
+    const char* text;
+    bool laysOut;
+    float width;
+  } steps[] = {{"+13", false, 30}, {"+130", true, 40}, {"+131", false, 40}, {"+1", true, 20}};
+  for (const Step& s : steps) {
+    const int layouts = canvas->layoutCount();
+    value->SetText(s.text);
+    Canvas::UpdateCanvases();
+    EXPECT_EQ(canvas->layoutCount(), layouts + (s.laysOut ? 1 : 0)) << s.text;
+    EXPECT_FLOAT_EQ(value->rectTransform()->rect().width, s.width) << s.text;
+    EXPECT_FLOAT_EQ(after->transform()->position().x, afterX + s.width - 30) << s.text;
+    EXPECT_EQ(canvas->vertices().size(), 4u * std::string(s.text).size()) << s.text;
+  }
 }
 
 TEST(TextMesh, ATemplateNamesARegisteredFont) {
