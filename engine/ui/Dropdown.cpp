@@ -175,11 +175,15 @@ void Dropdown::Show() {
   // The item's place in its content, and the content's in the viewport.
   const Rect content = contentRect->rect();
   const float itemHeight = itemRect->rect().height;
-  const float bottomPad = BottomInParent(*itemRect, content.height);
-  const float topPad = std::max(0.0f, content.height - bottomPad - itemHeight);
+  // Items straight under the template: the list is its own content, sized
+  // to them, with no viewport to scroll in.
+  const bool contentIsList = contentT == tmpl->transform();
+  const float below = BottomInParent(*itemRect, content.height);
+  const float topPad = std::max(0.0f, content.height - below - itemHeight);
+  const float bottomPad = contentIsList ? 0.0f : below;
   Transform* viewportT = contentT->parent();
   auto* viewportRect = viewportT ? viewportT->gameObject()->GetComponent<RectTransform>() : nullptr;
-  const float padding = viewportRect ? std::max(0.0f, size.y - viewportRect->rect().height) : 0.0f;
+  const float padding = viewportRect && !contentIsList ? std::max(0.0f, size.y - viewportRect->rect().height) : 0.0f;
   const float contentHeight = bottomPad + topPad + itemHeight * static_cast<float>(count);
   const float needed = padding + contentHeight;
   const float canvasHeight = rootRect->rect().height;
@@ -209,9 +213,9 @@ void Dropdown::Show() {
   Transform* firstItem = Follow(list->transform(), itemPath);
   Transform* copiedContentT = firstItem->parent();
   auto* copiedContent = copiedContentT->gameObject()->GetComponent<RectTransform>();
-  copiedContent->SetSizeWithCurrentAnchors(1, contentHeight);
+  if (!contentIsList) copiedContent->SetSizeWithCurrentAnchors(1, contentHeight);
   content_ = copiedContent;
-  Transform* viewport = copiedContentT->parent();
+  Transform* viewport = contentIsList ? list->transform() : copiedContentT->parent();
   if (viewport && !viewport->gameObject()->GetComponent<RectClip>()) viewport->gameObject()->AddComponent<RectClip>();
 
   // Every row first, then their listeners: a copy would take its original's.
@@ -245,7 +249,7 @@ void Dropdown::Show() {
   auto* scroller = list->AddComponent<DropdownList>();
   scroller->content = copiedContent;
   scroller->baseY = copiedContent->anchoredPosition().y;
-  scroller->maxScroll = std::max(0.0f, contentHeight - (listHeight - padding));
+  scroller->maxScroll = contentIsList ? 0.0f : std::max(0.0f, contentHeight - (listHeight - padding));
   scroller->step = itemHeight;
   scroller->unitsPerPixel = 1.0f / canvas->scaleFactor();
   list->SetActive(true);

@@ -288,6 +288,45 @@ TEST(Dropdown, WithoutATemplateItLogsAndStaysClosed) {
   EXPECT_EQ(m.dropdown->value(), 0);
 }
 
+TEST(Dropdown, ATemplateGivesOptionsTheListTemplateAndBoundCalls) {
+  Page p;
+  LogCapture log;
+  GameObject* page =
+      FromTemplate(p, R"({"name": "Settings", "components": [{"type": "RectTransform"}, {"type": "PageProbe"}],
+    "children": [{"name": "Language", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}}, {"type": "Image"},
+        {"type": "Dropdown", "fields": {
+          "options": ["Nordic", {"text": "Southern"}, "Eastern"], "value": 1,
+          "template": {"ref": "Language/Template", "component": "RectTransform"},
+          "captionText": {"ref": "Language/Caption", "component": "Text"},
+          "itemText": {"ref": "Language/Template/Item/Label", "component": "Text"},
+          "onValueChanged": [{"target": {"ref": "", "component": "PageProbe"}, "method": "Chose"}]}}],
+      "children": [
+        {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+        {"name": "Template", "active": false, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                                                 "sizeDelta": [0, 150], "anchoredPosition": [0, 0]}}, {"type": "Image"}],
+          "children": [{"name": "Item", "components": [
+              {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                   "sizeDelta": [0, 40]}}, {"type": "Image"}, {"type": "Toggle"}],
+            "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]}]})",
+                   "Templates/Settings");
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+  auto* dropdown = page->transform()->Find("Language")->gameObject()->GetComponent<Dropdown>();
+  ASSERT_EQ(dropdown->options().size(), 3u);
+  EXPECT_EQ(dropdown->options()[1].text, "Southern");
+  EXPECT_EQ(dropdown->value(), 1);
+  EXPECT_EQ(dropdown->captionText()->text(), "Southern");
+  p.Frame();
+  p.Tap(0, kCentre);
+  ASSERT_TRUE(dropdown->IsExpanded());
+  // The item is its own content here: the list is the template's rectangle.
+  EXPECT_EQ(dropdown->list()->screenRect(), (Rect{468, 180, 200, 120}));
+  p.Tap(0, {568, 200});
+  EXPECT_EQ(dropdown->value(), 2);
+  EXPECT_EQ(Journal(), (Lines{"Chose(2)"}));
+}
+
 TEST(EventTrigger, TypedEntriesGetTheEventDataAndOthersGoUpTheParents) {
   Page p;
   GameObject* tile = p.Box("Tile", nullptr, {}, {200, 200});
