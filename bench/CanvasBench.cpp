@@ -183,12 +183,16 @@ void BM_ShopPageChangedText(benchmark::State& state) {
     Canvas::UpdateCanvases();
   }
   bool odd = false;
+  const int layouts = canvas->layoutCount();
+  const uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     odd = !odd;
     changingText->SetText(odd ? "+13" : "+12");
     Canvas::UpdateCanvases();
     benchmark::DoNotOptimize(canvas->vertices().data());
   }
+  ReportAllocations(state, before);
+  state.counters["layouts"] = canvas->layoutCount() - layouts;
   state.counters["widgets"] = widgets;
   state.counters["vertices"] = static_cast<double>(canvas->vertices().size());
   ResetForTests();
