@@ -120,7 +120,9 @@ void Release(PointerState& st, Vector2 position, bool canceled) {
   d.eligibleForClick = false;
   st.pressed = false;
   // A finger lifted has left; the mouse still hovers.
-  Hover(st, d.pointerId == kMousePointerId ? hit : nullptr);
+  const bool mouse = d.pointerId == kMousePointerId;
+  if (!mouse) st.overInterface = false;
+  Hover(st, mouse ? hit : nullptr);
 }
 
 void ResetState() { S().pointers.clear(); }

@@ -38,7 +38,7 @@ class EventSystem {
   // given) says whether a target took it at all.
   static GameObject* RaycastObject(Vector2 screenPoint, bool* blocked = nullptr);
   // Whether the pointer is held on (or, for the mouse, hovers over) a target
-  // of the interface.
+  // of the interface; false for a finger once lifted.
   static bool IsPointerOverInterface(int pointerId);
 
   // The nearest object from `start` up its parents with a live, enabled

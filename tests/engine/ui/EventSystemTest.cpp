@@ -116,6 +116,18 @@ TEST(EventSystemOrder, ATouchGivesEnterDownUpClickExitToTheHandlersAboveTheHit) 
             (Lines{"Card.enter", "Card.down", "Card.exit", "Card.beginDrag", "Card.drag", "Card.up", "Card.endDrag"}));
 }
 
+TEST(EventSystemOrder, ACanceledTouchGivesUpAndExitButNoClick) {
+  Page p;
+  p.Box("Card", nullptr)->AddComponent<Recorder>();
+  p.Frame();
+  p.script->PointerDown(0, kCentre);
+  p.Frame();
+  p.script->PointerCancel(0);
+  p.Frame();
+  EXPECT_EQ(Journal(), (Lines{"Card.enter", "Card.down", "Card.up", "Card.exit"}));
+  EXPECT_FALSE(EventSystem::IsPointerOverInterface(0));
+}
+
 TEST(EventSystemOrder, TheMouseEntersOnHoverAndStaysAfterItsClick) {
   Page p;
   GameObject* card = p.Box("Card", nullptr);
