@@ -5,10 +5,13 @@
 #include "engine/core/TestReset.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -21,6 +24,7 @@ namespace {
 using namespace engine;
 
 int widgets = 0;
+Text* changingText = nullptr;  // a stat value, the text a stats change rewrites
 
 RectTransform* Element(const char* name, Transform* parent, Vector2 size = {100, 100}) {
   ++widgets;
@@ -47,6 +51,7 @@ Canvas* BuildShopPage() {
   ++widgets;
   static auto atlas = Texture::Create("Atlas", 512, 512);
   static auto icons = Texture::Create("Icons", 512, 512);
+  Text::SetDefaultFont(std::make_shared<FixedTestFont>());
 
   RectTransform* header = Element("Header", root->transform(), {0, 80});
   header->SetAnchors({0, 1}, {1, 1});
@@ -59,6 +64,7 @@ Canvas* BuildShopPage() {
   for (const char* name : {"Refresh", "Close"}) {
     RectTransform* button = Element(name, header->transform(), {60, 60});
     Add<Image>(button);
+    Add<Button>(button);
     Add<Text>(Element("Label", button->transform()))->SetText(name);
   }
   Add<Image>(Element("Lock", header->transform(), {40, 40}));
@@ -108,6 +114,7 @@ Canvas* BuildShopPage() {
     Add<Text>(Element("Name", line->transform()))->SetText("Max HP");
     auto* value = Add<Text>(Element("Value", line->transform()));
     value->SetText("+12");
+    changingText = value;
     Add<LayoutElement>(value->rectTransform())->SetFlexibleWidth(1);
   }
 
@@ -118,6 +125,7 @@ Canvas* BuildShopPage() {
   for (int i = 0; i < 8; ++i) {
     RectTransform* button = Element("Button", buttons->transform());
     Add<Image>(button);
+    Add<Button>(button);
     Add<Text>(Element("Label", button->transform()))->SetText("Go");
   }
   Canvas::UpdateCanvases();
@@ -164,5 +172,53 @@ void BM_ShopPageUnchangedFrame(benchmark::State& state) {
   ResetForTests();
 }
 BENCHMARK(BM_ShopPageUnchangedFrame);
+
+// One stat value changes: its text is generated again and the batches rebuilt.
+void BM_ShopPageChangedText(benchmark::State& state) {
+  ResetForTests();
+  Canvas* canvas = BuildShopPage();
+  Canvas::UpdateCanvases();
+  for (const char* t : {"+13", "+12"}) {  // glyphs in the atlas, buffers grown
+    changingText->SetText(t);
+    Canvas::UpdateCanvases();
+  }
+  bool odd = false;
+  const int layouts = canvas->layoutCount();
+  const uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    odd = !odd;
+    changingText->SetText(odd ? "+13" : "+12");
+    Canvas::UpdateCanvases();
+    benchmark::DoNotOptimize(canvas->vertices().data());
+  }
+  ReportAllocations(state, before);
+  state.counters["layouts"] = canvas->layoutCount() - layouts;
+  state.counters["widgets"] = widgets;
+  state.counters["vertices"] = static_cast<double>(canvas->vertices().size());
+  ResetForTests();
+}
+BENCHMARK(BM_ShopPageChangedText);
+
+// A touch's hit test: the topmost target under the point and the click
+// handler above it, over a tile, a stat line, a button and empty space.
+void BM_ShopPageHitTest(benchmark::State& state) {
+  ResetForTests();
+  BuildShopPage();
+  Canvas::UpdateCanvases();
+  const Vector2 points[] = {{60, 520}, {1000, 400}, {100, 30}, {700, 200}};
+  int found = 0, i = 0;
+  const uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    GameObject* hit = EventSystem::RaycastObject(points[i++ & 3]);
+    GameObject* handler = EventSystem::GetEventHandler<IPointerClickHandler>(hit);
+    found += handler != nullptr;
+    benchmark::DoNotOptimize(hit);
+  }
+  ReportAllocations(state, before);
+  state.counters["handlers found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  state.counters["widgets"] = widgets;
+  ResetForTests();
+}
+BENCHMARK(BM_ShopPageHitTest);
 
 }  // namespace

@@ -48,6 +48,11 @@ void RegisterRawImageTypes();
 void RegisterRectClipTypes();
 void RegisterRectTransformTypes();
 void RegisterTextTypes();
+void RegisterEventSystemTypes();
+void RegisterButtonTypes();
+void RegisterToggleTypes();
+void RegisterDropdownTypes();
+void RegisterEventTriggerTypes();
 
 void RegisterTypes() {
   static const bool registered = [] {
@@ -96,6 +101,11 @@ void RegisterTypes() {
     RegisterRectClipTypes();
     RegisterRectTransformTypes();
     RegisterTextTypes();
+    RegisterEventSystemTypes();
+    RegisterButtonTypes();
+    RegisterToggleTypes();
+    RegisterDropdownTypes();
+    RegisterEventTriggerTypes();
     return true;
   }();
   (void)registered;

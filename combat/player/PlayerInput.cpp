@@ -1,7 +1,7 @@
 #include "combat/player/PlayerInput.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 
 engine::Vector2 PlayerInput::GetMovement() {
   const engine::Vector2 input = engine::Joystick::InputVector();

@@ -46,6 +46,11 @@ bool IsRefValue(const json& j) { return j.is_object() && j.contains("ref"); }
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+std::string& CurrentFieldText() {
+  static auto& text = *new std::string();
+  return text;
+}
+
 // A key of `node` when it is there and of the kind `is` checks; a key of
 // another kind is logged with the file and the field and read as absent.
 const json* Typed(const json& node, const char* key, bool (json::*is)() const noexcept, const char* kind,
@@ -378,6 +383,10 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string_v
     GameObject* base = p.base;
     auto resolve = [base](const json& value) -> Object* { return Resolve(base, value); };
     bool set = false;
+    CurrentFieldText() = "Template " + Quoted(p.source) + ": field " + Quoted(p.where);
+    struct Clear {
+      ~Clear() { CurrentFieldText().clear(); }
+    } clear;
     try {
       set = p.field->set(*p.component, *p.value, resolve);
     } catch (const json::exception& e) {
@@ -392,6 +401,8 @@ std::shared_ptr<Template> Template::FromJson(const json& document, std::string_v
   }
   return std::make_shared<Template>(root);
 }
+
+const std::string& Template::CurrentField() { return CurrentFieldText(); }
 
 void RegisterTemplateTypes() {
   RegisterReset([] { Loaded().clear(); });

@@ -48,6 +48,10 @@ class Template {
   // Wraps a template object built in code (GameObject::CreateTemplate).
   explicit Template(GameObject* root) : root_(root) {}
 
+  // While a template's field is being read: "Template 'Templates/Pause': field
+  // 'Button.onClick'", for a field reader's own log lines ("" otherwise).
+  static const std::string& CurrentField();
+
   GameObject* root() const { return root_.get(); }
   template <class T>
   T* GetComponent() const {

@@ -244,6 +244,11 @@ class TypeBuilder {
       return detail::ReadAssetPath(j, field);
     } else if constexpr (detail::kIsAssetList<V>) {
       return detail::ReadAssetPaths(j, field);
+    } else if constexpr (requires(const nlohmann::json& js, V& v, const FieldInfo::Resolver& r) {
+                           { ReadTemplateField(js, v, r) } -> std::same_as<bool>;
+                         }) {
+      // A game type whose value holds references (a list of calls on objects).
+      return ReadTemplateField(j, field, resolve);
     } else if constexpr (requires(const nlohmann::json& js, V& v) {
                            { ReadTemplateField(js, v) } -> std::same_as<bool>;
                          }) {

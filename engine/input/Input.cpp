@@ -19,6 +19,9 @@ struct State {
   std::array<bool, kKeys> held{};
   std::array<bool, kKeys> down{};
   std::array<bool, kKeys> up{};
+  bool mousePresent = false;
+  Vector2 mousePosition{};
+  Vector2 scroll{};
 };
 
 State& S() {
@@ -36,6 +39,9 @@ void Clear() {
   s.held.fill(false);
   s.down.fill(false);
   s.up.fill(false);
+  s.mousePresent = false;
+  s.mousePosition = {};
+  s.scroll = {};
 }
 
 Pointer* Find(int id) {
@@ -48,7 +54,19 @@ bool ValidKey(int key) { return key > 0 && static_cast<size_t>(key) < kKeys; }
 
 void Apply(const InputEvent& e) {
   State& s = S();
+  const bool mouseButton = e.pointerId == kMousePointerId &&
+                           (e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove);
+  if (mouseButton) {
+    s.mousePresent = true;
+    s.mousePosition = e.position;
+  }
   switch (e.kind) {
+    case InputEvent::Kind::MouseMove:
+      s.mousePresent = true;
+      s.mousePosition = e.position;
+      break;
+    case InputEvent::Kind::MouseWheel: s.scroll += e.position; break;
+    case InputEvent::Kind::MouseLeave: s.mousePresent = false; break;
     case InputEvent::Kind::PointerDown:
       if (Pointer* p = Find(e.pointerId)) {
         p->deltaPosition += e.position - p->position;
@@ -116,6 +134,7 @@ void Input::Poll() {
     s.up[static_cast<size_t>(key)] = true;
   }
   s.deferredKeyUps.clear();
+  s.scroll = {};
 
   s.events.clear();
   if (s.source) s.source->Poll(s.events);
@@ -134,6 +153,10 @@ const Pointer& Input::GetPointer(int index) {
 const std::vector<Pointer>& Input::pointers() { return S().pointers; }
 
 const Pointer* Input::FindPointer(int id) { return Find(id); }
+
+bool Input::mousePresent() { return S().mousePresent; }
+Vector2 Input::mousePosition() { return S().mousePosition; }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
 
 bool Input::GetKey(KeyCode key) {
   int k = static_cast<int>(key);

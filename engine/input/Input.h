@@ -27,6 +27,12 @@ class Input {
   static const std::vector<Pointer>& pointers();
   static const Pointer* FindPointer(int id);
 
+  // The mouse over the window: where it is (also while its button is held,
+  // as pointer kMousePointerId), and the wheel's turn summed over this frame.
+  static bool mousePresent();
+  static Vector2 mousePosition();
+  static Vector2 mouseScrollDelta();
+
   static bool GetKey(KeyCode key);      // held
   static bool GetKeyDown(KeyCode key);  // went down this frame
   static bool GetKeyUp(KeyCode key);    // went up this frame

@@ -6,6 +6,9 @@ namespace engine {
 
 enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The pointer id the window backend gives the held left mouse button.
+inline constexpr int kMousePointerId = -1;
+
 // One finger (or the mouse) in screen pixels, origin at the lower left.
 struct Pointer {
   int id = 0;
@@ -16,7 +19,19 @@ struct Pointer {
 
 // What a device reports, in the order it happened.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp };
+  // MouseMove: the mouse hovers at `position`; MouseWheel: `position` holds
+  // the wheel's turn (y up is away from the user); MouseLeave: it left the window.
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerCancel,
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    MouseWheel,
+    MouseLeave
+  };
   Kind kind = Kind::PointerDown;
   int pointerId = 0;
   Vector2 position{};

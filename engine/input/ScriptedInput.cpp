@@ -18,6 +18,13 @@ void ScriptedInput::PointerMove(int id, Vector2 position) {
 }
 void ScriptedInput::PointerUp(int id) { queued_.push_back({InputEvent::Kind::PointerUp, id, {}, 0}); }
 void ScriptedInput::PointerCancel(int id) { queued_.push_back({InputEvent::Kind::PointerCancel, id, {}, 0}); }
+void ScriptedInput::MouseMove(Vector2 position) {
+  queued_.push_back({InputEvent::Kind::MouseMove, kMousePointerId, position, 0});
+}
+void ScriptedInput::MouseWheel(Vector2 delta) {
+  queued_.push_back({InputEvent::Kind::MouseWheel, kMousePointerId, delta, 0});
+}
+void ScriptedInput::MouseLeave() { queued_.push_back({InputEvent::Kind::MouseLeave, kMousePointerId, {}, 0}); }
 void ScriptedInput::KeyDown(KeyCode key) {
   queued_.push_back({InputEvent::Kind::KeyDown, 0, {}, static_cast<int>(key)});
 }

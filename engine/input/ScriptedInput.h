@@ -19,6 +19,10 @@ class ScriptedInput : public InputSource {
   void PointerMove(int id, Vector2 position);
   void PointerUp(int id);
   void PointerCancel(int id);
+  // The mouse hovering (no button), its wheel turning, and it leaving the window.
+  void MouseMove(Vector2 position);
+  void MouseWheel(Vector2 delta);
+  void MouseLeave();
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
   // Down and up in one frame: pressed that frame, released the next.

@@ -92,6 +92,7 @@ Camera* Canvas::eventCamera() const {
 }
 
 float Canvas::scaleFactor() const {
+  if (updatingScale_ > 0.0f) return updatingScale_;
   if (renderMode_ == RenderMode::ScreenSpaceOverlay) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     if (scaler && scaler->enabled()) {
@@ -247,6 +248,8 @@ void Canvas::Update() {
   }
   const bool structureChanged = !built_ || seenStructure_ != ui_changes::structureCount;
   bool graphicChanged = seenGraphic_ != ui_changes::graphicCount;
+  // Every graphic change since the last update only marked meshes dirty.
+  bool onlyMeshes = ui_changes::graphicCount - seenGraphic_ == ui_changes::meshCount - seenMesh_;
   if (renderMode_ == RenderMode::WorldSpace) {
     // The camera moving moves this canvas on the screen: the hit areas follow.
     const Camera* cam = eventCamera();
@@ -260,8 +263,15 @@ void Canvas::Update() {
       screenWidth_ = Screen::width();
       screenHeight_ = Screen::height();
       graphicChanged = true;
+      onlyMeshes = false;
     }
   }
+  // Graphics ask for it often while they are built; it holds for the update.
+  updatingScale_ = scaleFactor();
+  struct Done {
+    float& scale;
+    ~Done() { scale = 0.0f; }
+  } done{updatingScale_};
   Change change = structureChanged ? Change::Structure : Scan();
   if (change == Change::None && (resized || seenLayout_ != ui_changes::layoutCount)) change = Change::Moved;
   if (change == Change::None && !graphicChanged) return;
@@ -273,17 +283,26 @@ void Canvas::Update() {
     // Snapped corners depend on where a graphic lies, not only on its size.
     remeshAll_ = remeshAll_ || pixelPerfect_;
   }
+  // Texts are set at the screen's pixel density: a new scale builds them again.
+  const float scale = scaleFactor();
+  if (scale != builtScale_) remeshAll_ = true;
+  builtScale_ = scale;
   if (remeshAll_)
     for (Node& n : nodes_)
       if (n.graphic) n.graphic->meshDirty_ = true;
+  const bool remeshed = remeshAll_;
   remeshAll_ = false;
-  BuildBatches();
+  // A mesh built now may mark others dirty (a text growing the font atlas):
+  // those changes are left for the next update to see.
+  const std::uint64_t graphicBefore = ui_changes::graphicCount, meshBefore = ui_changes::meshCount;
+  if (change != Change::None || remeshed || !onlyMeshes || !built_ || !PatchMeshes()) BuildBatches();
   ++meshRuns_;
   RecordMarks();
   built_ = true;
   seenStructure_ = ui_changes::structureCount;
   seenLayout_ = ui_changes::layoutCount;
-  seenGraphic_ = ui_changes::graphicCount;
+  seenGraphic_ = graphicBefore;
+  seenMesh_ = meshBefore;
 }
 
 // Compares the live tree with the one laid out last, without touching any
@@ -388,8 +407,16 @@ void Canvas::LayoutAxis(int axis) {
     if (n.group) {
       childScratch_.assign(layoutChildren_.begin() + n.childrenBegin, layoutChildren_.begin() + n.childrenEnd);
       n.group->CalculateLayout(axis, n.item, childScratch_, min, pref, flex);
-    } else if (n.graphic) {
-      float p = axis == 0 ? n.graphic->preferredWidth() : n.graphic->preferredHeight();
+    } else if (Graphic* g = n.graphic) {
+      // The canvas and rectangle are known here: a text asking for them
+      // need not search.
+      g->building_ = this;
+      g->buildingRect_ = n.rect;
+      g->buildingWidth_ = axis == 1 ? n.item.size[0] : -1.0f;
+      float p = axis == 0 ? g->preferredWidth() : g->preferredHeight();
+      g->building_ = nullptr;
+      g->buildingRect_ = nullptr;
+      g->buildingWidth_ = -1.0f;
       if (p >= 0.0f) pref = p;
     }
     if (n.element) {
@@ -487,19 +514,14 @@ void Canvas::BuildBatches() {
       n.clipped = true;
     }
     if (!g) continue;
-    if (g->meshDirty_ || g->meshWidth_ != r.width || g->meshHeight_ != r.height) {
-      g->mesh_.clear();
-      g->building_ = this;
-      g->OnPopulateMesh(g->mesh_);
-      g->building_ = nullptr;
-      for (int e = n.effectsBegin; e < n.effectsEnd; ++e) effects_[static_cast<std::size_t>(e)]->ModifyMesh(g->mesh_);
-      g->meshDirty_ = false;
-      g->meshWidth_ = r.width;
-      g->meshHeight_ = r.height;
-    }
+    if (g->meshDirty_ || g->meshWidth_ != r.width || g->meshHeight_ != r.height) RebuildMesh(n, r.width, r.height);
+    const Texture* texture = g->mainTexture();
+    const Material* material = g->sharedMaterial().get();
+    n.vertexBegin = static_cast<int>(vertices_.size());
+    n.vertexCount = static_cast<int>(g->mesh_.size());
+    n.texture = texture;
+    n.material = material;
     if (!g->mesh_.empty()) {
-      const Texture* texture = g->mainTexture();
-      const Material* material = g->sharedMaterial().get();
       bool same = !batches_.empty() && batches_.back().texture == texture && batches_.back().material == material &&
                   batches_.back().clipped == n.clipped && (!n.clipped || SameRect(batches_.back().clip, n.clipWorld));
       if (!same) {
@@ -531,6 +553,39 @@ void Canvas::BuildBatches() {
       targets_.push_back(t);
     }
   }
+}
+
+void Canvas::RebuildMesh(Node& n, float width, float height) {
+  Graphic* g = n.graphic;
+  g->mesh_.clear();
+  g->building_ = this;
+  g->buildingRect_ = n.rect;
+  g->OnPopulateMesh(g->mesh_);
+  g->building_ = nullptr;
+  g->buildingRect_ = nullptr;
+  for (int e = n.effectsBegin; e < n.effectsEnd; ++e) effects_[static_cast<std::size_t>(e)]->ModifyMesh(g->mesh_);
+  g->meshDirty_ = false;
+  g->meshWidth_ = width;
+  g->meshHeight_ = height;
+}
+
+bool Canvas::PatchMeshes() {
+  for (Node& n : nodes_) {
+    Graphic* g = n.graphic;
+    if (!g || !n.rect || !g->meshDirty_) continue;
+    RebuildMesh(n, g->meshWidth_, g->meshHeight_);
+    if (static_cast<int>(g->mesh_.size()) != n.vertexCount || g->mainTexture() != n.texture ||
+        g->sharedMaterial().get() != n.material)
+      return false;
+    UIVertex* out = vertices_.data() + n.vertexBegin;
+    for (const UIVertex& v : g->mesh_) {
+      *out = v;
+      out->position = n.world.MultiplyPoint(v.position);
+      out->color.a *= n.alpha;
+      ++out;
+    }
+  }
+  return true;
 }
 
 void Canvas::RecordMarks() {

@@ -160,6 +160,10 @@ class Canvas : public Component {
     bool blocks = true, interactable = true;
     bool clipped = false;
     Rect clipWorld, clipScreen;
+    // The graphic's run of vertices in the last batches, and what it drew with.
+    int vertexBegin = 0, vertexCount = 0;
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
   };
   // What an update has to redo: nothing, the layout and batches, or all
   // of it from a fresh walk of the tree.
@@ -177,6 +181,11 @@ class Canvas : public Component {
   float SizeAlong(const Node& n, int axis) const;
   void ApplyTransforms();
   void BuildBatches();
+  void RebuildMesh(Node& n, float width, float height);
+  // Only meshes changed, nothing moved: the new meshes are written over the
+  // old ones' vertices. False (nothing written past the first misfit) when a
+  // mesh changed its size, texture or material.
+  bool PatchMeshes();
   void RecordMarks();
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -192,7 +201,7 @@ class Canvas : public Component {
   std::vector<UIVertex> vertices_;
   std::vector<UIDrawBatch> batches_;
   std::vector<UIRaycastTarget> targets_;
-  std::uint64_t seenStructure_ = 0, seenLayout_ = 0, seenGraphic_ = 0;
+  std::uint64_t seenStructure_ = 0, seenLayout_ = 0, seenGraphic_ = 0, seenMesh_ = 0;
   bool built_ = false;
   bool remeshAll_ = false;
   int layoutRuns_ = 0, meshRuns_ = 0;
@@ -202,6 +211,8 @@ class Canvas : public Component {
   float cameraSize_ = 0.0f;
   int screenWidth_ = 0, screenHeight_ = 0;
   const Camera* camera_ = nullptr;
+  float builtScale_ = 0.0f;
+  float updatingScale_ = 0.0f;  // the scale, while an update runs
 };
 
 bool ReadTemplateField(const nlohmann::json& j, Canvas::RenderMode& out);

@@ -14,6 +14,7 @@ Graphic::Graphic(const Graphic& other)
 Graphic::~Graphic() = default;
 
 void Graphic::NoteGraphicChange() { ui_changes::GraphicChanged(); }
+void Graphic::NoteMeshChange() { ui_changes::MeshChanged(); }
 
 void Graphic::SetRaycastTarget(bool value) {
   raycastTarget_ = value;
@@ -54,7 +55,10 @@ void Graphic::OnPopulateMesh(std::vector<UIVertex>& out) {
   AddQuad(out, r.xMin(), r.yMin(), r.xMax(), r.yMax(), color_, {0, 0}, {1, 1});
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  if (buildingRect_) return buildingRect_;
+  return GetComponent<RectTransform>();
+}
 
 Rect Graphic::GetPixelAdjustedRect() const {
   RectTransform* rt = rectTransform();

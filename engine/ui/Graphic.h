@@ -63,12 +63,17 @@ class Graphic : public Component {
   // The mesh is rebuilt at the next canvas update.
   void SetVerticesDirty() {
     meshDirty_ = true;
-    NoteGraphicChange();
+    NoteMeshChange();
   }
   // The preferred size may have changed: layouts run again, when a layout
   // reads this graphic's size.
   void SetLayoutDirty();
   bool meshDirty() const { return meshDirty_; }
+  // Whether a layout group or fitter reads this graphic's preferred size.
+  bool layoutReadsSize() const { return sizesLayout_; }
+  // While the canvas asks for the preferred height: the width it laid this
+  // graphic out at (below 0 otherwise).
+  float layoutWidth() const { return buildingWidth_; }
 
   RectTransform* rectTransform() const;
   // The rectangle, its corners on whole screen pixels when the canvas is
@@ -99,13 +104,16 @@ class Graphic : public Component {
  private:
   friend class Canvas;
   static void NoteGraphicChange();
+  static void NoteMeshChange();
 
   Color color_ = Color::white();
   std::shared_ptr<Material> shared_;
   std::shared_ptr<Material> instance_;
   bool meshDirty_ = true;
-  bool sizesLayout_ = true;     // a layout group or fitter reads the preferred size (as the canvas last saw)
-  Canvas* building_ = nullptr;  // the canvas asking for the mesh, while it asks
+  bool sizesLayout_ = true;                // a layout group or fitter reads the preferred size (as the canvas last saw)
+  Canvas* building_ = nullptr;             // the canvas asking for the mesh or sizes, while it asks
+  RectTransform* buildingRect_ = nullptr;  // and this graphic's rectangle, found by it
+  float buildingWidth_ = -1.0f;            // and, asking for the height, the width laid out
   float meshWidth_ = -1.0f, meshHeight_ = -1.0f;  // the rectangle the mesh was built for
   std::vector<UIVertex> mesh_;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/UIFields.h"
 
 namespace engine {
@@ -51,6 +52,13 @@ class Text : public Graphic {
     font_ = std::move(font);
     SetLayoutDirty();
   }
+  // The font a text without one of its own is set in (the platform installs
+  // it; none by default, and the test reset clears it).
+  static void SetDefaultFont(std::shared_ptr<Font> font);
+  static const std::shared_ptr<Font>& defaultFont();
+  // Fonts a template names by "font": registered by name (no font files are read here).
+  static void RegisterFont(std::shared_ptr<Font> font);
+  static std::shared_ptr<Font> FindFont(std::string_view name);
   HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
   void SetHorizontalOverflow(HorizontalWrapMode mode) {
     horizontalOverflow_ = mode;
@@ -76,19 +84,32 @@ class Text : public Graphic {
   // Text is set at this density so that it stays sharp when the canvas scales.
   float pixelsPerUnit() const;
 
-  // The glyph mesh: empty here. The text generator fills it (one quad per
-  // counted character) once it is wired in; until then a text draws nothing
-  // and asks no size of a layout.
+  // The glyph quads of the text generator (one per counted character), in
+  // canvas units; nothing without a font. The preferred width is the widest
+  // line unwrapped, the preferred height that of the lines wrapped at the
+  // present width.
   void OnPopulateMesh(std::vector<UIVertex>& out) override;
   float preferredWidth() const override;
   float preferredHeight() const override;
+  const Texture* mainTexture() const override;
+  // What the mesh was last generated from (characters, lines).
+  const TextGenerator& cachedTextGenerator() const { return mesh_; }
 
-  // Template fields: "text", "fontSize" (1 or more), "fontStyle", "alignment",
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Template fields: "text", "font" (a registered font's name), "fontSize" (1 or more), "fontStyle", "alignment",
   // "horizontalOverflow", "verticalOverflow", "supportRichText", "lineSpacing"
   // and the graphic's.
   template <class B>
   static void DescribeFields(B& b) {
     b.Setter("text", &Text::SetText);
+    b.template Checked<std::string>("font", [](Text& t, const std::string& name) {
+      auto font = FindFont(name);
+      if (!font) return false;
+      t.SetFont(std::move(font));
+      return true;
+    });
     b.template Checked<int>("fontSize", [](Text& t, int size) {
       if (size < 1) return false;
       t.SetFontSize(size);
@@ -104,8 +125,15 @@ class Text : public Graphic {
   }
 
  private:
+  const std::shared_ptr<Font>& usedFont() const { return font_ ? font_ : defaultFont(); }
+  TextGenerationSettings Settings(Vector2 extents, bool wrap) const;
+
   std::string text_;
   std::shared_ptr<Font> font_;
+  TextGenerator mesh_;
+  // One generator per preferred size, so that each keeps its last result.
+  mutable TextGenerator widthSizing_, heightSizing_;
+  int rebuiltToken_ = 0;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   int fontSize_ = 14;
   FontStyle fontStyle_ = FontStyle::Normal;

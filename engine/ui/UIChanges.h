@@ -11,8 +11,13 @@ namespace engine::ui_changes {
 inline std::uint64_t structureCount = 1;  // components enabled, disabled, added or removed
 inline std::uint64_t layoutCount = 1;     // sizes, anchors, layout settings, preferred sizes
 inline std::uint64_t graphicCount = 1;    // colours, pictures, fills, group alphas
+inline std::uint64_t meshCount = 1;       // those of them that only ask a graphic for its mesh again
 
 inline void GraphicChanged() { ++graphicCount; }
+inline void MeshChanged() {
+  ++graphicCount;
+  ++meshCount;
+}
 inline void LayoutChanged() {
   ++layoutCount;
   ++graphicCount;

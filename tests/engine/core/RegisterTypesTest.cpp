@@ -13,9 +13,17 @@ using namespace engine;
 // The engine is a static library: a class only templates name is present
 // because the layer's registration reaches its file.
 TEST(RegisterTypes, EveryEngineComponentClassIsKnownByName) {
-  for (const char* name : {"Animator", "ArmatureComponent", "AudioSource", "BoxCollider2D", "CircleCollider2D",
-                           "Rigidbody2D", "Camera", "FollowCamera", "MeshRenderer", "ParticleSystem", "SpriteRenderer",
-                           "Joystick", "CanvasGroup", "Image", "RawImage", "Text"}) {
+  for (const char* name : {"Animator",         "ArmatureComponent",
+                           "AudioSource",      "BoxCollider2D",
+                           "CircleCollider2D", "Rigidbody2D",
+                           "Camera",           "FollowCamera",
+                           "MeshRenderer",     "ParticleSystem",
+                           "SpriteRenderer",   "Joystick",
+                           "CanvasGroup",      "Image",
+                           "RawImage",         "Text",
+                           "Button",           "Toggle",
+                           "ToggleGroup",      "Dropdown",
+                           "EventTrigger"}) {
     SCOPED_TRACE(name);
     const TypeInfo* info = TypeRegistry::Find(std::string(name));
     ASSERT_NE(info, nullptr);

@@ -39,6 +39,32 @@ TEST(Input, TapWithinOneFrameIsSeenAsBeganThenEnded) {
   EXPECT_EQ(Input::FindPointer(0)->phase, PointerPhase::Ended);
 }
 
+TEST(Input, MouseHoverFollowsMovesAndTheHeldButtonAndWheelTurnsSumPerFrame) {
+  auto script = ScriptedInput::Install();
+  Input::Poll();
+  EXPECT_FALSE(Input::mousePresent());
+  script->MouseMove({100, 50});
+  script->MouseWheel({0, 1});
+  script->MouseWheel({0, 2});
+  Input::Poll();
+  EXPECT_TRUE(Input::mousePresent());
+  EXPECT_EQ(Input::mousePosition(), (Vector2{100, 50}));
+  EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 3}));
+  EXPECT_EQ(Input::pointerCount(), 0);  // hovering is no touch
+  Input::Poll();
+  EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 0}));
+  EXPECT_EQ(Input::mousePosition(), (Vector2{100, 50}));
+  // The held button is a pointer, and moves the mouse with it.
+  script->PointerDown(kMousePointerId, {120, 60});
+  script->PointerMove(kMousePointerId, {130, 70});
+  Input::Poll();
+  EXPECT_EQ(Input::mousePosition(), (Vector2{130, 70}));
+  ASSERT_NE(Input::FindPointer(kMousePointerId), nullptr);
+  script->MouseLeave();
+  Input::Poll();
+  EXPECT_FALSE(Input::mousePresent());
+}
+
 TEST(Input, KeysHeldPressedAndReleased) {
   auto script = ScriptedInput::Install();
   script->KeyDown(KeyCode::Q);

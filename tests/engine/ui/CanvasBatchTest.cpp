@@ -262,7 +262,7 @@ TEST(CanvasBatches, ADerivedTextsMeshAndPreferredSizeReachBatchesAndLayout) {
   EXPECT_EQ(canvas->vertices().size(), 4u);
   EXPECT_TRUE(canvas->raycastTargets().empty());  // texts let touches through
 
-  // The plain text's own mesh is empty until the generator fills it.
+  // A plain text without a font draws nothing.
   auto* plain = Element("Plain", Root(canvas))->gameObject()->AddComponent<Text>();
   plain->SetText("Wave 3");
   Canvas::UpdateCanvases();
@@ -274,9 +274,11 @@ TEST(CanvasBatches, ADerivedTextsMeshAndPreferredSizeReachBatchesAndLayout) {
   Canvas::UpdateCanvases();
   EXPECT_EQ(canvas->layoutCount(), layouts);
   EXPECT_EQ(canvas->rebuildCount(), rebuilds + 1);
+  // Where a layout reads it, only a new size lays out again: this one keeps its size.
   label->SetText("13/20");
   Canvas::UpdateCanvases();
-  EXPECT_EQ(canvas->layoutCount(), layouts + 1);
+  EXPECT_EQ(canvas->layoutCount(), layouts);
+  EXPECT_EQ(canvas->rebuildCount(), rebuilds + 2);
 }
 
 // A world-space canvas at (100, 50) seen by a camera at (95, 48) with half

@@ -5,12 +5,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/Joystick.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 using namespace engine;
+using uitest::Element;
+using uitest::OverlayCanvas;
+using uitest::Root;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Reads the stick in Update, as the player's movement does.
@@ -20,11 +27,24 @@ class StickReader : public Component {
   Vector2 seen{-9, -9};
 };
 
+// A stick over the canvas's area between the anchors given (a clear image is
+// its hit area) on a 1136 x 640 screen, where canvas units are pixels.
 struct Rig {
+  explicit Rig(Vector2 anchorMin = {0, 0}, Vector2 anchorMax = {1, 1}) {
+    RectTransform* area = Element("Joystick", Root(canvas));
+    area->SetAnchors(anchorMin, anchorMax);
+    area->SetSizeDelta({0, 0});
+    area->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0});
+    stick = area->gameObject()->AddComponent<Joystick>();
+    reader = area->gameObject()->AddComponent<StickReader>();
+    go = area->gameObject();
+    Engine::Step(kFrame);  // drawn once: its hit area is known
+  }
   std::shared_ptr<ScriptedInput> script = ScriptedInput::Install();
-  GameObject* go = GameObject::Create("Joystick");
-  Joystick* stick = go->AddComponent<Joystick>();
-  StickReader* reader = go->AddComponent<StickReader>();
+  Canvas* canvas = OverlayCanvas();
+  GameObject* go = nullptr;
+  Joystick* stick = nullptr;
+  StickReader* reader = nullptr;
 };
 
 TEST(Joystick, DragGivesOffsetOverBaseSizeTimesTwoAndAHalf) {
@@ -44,6 +64,9 @@ TEST(Joystick, DragGivesOffsetOverBaseSizeTimesTwoAndAHalf) {
     EXPECT_EQ(r.stick->model().basePosition(), (Vector2{400, 300}));
     EXPECT_EQ(r.stick->model().baseAlpha(), 1.0f);
     EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+    r.script->PointerMove(7, {402, 301});  // under the drag threshold: the stick follows at once
+    Engine::Step(kFrame);
+    EXPECT_EQ(r.reader->seen, (Vector2{c.negateX ? -0.025f : 0.025f, c.negateY ? -0.0125f : 0.0125f}));
     r.script->PointerMove(7, {480, 340});  // (80, 40) / 200 x 2.5
     Engine::Step(kFrame);
     EXPECT_EQ(r.reader->seen, c.expected);
@@ -53,14 +76,13 @@ TEST(Joystick, DragGivesOffsetOverBaseSizeTimesTwoAndAHalf) {
     EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));  // the same frame's Update already sees the release
     EXPECT_EQ(r.stick->model().baseAlpha(), 0.0f);
     EXPECT_EQ(r.stick->pointerId(), -1);
-    Destroy(r.go);
+    Destroy(r.canvas->gameObject());
     Engine::Step(kFrame);
   }
 }
 
-TEST(Joystick, OnlyATouchInsideItsAreaTakesTheStick) {
-  Rig r;
-  r.stick->SetArea({0, 0, 640, 720});  // left half of a 1280 x 720 screen
+TEST(Joystick, OnlyATouchOnItsAreaTakesTheStick) {
+  Rig r({0, 0}, {0.5f, 1});  // the left half of the screen
   r.script->PointerDown(1, {900, 300});
   r.script->PointerMove(1, {1000, 300});
   Engine::Step(kFrame);
@@ -74,9 +96,40 @@ TEST(Joystick, OnlyATouchInsideItsAreaTakesTheStick) {
   r.script->PointerMove(2, {100, 60});
   Engine::Step(kFrame);
   EXPECT_EQ(r.reader->seen, (Vector2{0, -0.5f}));
+  r.script->PointerMove(2, {900, 60});  // dragging off the area keeps the stick
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{10, -0.5f}));
   r.script->PointerUp(1);  // the other finger leaving changes nothing
   Engine::Step(kFrame);
-  EXPECT_EQ(r.reader->seen, (Vector2{0, -0.5f}));
+  EXPECT_EQ(r.reader->seen, (Vector2{10, -0.5f}));
+}
+
+TEST(Joystick, APressOnAControlOverTheStickNeverMovesThePlayer) {
+  Rig r;
+  RectTransform* pause = Element("Pause", Root(r.canvas), {100, 100});
+  pause->SetAnchors({1, 1}, {1, 1});
+  pause->SetAnchoredPosition({-60, -60});  // centred at (1076, 580)
+  pause->gameObject()->AddComponent<Image>();
+  int clicks = 0;
+  pause->gameObject()->AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+  Engine::Step(kFrame);
+  r.script->PointerDown(3, {1076, 580});
+  Engine::Step(kFrame);
+  r.script->PointerMove(3, {900, 400});
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.stick->pointerId(), -1);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+  EXPECT_EQ(r.stick->model().baseAlpha(), 0.0f);
+  r.script->PointerUp(3);
+  Engine::Step(kFrame);
+  EXPECT_EQ(r.reader->seen, (Vector2{0, 0}));
+  // A tap on the control clicks it; the stick still never moves.
+  r.script->PointerDown(4, {1070, 575});
+  Engine::Step(kFrame);
+  r.script->PointerUp(4);
+  Engine::Step(kFrame);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(r.stick->pointerId(), -1);
 }
 
 TEST(Joystick, DisablingWhileHeldGivesZero) {
