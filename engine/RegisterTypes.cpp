@@ -6,6 +6,7 @@ namespace engine {
 void RegisterAnimatorTypes();
 void RegisterArmatureComponentTypes();
 void RegisterAudioSourceTypes();
+void RegisterMixerTypes();
 void RegisterAssertTypes();
 void RegisterLayersTypes();
 void RegisterMessageQueueTypes();
@@ -54,6 +55,7 @@ void RegisterTypes() {
     RegisterAnimatorTypes();
     RegisterArmatureComponentTypes();
     RegisterAudioSourceTypes();
+    RegisterMixerTypes();
     RegisterAssertTypes();
     RegisterLayersTypes();
     RegisterMessageQueueTypes();
