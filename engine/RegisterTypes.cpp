@@ -12,6 +12,8 @@ void RegisterLayersTypes();
 void RegisterMessageQueueTypes();
 void RegisterTemplateTypes();
 void RegisterWorldTypes();
+void RegisterGamepadTypes();
+void RegisterHoverWheelTypes();
 void RegisterInputTypes();
 void RegisterJoystickTypes();
 void RegisterAtomicFileTypes();
@@ -61,6 +63,8 @@ void RegisterTypes() {
     RegisterMessageQueueTypes();
     RegisterTemplateTypes();
     RegisterWorldTypes();
+    RegisterGamepadTypes();
+    RegisterHoverWheelTypes();
     RegisterInputTypes();
     RegisterJoystickTypes();
     RegisterAtomicFileTypes();

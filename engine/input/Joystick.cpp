@@ -3,6 +3,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -22,8 +23,10 @@ Vector2 Joystick::InputVector() { return S().input; }
 Vector2 Joystick::KeyboardVector() {
   auto held = [](KeyCode arrow, KeyCode letter) { return Input::GetKey(arrow) || Input::GetKey(letter); };
   auto axis = [](bool plus, bool minus) { return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f); };
-  return {axis(held(KeyCode::RightArrow, KeyCode::D), held(KeyCode::LeftArrow, KeyCode::A)),
-          axis(held(KeyCode::UpArrow, KeyCode::W), held(KeyCode::DownArrow, KeyCode::S))};
+  const Vector2 keys{axis(held(KeyCode::RightArrow, KeyCode::D), held(KeyCode::LeftArrow, KeyCode::A)),
+                     axis(held(KeyCode::UpArrow, KeyCode::W), held(KeyCode::DownArrow, KeyCode::S))};
+  // Held keys win over a gamepad pushed at the same time.
+  return keys.x != 0.0f || keys.y != 0.0f ? keys : Gamepad::Direction();
 }
 
 void Joystick::ProcessInput() {
