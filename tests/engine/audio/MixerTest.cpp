@@ -9,6 +9,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
 #include "support/Fixtures.h"
@@ -272,6 +273,20 @@ TEST_F(MixerSourceTest, WithoutADeviceNothingIsDecoded) {
   mixer.SetActive(true);
   source->Play();
   EXPECT_TRUE(beep->samplesLoaded());
+}
+
+TEST_F(MixerSourceTest, AWaveThatIsNotSixteenBitPcmIsSilenceNamedInTheLog) {
+  Resources::SetRoot(TestFixtureDir() + "/assets");
+  LogCapture log;
+  GameObject* go = GameObject::Create("Speaker");
+  auto* source = go->AddComponent<AudioSource>();
+  source->SetClip(AudioClip::Load("sounds/Crunchy"));
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  auto out = MixFrames(mixer, 1);
+  EXPECT_EQ(out[0], 0.0f);
+  EXPECT_EQ(mixer.voiceCount(), 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "sounds/Crunchy.wav"));
 }
 
 }  // namespace
