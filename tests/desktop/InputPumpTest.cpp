@@ -214,6 +214,8 @@ class VirtualPadTest : public InputPumpTest {
  protected:
   void SetUp() override {
     InputPumpTest::SetUp();
+    Frames(1);  // a pad plugged into the machine is no part of the test
+    othersPlugged = pump->controllerCount();
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -234,11 +236,12 @@ class VirtualPadTest : public InputPumpTest {
     SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
   }
   int index = -1;
+  int othersPlugged = 0;
   SDL_Joystick* joystick = nullptr;
 };
 
 TEST_F(VirtualPadTest, TheStickOrDPadWalksAtFullSpeedPastTheDeadZone) {
-  ASSERT_EQ(pump->controllerCount(), 1);
+  ASSERT_EQ(pump->controllerCount(), othersPlugged + 1);
   struct Case {
     const char* what;
     Sint16 x, y;
@@ -291,7 +294,7 @@ TEST_F(VirtualPadTest, StartAndBActAsEscapeAndUnpluggingLetsGo) {
   const float x = At().x;
   Frames(10);
   EXPECT_EQ(At().x, x);
-  EXPECT_EQ(pump->controllerCount(), 0);
+  EXPECT_EQ(pump->controllerCount(), othersPlugged);
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 }
 
