@@ -6,11 +6,13 @@ namespace engine {
 void RegisterAnimatorTypes();
 void RegisterArmatureComponentTypes();
 void RegisterAudioSourceTypes();
+void RegisterMixerTypes();
 void RegisterAssertTypes();
 void RegisterLayersTypes();
 void RegisterMessageQueueTypes();
 void RegisterTemplateTypes();
 void RegisterWorldTypes();
+void RegisterGamepadTypes();
 void RegisterInputTypes();
 void RegisterJoystickTypes();
 void RegisterAtomicFileTypes();
@@ -59,11 +61,13 @@ void RegisterTypes() {
     RegisterAnimatorTypes();
     RegisterArmatureComponentTypes();
     RegisterAudioSourceTypes();
+    RegisterMixerTypes();
     RegisterAssertTypes();
     RegisterLayersTypes();
     RegisterMessageQueueTypes();
     RegisterTemplateTypes();
     RegisterWorldTypes();
+    RegisterGamepadTypes();
     RegisterInputTypes();
     RegisterJoystickTypes();
     RegisterAtomicFileTypes();

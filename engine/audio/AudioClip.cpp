@@ -37,6 +37,20 @@ AudioClip::AudioClip(std::string name, float length) : name_(std::move(name)), l
   }
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int sampleRate, int channels,
+                                                  std::vector<int16_t> samples) {
+  channels = std::max(1, channels);
+  sampleRate = std::max(1, sampleRate);
+  samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
+  const float length = static_cast<float>(static_cast<double>(samples.size()) / channels / sampleRate);
+  auto clip = std::make_shared<AudioClip>(std::move(name), length);
+  clip->channels_ = channels;
+  clip->sampleRate_ = sampleRate;
+  clip->samples_ = std::move(samples);
+  clip->samplesLoaded_ = true;
+  return clip;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   return Resources::LoadAsset<AudioClip>(path, [](std::string_view p) -> std::shared_ptr<AudioClip> {
     std::error_code ec;

@@ -30,6 +30,10 @@ class AudioClip {
     return std::make_shared<AudioClip>(std::move(name), length);
   }
 
+  // A clip over samples made in code (interleaved, `channels` per frame).
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, int sampleRate, int channels,
+                                                std::vector<int16_t> samples);
+
   // The clip at "<path>.wav", else the descriptor "<path>.json", shared by
   // every caller; null after one log line naming the file and the field.
   static std::shared_ptr<AudioClip> Load(std::string_view path);

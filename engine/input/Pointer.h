@@ -6,8 +6,9 @@ namespace engine {
 
 enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
-// The pointer id the window backend gives the held left mouse button.
-inline constexpr int kMousePointerId = -1;
+// The pointer id the window backend gives the held left mouse button: the
+// first pointer, as a first finger would be.
+inline constexpr int kMousePointerId = 0;
 
 // One finger (or the mouse) in screen pixels, origin at the lower left.
 struct Pointer {

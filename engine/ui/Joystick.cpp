@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
@@ -25,8 +26,10 @@ Vector2 Joystick::InputVector() { return HeldSticks() > 0 ? Shared() : KeyboardV
 Vector2 Joystick::KeyboardVector() {
   auto held = [](KeyCode arrow, KeyCode letter) { return Input::GetKey(arrow) || Input::GetKey(letter); };
   auto axis = [](bool plus, bool minus) { return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f); };
-  return {axis(held(KeyCode::RightArrow, KeyCode::D), held(KeyCode::LeftArrow, KeyCode::A)),
-          axis(held(KeyCode::UpArrow, KeyCode::W), held(KeyCode::DownArrow, KeyCode::S))};
+  const Vector2 keys{axis(held(KeyCode::RightArrow, KeyCode::D), held(KeyCode::LeftArrow, KeyCode::A)),
+                     axis(held(KeyCode::UpArrow, KeyCode::W), held(KeyCode::DownArrow, KeyCode::S))};
+  // Held keys win over a gamepad pushed at the same time.
+  return keys.x != 0.0f || keys.y != 0.0f ? keys : Gamepad::Direction();
 }
 
 Vector2 Joystick::ToCanvas(Vector2 screen) const {

@@ -15,13 +15,15 @@ namespace engine {
 // (see JoystickModel) from the first move on; lifting the finger gives
 // (0, 0) in that same frame and hides the base. While no finger holds a
 // stick, the held arrow keys or WASD set the vector instead (a desktop
-// addition): each axis -1, 0 or 1. Read by game code through the one static
+// addition): each axis -1, 0 or 1; with no such key held, a gamepad's
+// direction (see Gamepad) does. Read by game code through the one static
 // vector.
 class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
   // (0, 0) while no finger is on a joystick and no arrow or WASD key is held.
   static Vector2 InputVector();
-  // The held keys as a vector: right/D and left/A on x, up/W and down/S on y.
+  // The held keys as a vector: right/D and left/A on x, up/W and down/S on y;
+  // without any, the gamepads' unit direction or (0, 0).
   static Vector2 KeyboardVector();
 
   JoystickModel::Settings& settings() { return model_.settings(); }

@@ -100,17 +100,17 @@ TEST(EventSystemOrder, ATouchGivesEnterDownUpClickExitToTheHandlersAboveTheHit) 
   // The hit lands on the icon, which has no handlers: the card above gets them.
   p.Box("Icon", card->transform(), {}, {50, 50});
   p.Frame();
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_EQ(Journal(), (Lines{"Card.enter", "Card.down", "Card.up", "Card.click", "Card.exit"}));
 
   // A release off the pressed object gives up and no click (the card, a
   // drag handler too, was dragged off).
   Journal().clear();
-  p.script->PointerDown(0, kCentre);
+  p.script->PointerDown(5, kCentre);
   p.Frame();
-  p.script->PointerMove(0, kCentre + Vector2{3, 200});
+  p.script->PointerMove(5, kCentre + Vector2{3, 200});
   p.Frame();
-  p.script->PointerUp(0);
+  p.script->PointerUp(5);
   p.Frame();
   EXPECT_EQ(Journal(),
             (Lines{"Card.enter", "Card.down", "Card.exit", "Card.beginDrag", "Card.drag", "Card.up", "Card.endDrag"}));
@@ -120,12 +120,12 @@ TEST(EventSystemOrder, ACanceledTouchGivesUpAndExitButNoClick) {
   Page p;
   p.Box("Card", nullptr)->AddComponent<Recorder>();
   p.Frame();
-  p.script->PointerDown(0, kCentre);
+  p.script->PointerDown(5, kCentre);
   p.Frame();
-  p.script->PointerCancel(0);
+  p.script->PointerCancel(5);
   p.Frame();
   EXPECT_EQ(Journal(), (Lines{"Card.enter", "Card.down", "Card.up", "Card.exit"}));
-  EXPECT_FALSE(EventSystem::IsPointerOverInterface(0));
+  EXPECT_FALSE(EventSystem::IsPointerOverInterface(5));
 }
 
 TEST(EventSystemOrder, TheMouseEntersOnHoverAndStaysAfterItsClick) {
@@ -193,7 +193,7 @@ TEST(EventSystemOrder, EventsRunWhileTheGameIsPaused) {
   p.Box("Resume", nullptr)->AddComponent<Recorder>();
   Time::SetTimeScale(0.0f);
   p.Frame();
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_EQ(Journal(), (Lines{"Resume.enter", "Resume.down", "Resume.up", "Resume.click", "Resume.exit"}));
 }
 
@@ -208,7 +208,7 @@ TEST(EventSystemFaults, HandlersThatDestroyOrMoveObjectsMidDispatch) {
     };
     card->AddComponent<Recorder>();
     p.Frame();
-    p.Tap(0, kCentre);
+    p.Tap(5, kCentre);
     EXPECT_EQ(Journal(), (Lines{"Card.enter", "Card.enter", "Card.down"}));
   }
   ResetForTests();
@@ -224,9 +224,9 @@ TEST(EventSystemFaults, HandlersThatDestroyOrMoveObjectsMidDispatch) {
       if (e == "down") card->transform()->SetParent(elsewhere->transform(), false);
     };
     p.Frame();
-    p.script->PointerDown(0, kCentre);
+    p.script->PointerDown(5, kCentre);
     p.Frame();
-    p.script->PointerUp(0);
+    p.script->PointerUp(5);
     p.Frame();
     EXPECT_EQ(Journal(), (Lines{"Card.enter", "Holder.enter", "Card.down", "Card.up", "Card.exit", "Holder.exit"}));
   }
@@ -248,7 +248,7 @@ TEST(EventSystemFaults, HandlersThatDestroyOrMoveObjectsMidDispatch) {
     });
     removed = button->onClick().AddListener([] { Journal().push_back("removed"); });
     p.Frame();
-    p.Tap(0, kCentre);
+    p.Tap(5, kCentre);
     EXPECT_EQ(Journal(), (Lines{"first", "second"}));
   }
 }

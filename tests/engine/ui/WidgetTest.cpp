@@ -75,19 +75,19 @@ TEST(Button, SceneBoundCallsRunBeforeCodeListenersAndABadOneIsLoggedAndLeftOut) 
   auto* button = page->transform()->Find("PauseButton")->gameObject()->GetComponent<Button>();
   button->onClick().AddListener([] { Journal().push_back("code"); });
   p.Frame();
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_EQ(Journal(), (Lines{"GamePause(true)", "Note(after)", "code"}));
 
   // The copy's calls reach the copy's page, and a destroyed target is skipped.
   Destroy(page->transform()->Find("Pause")->gameObject());
   p.Frame();
   Journal().clear();
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_EQ(Journal(), (Lines{"code"}));
 
   Journal().clear();
   button->SetInteractable(false);
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_TRUE(Journal().empty());
 }
 
@@ -118,19 +118,19 @@ struct Group {
 TEST(Toggle, OneOnSwitchesTheOthersOffAndTheLastOnStaysOn) {
   Group g;
   EXPECT_EQ(g.States(), (std::vector<bool>{true, false, false}));
-  g.p.Tap(0, g.At(1));
+  g.p.Tap(5, g.At(1));
   EXPECT_EQ(g.States(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(Journal(), (Lines{"A.off", "B.on"}));
   EXPECT_FALSE(g.toggles[0]->graphic()->enabled());
   EXPECT_TRUE(g.toggles[1]->graphic()->enabled());
   // A click on the one that is on keeps it on, with no notification.
   Journal().clear();
-  g.p.Tap(0, g.At(1));
+  g.p.Tap(5, g.At(1));
   EXPECT_EQ(g.States(), (std::vector<bool>{false, true, false}));
   EXPECT_TRUE(Journal().empty());
   // Allowed, it goes off.
   g.group->SetAllowSwitchOff(true);
-  g.p.Tap(0, g.At(1));
+  g.p.Tap(5, g.At(1));
   EXPECT_EQ(g.States(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(Journal(), (Lines{"B.off"}));
 }
@@ -215,7 +215,7 @@ TEST(Dropdown, TheValueSetterNotifiesOnlyOnChangeAndWithoutNotifyNever) {
 
 TEST(Dropdown, TheListOpensOverABlockerAndATouchOnAnItemChoosesIt) {
   Menu m(3);
-  m.p.Tap(0, kCentre);
+  m.p.Tap(5, kCentre);
   ASSERT_TRUE(m.dropdown->IsExpanded());
   // The blocker covers the screen under the list, both last in the canvas.
   Transform* root = m.p.canvas->transform();
@@ -229,7 +229,7 @@ TEST(Dropdown, TheListOpensOverABlockerAndATouchOnAnItemChoosesIt) {
   ASSERT_EQ(content->childCount(), 3);
   EXPECT_EQ(content->GetChild(2)->Find("Label")->gameObject()->GetComponent<Text>()->text(), "Danger 2");
 
-  m.p.Tap(0, m.ItemCentre(2));
+  m.p.Tap(5, m.ItemCentre(2));
   EXPECT_FALSE(m.dropdown->IsExpanded());
   EXPECT_EQ(m.dropdown->value(), 2);
   EXPECT_EQ(Journal(), (Lines{"changed 2 showing Danger 2"}));
@@ -237,9 +237,9 @@ TEST(Dropdown, TheListOpensOverABlockerAndATouchOnAnItemChoosesIt) {
   // A touch on the blocker closes the list and changes nothing.
   Journal().clear();
   m.p.Frame();
-  m.p.Tap(0, kCentre);
+  m.p.Tap(5, kCentre);
   ASSERT_TRUE(m.dropdown->IsExpanded());
-  m.p.Tap(0, {100, 600});
+  m.p.Tap(5, {100, 600});
   EXPECT_FALSE(m.dropdown->IsExpanded());
   EXPECT_EQ(m.dropdown->value(), 2);
   EXPECT_TRUE(Journal().empty());
@@ -247,7 +247,7 @@ TEST(Dropdown, TheListOpensOverABlockerAndATouchOnAnItemChoosesIt) {
 
 TEST(Dropdown, AListTallerThanTheCanvasIsCutToItAndScrollsInAClip) {
   Menu m(40);  // 1600 units of items on a 640-tall canvas
-  m.p.Tap(0, kCentre);
+  m.p.Tap(5, kCentre);
   ASSERT_TRUE(m.dropdown->IsExpanded());
   m.p.Frame();
   EXPECT_EQ(m.dropdown->list()->screenRect(), (Rect{468, 0, 200, 640}));
@@ -275,14 +275,14 @@ TEST(Dropdown, AListTallerThanTheCanvasIsCutToItAndScrollsInAClip) {
   m.p.script->MouseLeave();
   EXPECT_FLOAT_EQ(m.dropdown->listContent()->anchoredPosition().y, top + 1600 - 640);
   m.p.Frame();
-  m.p.Tap(0, {568, 620});
+  m.p.Tap(5, {568, 620});
   EXPECT_EQ(m.dropdown->value(), 24);
 }
 
 TEST(Dropdown, WithoutATemplateItLogsAndStaysClosed) {
   Menu m(3, false);
   LogCapture log;
-  m.p.Tap(0, kCentre);
+  m.p.Tap(5, kCentre);
   EXPECT_FALSE(m.dropdown->IsExpanded());
   EXPECT_TRUE(Logged(log, {"Difficulty", "template"}));
   EXPECT_EQ(m.dropdown->value(), 0);
@@ -318,11 +318,11 @@ TEST(Dropdown, ATemplateGivesOptionsTheListTemplateAndBoundCalls) {
   EXPECT_EQ(dropdown->value(), 1);
   EXPECT_EQ(dropdown->captionText()->text(), "Southern");
   p.Frame();
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   ASSERT_TRUE(dropdown->IsExpanded());
   // The item is its own content here: the list is the template's rectangle.
   EXPECT_EQ(dropdown->list()->screenRect(), (Rect{468, 180, 200, 120}));
-  p.Tap(0, {568, 200});
+  p.Tap(5, {568, 200});
   EXPECT_EQ(dropdown->value(), 2);
   EXPECT_EQ(Journal(), (Lines{"Chose(2)"}));
 }
@@ -357,7 +357,7 @@ TEST(EventTrigger, ATemplateGivesTypedEntriesWithSceneBoundCalls) {
   ASSERT_EQ(trigger->triggers().size(), 2u);
   trigger->triggers()[0].callback.AddListener([](PointerEventData&) { Journal().push_back("code"); });
   p.Frame();
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_EQ(Journal(), (Lines{"Note(down)", "code", "Note()"}));
 }
 
@@ -371,8 +371,8 @@ TEST(Toggle, ATemplateBindsTheStateToAScenePageMethod) {
                    "Templates/Options");
   EXPECT_TRUE(page->transform()->Find("Music")->gameObject()->GetComponent<Toggle>()->isOn());
   p.Frame();
-  p.Tap(0, kCentre);
-  p.Tap(0, kCentre);
+  p.Tap(5, kCentre);
+  p.Tap(5, kCentre);
   EXPECT_EQ(Journal(), (Lines{"GamePause(false)", "GamePause(true)"}));
 }
 
