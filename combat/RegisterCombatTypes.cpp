@@ -30,7 +30,6 @@ void RegisterStructureTypes();
 void RegisterTipManagerTypes();
 void RegisterUIGameFinishTypes();
 void RegisterUIPlayerBankTypes();
-void RegisterWeaponBaseTypes();
 void RegisterWeaponServiceDeliveryTypes();
 void RegisterEntityBirthTypes();
 void RegisterEntitySpawnerManagerTypes();
@@ -41,6 +40,12 @@ void RegisterHitBoxTypes();
 void RegisterHurtBoxTypes();
 void RegisterOnTriggerEventTypes();
 void RegisterUnitTypes();
+void RegisterMeleeWeaponTypes();
+void RegisterMeleeWeaponShootingBehaviorTypes();
+void RegisterRangeWeaponTypes();
+void RegisterRangedWeaponShootingBehaviorTypes();
+void RegisterWeaponBaseTypes();
+void RegisterWeaponShootingBehaviorTypes();
 
 void RegisterCombatTypes() {
   static const bool registered = [] {
@@ -71,7 +76,6 @@ void RegisterCombatTypes() {
     RegisterTipManagerTypes();
     RegisterUIGameFinishTypes();
     RegisterUIPlayerBankTypes();
-    RegisterWeaponBaseTypes();
     RegisterWeaponServiceDeliveryTypes();
     RegisterEntityBirthTypes();
     RegisterEntitySpawnerManagerTypes();
@@ -82,6 +86,12 @@ void RegisterCombatTypes() {
     RegisterHurtBoxTypes();
     RegisterOnTriggerEventTypes();
     RegisterUnitTypes();
+    RegisterMeleeWeaponTypes();
+    RegisterMeleeWeaponShootingBehaviorTypes();
+    RegisterRangeWeaponTypes();
+    RegisterRangedWeaponShootingBehaviorTypes();
+    RegisterWeaponBaseTypes();
+    RegisterWeaponShootingBehaviorTypes();
     // The bodies lower layers call through their hooks.
     GameManager::InstallHooks();
     return true;
