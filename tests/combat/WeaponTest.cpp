@@ -11,6 +11,7 @@
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/OnTriggerEvent.h"
+#include "combat/units/ProjectilesOnHit.h"
 #include "combat/weapons/MeleeWeapon.h"
 #include "combat/weapons/MeleeWeaponShootingBehavior.h"
 #include "combat/weapons/RangeWeapon.h"
@@ -31,6 +32,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/combat_effects/ProjectilesOnHitEffect.h"
+#include "run_model/content/GameData.h"
 #include "run_model/effects/GainStatEveryKilledEnemiesEffect.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
@@ -608,6 +611,87 @@ TEST_F(WeaponTest, BadCardDataDisablesOnlyThatWeaponWithALogLine) {
   EnemyAt(*fine, 100);
   EXPECT_TRUE(Attacks(*fine));
   Run(0.5f);  // the disabled ones are stepped without harm
+}
+
+TEST_F(WeaponTest, StatsLoadTheHitBoxAndAReloadMidWaveKeepsKillsAndCooldown) {
+  bladeStats.damage = 9;
+  bladeStats.accuracy = 0.8f;
+  bladeStats.critChance = 0.25f;
+  bladeStats.critDamage = 2.0f;
+  RangedWeaponStats onHitStats;
+  onHitStats.damage = 3;
+  ProjectilesOnHitEffect first, last;
+  first.value = 2;
+  last.value = 4;
+  last.AutoTargetEnemy = true;
+  last.weaponStats = &onHitStats;
+  blade.Effects = {&first, &last};
+  MeleeWeapon* w = Blade();
+  HitBox& hit = *w->Hitbox;
+  EXPECT_EQ(hit.Damage, 9);
+  EXPECT_FLOAT_EQ(hit.accuracy, 0.8f);
+  EXPECT_FLOAT_EQ(hit.Crit_chance, 0.25f);
+  EXPECT_FLOAT_EQ(hit.Crit_damage, 2.0f);
+  EXPECT_EQ(hit.Effects, blade.Effects);
+  EXPECT_EQ(hit.From.get(), w);
+  ASSERT_NE(hit.ProjectilesOnHit, nullptr);  // the last such effect wins
+  EXPECT_EQ(hit.ProjectilesOnHit->Number, 4);
+  EXPECT_TRUE(hit.ProjectilesOnHit->AutoTargetEnemy);
+  ASSERT_NE(hit.ProjectilesOnHit->WeaponData, nullptr);
+  EXPECT_EQ(hit.ProjectilesOnHit->WeaponData->damage, 3);
+  EXPECT_FLOAT_EQ(w->RangeCollider->radius(), 350.0f);
+
+  // Stats reloaded during the wave: the kills and the cooldown carry on.
+  w->OnKilledSomething(nullptr);
+  w->CurrentCooldown = 7.0f;
+  bladeStats.damage = 12;
+  blade.Effects.clear();
+  w->InitWeaponStats(false);
+  EXPECT_EQ(hit.Damage, 12);
+  EXPECT_EQ(hit.ProjectilesOnHit, nullptr);
+  EXPECT_EQ(w->NumberEnmiesKilledThisWave, 1);
+  EXPECT_FLOAT_EQ(w->CurrentCooldown, 7.0f);
+  // A new wave starts counting again with a full cooldown.
+  w->InitWeaponStats(true);
+  EXPECT_EQ(w->NumberEnmiesKilledThisWave, 0);
+  EXPECT_FLOAT_EQ(w->CurrentCooldown, 20.0f);
+}
+
+TEST_F(WeaponTest, TheCooldownPictureShowsAfterAShotUntilTenTicksAreLeft) {
+  gunStats.CustomOnCooldownSprite = "Sprites/Cooling";
+  const auto cooling = engine::Sprite::Load("Sprites/Cooling");
+  ASSERT_NE(cooling, nullptr);
+  RangeWeapon* w = Gun();
+  EnemyAt(*w, 100);
+  ASSERT_TRUE(Attacks(*w));
+  EXPECT_EQ(w->weaponSprite->sprite(), cooling);
+  w->SetShooting(false);  // the kick is over
+  w->CurrentCooldown = 12.5f;
+  w->OnFixedUpdate();  // 11.3 ticks left
+  EXPECT_EQ(w->weaponSprite->sprite(), cooling);
+  w->OnFixedUpdate();  // 10.1
+  EXPECT_EQ(w->weaponSprite->sprite(), cooling);
+  w->OnFixedUpdate();  // 8.9
+  EXPECT_EQ(w->weaponSprite->sprite(), gun.InGameSprite);
+}
+
+TEST_F(WeaponTest, AHigherTierCardOutlinesItsWeaponInTheTiersColour) {
+  GameData* data = GameData::Instance();
+  ASSERT_NE(data, nullptr);
+  const std::vector<engine::Color> before = data->LevelTextColors;
+  const engine::Color tiers[] = {{0.1f, 0.2f, 0.3f, 0.5f}, {0.4f, 0.5f, 0.6f, 0.5f}, {0.7f, 0.8f, 0.9f, 0.5f}};
+  data->LevelTextColors.assign(std::begin(tiers), std::end(tiers));
+  struct Case {
+    int level;
+    engine::Color outline;
+  };
+  const Case cases[] = {{1, engine::Color::black()}, {2, tiers[1].WithAlpha(1)}, {3, tiers[2].WithAlpha(1)}};
+  for (const Case& c : cases) {
+    gun.WeaponLevel = c.level;
+    RangeWeapon* w = Gun();
+    EXPECT_EQ(w->weaponSprite->material().GetColor("_lineColor"), c.outline) << c.level;
+  }
+  data->LevelTextColors = before;
 }
 
 }  // namespace
