@@ -465,6 +465,19 @@ TEST_F(WeaponTest, AThrustReachesMaxRangeWithItsHitBoxOnUntilTheReturn) {
   }
 }
 
+TEST_F(WeaponTest, EachStrikeHurtsAUnitItPassesOverOnce) {
+  bladeStats.damage = 3;
+  bladeStats.critChance = 0.0f;
+  MeleeWeapon* w = Blade();
+  TestEnemy* enemy = EnemyAt(*w, 130);
+  const int health = enemy->CurrentStats.health;
+  for (int strike = 1; strike <= 2; ++strike) {
+    ASSERT_TRUE(Attacks(*w));
+    for (int frame = 0; frame < 120 && w->IsShooting(); ++frame) engine::Engine::Step(kFrame);
+    EXPECT_EQ(enemy->CurrentStats.health, health - 3 * strike) << "strike " << strike;
+  }
+}
+
 TEST_F(WeaponTest, ASweepSpansItsDistanceClampedAndStrikesThreeQuartersOfIt) {
   bladeStats.maxRange = 300;
   blade.AttackType = AttackType::SWEEP;
