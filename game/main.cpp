@@ -1,9 +1,9 @@
 // The game. Until there is a window, it plays one run of the shipped
 // catalogue on its own and prints what happened, one JSON object per line:
 // a line when each wave starts and ends (with what the spawner made, the
-// player's health and each weapon's kills and projectiles), and a summary line last. With
-// --headless the frames (1/60 s each) run as fast as they can; without, they
-// are paced in real time. A match that cannot start (no scene, no player, no
+// player's health and each weapon's kills and projectiles), and a summary
+// line last. With --headless the frames (1/60 s each) run as fast as they
+// can; without, they are paced in real time. A match that cannot start (no scene, no player, no
 // wave list) ends with an error line and exit code 1; a bad argument is a
 // usage error, exit code 2.
 #include <charconv>

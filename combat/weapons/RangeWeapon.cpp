@@ -7,8 +7,6 @@
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/weapons/RangedWeaponStats.h"
 
-void RangeWeapon::WeaponEnable(WeaponCard* card) { WeaponBase::WeaponEnable(card); }
-
 void RangeWeapon::InitWeaponStats(bool at_wave_begin) {
   RangedStats = nullptr;
   const ::WeaponStats* base = WeaponStats ? WeaponStats->Stats : nullptr;

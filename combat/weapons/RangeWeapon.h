@@ -11,7 +11,6 @@ class RangeWeapon : public WeaponBase {
   // This wave's stats seen as ranged stats; null when they are of another kind.
   RangedWeaponStats* RangedStats = nullptr;
 
-  void WeaponEnable(WeaponCard* card) override;
   void InitWeaponStats(bool at_wave_begin) override;
   // Kills by a projectile this weapon fired count for it when its card has effects.
   void OnProjectileShot(Projectile* projectile);

@@ -16,7 +16,6 @@ class ParticleSystem;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
-class Entity;
 class HitBox;
 class OnTriggerEvent;
 class RangedWeaponStats;
