@@ -21,6 +21,7 @@
 #include "combat/units/OnTriggerEvent.h"
 #include "combat/weapons/MeleeWeapon.h"
 #include "combat/weapons/RangeWeapon.h"
+#include "combat/weapons/WeaponShootingBehavior.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -844,6 +845,18 @@ TEST_F(PlayerTest, TheShippedPlayerLoadsWithoutFaultsAndTheShippedWallsHoldIt) {
   EXPECT_EQ(HintRange(), 0.0f);
   EXPECT_FALSE(p.HpRegenSounds.empty() || p.StepSounds.empty() || p.AlienSounds.empty());
   EXPECT_EQ(p.CurrentWeapons.size(), RunData::Weapons.size());
+  // The starting pistol: a ranged copy carrying its template's parts, dressed from its card.
+  ASSERT_FALSE(p.CurrentWeapons.empty());
+  auto* pistol = dynamic_cast<RangeWeapon*>(p.CurrentWeapons[0].get());
+  ASSERT_NE(pistol, nullptr);
+  ASSERT_NE(pistol->RangedStats, nullptr);
+  ASSERT_TRUE(pistol->weaponSprite && pistol->Hitbox && pistol->ShootingBehavior && pistol->RangeCollider);
+  EXPECT_EQ(pistol->weaponSprite->sprite(), pistol->WeaponStats->InGameSprite);
+  EXPECT_NE(pistol->weaponSprite->sprite(), nullptr);
+  EXPECT_EQ(pistol->Hitbox->From.get(), pistol);
+  EXPECT_EQ(pistol->WeaponMuzzleParticles.size(), 2u);
+  EXPECT_FLOAT_EQ(pistol->RangeCollider->radius(), static_cast<float>(pistol->RangedStats->maxRange + 200));
+  EXPECT_EQ(pistol->transform()->localPosition(), (Vector3{0, -30, 0}));  // one weapon: below the player
   input->KeyDown(KeyCode::UpArrow);
   StepSeconds(3.0f);  // 1350 units up; the arena's half-height is 600
   EXPECT_TRUE(p.GetAnimator()->IsInState("Run"));
