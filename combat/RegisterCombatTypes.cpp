@@ -33,7 +33,6 @@ void RegisterStructureTypes();
 void RegisterTipManagerTypes();
 void RegisterUIGameFinishTypes();
 void RegisterUIPlayerBankTypes();
-void RegisterWeaponBaseTypes();
 void RegisterWeaponServiceDeliveryTypes();
 void RegisterEntityBirthTypes();
 void RegisterEntitySpawnerManagerTypes();
@@ -44,6 +43,12 @@ void RegisterHitBoxTypes();
 void RegisterHurtBoxTypes();
 void RegisterOnTriggerEventTypes();
 void RegisterUnitTypes();
+void RegisterMeleeWeaponTypes();
+void RegisterMeleeWeaponShootingBehaviorTypes();
+void RegisterRangeWeaponTypes();
+void RegisterRangedWeaponShootingBehaviorTypes();
+void RegisterWeaponBaseTypes();
+void RegisterWeaponShootingBehaviorTypes();
 
 void RegisterCombatTypes() {
   static const bool registered = [] {
@@ -77,7 +82,6 @@ void RegisterCombatTypes() {
     RegisterTipManagerTypes();
     RegisterUIGameFinishTypes();
     RegisterUIPlayerBankTypes();
-    RegisterWeaponBaseTypes();
     RegisterWeaponServiceDeliveryTypes();
     RegisterEntityBirthTypes();
     RegisterEntitySpawnerManagerTypes();
@@ -88,6 +92,12 @@ void RegisterCombatTypes() {
     RegisterHurtBoxTypes();
     RegisterOnTriggerEventTypes();
     RegisterUnitTypes();
+    RegisterMeleeWeaponTypes();
+    RegisterMeleeWeaponShootingBehaviorTypes();
+    RegisterRangeWeaponTypes();
+    RegisterRangedWeaponShootingBehaviorTypes();
+    RegisterWeaponBaseTypes();
+    RegisterWeaponShootingBehaviorTypes();
     // The bodies lower layers call through their hooks.
     GameManager::InstallHooks();
     return true;

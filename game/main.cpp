@@ -1,9 +1,9 @@
 // The game. Until there is a window, it plays one run of the shipped
 // catalogue on its own and prints what happened, one JSON object per line:
-// a line when each wave starts and ends (with what the spawner made and the
-// player's health), and a summary line last. With
-// --headless the frames (1/60 s each) run as fast as they can; without, they
-// are paced in real time. A match that cannot start (no scene, no player, no
+// a line when each wave starts and ends (with what the spawner made, the
+// player's health and each weapon's kills and projectiles), and a summary
+// line last. With --headless the frames (1/60 s each) run as fast as they
+// can; without, they are paced in real time. A match that cannot start (no scene, no player, no
 // wave list) ends with an error line and exit code 1; a bad argument is a
 // usage error, exit code 2.
 #include <charconv>
@@ -23,6 +23,7 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
+#include "combat/weapons/WeaponBase.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -50,12 +51,30 @@ void Print(nlohmann::ordered_json line) {
 
 std::string CharacterName() { return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string(); }
 
-// The player's hit points as the wave ends; 0 without a player.
-int PlayerHealth() {
+FirstPlayerController* Player() {
   GameManager* match = GameManager::Instance();
   PlayerReferences* references = match ? match->LocalPlayerReferences() : nullptr;
-  FirstPlayerController* player = references ? references->FirstPlayer.get() : nullptr;
+  return references ? references->FirstPlayer.get() : nullptr;
+}
+
+// The player's hit points as the wave ends; 0 without a player.
+int PlayerHealth() {
+  FirstPlayerController* player = Player();
   return player ? player->CurrentStats.health : 0;
+}
+
+// Each weapon carried this wave: its card, its kills and the projectiles it
+// asked for.
+nlohmann::ordered_json WeaponLines() {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  if (FirstPlayerController* player = Player())
+    for (const auto& weapon : player->CurrentWeapons) {
+      if (!weapon) continue;
+      list.push_back({{"weapon", weapon->WeaponStats ? weapon->WeaponStats->ItemName : std::string()},
+                      {"kills", weapon->NumberEnmiesKilledThisWave},
+                      {"projectiles", weapon->ProjectilesShotThisWave}});
+    }
+  return list;
 }
 
 // What the set-up page does: a fresh run with the first character, its first
@@ -123,7 +142,8 @@ int Run(bool headless, int difficulty) {
              {"units_made", counts.created},
              {"most_enemies_alive", counts.peakEnemies},
              {"seconds_left", UIMatchInfor::GameTimeLeft},
-             {"player_health", PlayerHealth()}});
+             {"player_health", PlayerHealth()},
+             {"weapons", WeaponLines()}});
       if (state == MatchState::Finish) {
         finished = true;
         won = win;

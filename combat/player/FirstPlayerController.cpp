@@ -10,11 +10,11 @@
 #include "combat/seams/PickupBase.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
-#include "combat/seams/WeaponBase.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/OnTriggerEvent.h"
+#include "combat/weapons/WeaponBase.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -202,7 +202,7 @@ void FirstPlayerController::ApplyItemEffect() {
   CurrentWeapons.clear();
   for (WeaponCard* card : RunData::Weapons)
     if (card) AddWeapon(card);
-  WeaponServiceSlots::SetWeaponsPos(CurrentWeapons);
+  WeaponService::SetWeaponsPos(CurrentWeapons);
 
   ClearAppeareance();
   for (auto it = RunData::AppearanceData.rbegin(); it != RunData::AppearanceData.rend(); ++it)

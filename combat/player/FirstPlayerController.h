@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/units/Unit.h"
+#include "combat/weapons/WeaponHolder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
@@ -36,7 +37,7 @@ class WeaponStats;
 // collects pickups through two trigger areas, carries the run's weapons and
 // appearance pieces, and dies or first offers a rebirth. Its root
 // (`PlayerReferences`) steps it; nothing else does.
-class FirstPlayerController : public Unit {
+class FirstPlayerController : public Unit, public WeaponHolder {
  public:
   enum class MoveState { Idle = 0, Move = 1 };
 
@@ -101,6 +102,11 @@ class FirstPlayerController : public Unit {
   void CleanUp();
   void PlayStepSound();
   void EnableHurtBox();
+
+  // What its weapons read.
+  bool HolderIsIdle() const override { return CurrentMoveState == MoveState::Idle; }
+  bool HolderFacesRight() const override { return FaceRight; }
+  int HolderWeaponCount() const override { return static_cast<int>(CurrentWeapons.size()); }
 
   // Seconds of invincibility after a hit of `damage`.
   float GetIframes(int damage) const;

@@ -2,17 +2,39 @@
 // projectile pool and explosions land. See WeaponServiceStandIn.h.
 #include "combat/seams/Projectile.h"
 #include "combat/seams/WeaponServiceStandIn.h"
+#include "combat/units/HitBox.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
+#include "engine/core/World.h"
 #include "run_model/weapons/WeaponService.h"
 
+std::vector<WeaponServiceStandIn::ShotProjectile> WeaponServiceStandIn::Shots;
+long long WeaponServiceStandIn::ShotCount = 0;
 std::vector<WeaponServiceStandIn::Explosion> WeaponServiceStandIn::Explosions;
 std::vector<WeaponServiceStandIn::SpecialProjectile> WeaponServiceStandIn::SpecialProjectiles;
 
 void WeaponServiceStandIn::InstallHooks() {
+  WeaponService::SpawnProjectileHook = &SpawnProjectile;
   WeaponService::ManageSpecialSpawnProjectileHook = &ManageSpecialSpawnProjectile;
   WeaponService::ExplodeHook = &Explode;
+}
+
+Projectile* WeaponServiceStandIn::SpawnProjectile(float rotation, const RangedWeaponStats* weapon_stats,
+                                                  engine::Vector2 pos, engine::Vector2 knock_direction, bool deferred,
+                                                  const std::vector<Effect*>* effects, engine::Component* from) {
+  auto* go = engine::GameObject::Create("Projectile");
+  go->transform()->SetPosition({pos.x, pos.y, 0.0f});
+  go->transform()->SetLocalEulerZ(rotation);
+  go->AddComponent<HitBox>();
+  auto* projectile = go->AddComponent<Projectile>();
+  // Nothing flies: the object only has to outlive the caller's hook-up.
+  engine::Destroy(go, 1.0f);
+  ++ShotCount;
+  if (Shots.size() < kMaxShots)
+    Shots.push_back({rotation, weapon_stats, pos, knock_direction, deferred, effects ? effects->size() : 0u,
+                     engine::Ref<engine::Component>(from), projectile});
+  return projectile;
 }
 
 Projectile* WeaponServiceStandIn::ManageSpecialSpawnProjectile(Unit* entity_from,
@@ -37,6 +59,8 @@ void WeaponServiceStandIn::Explode(const ExplodingEffect& effect, engine::Vector
 
 void RegisterWeaponServiceDeliveryTypes() {
   engine::RegisterReset([] {
+    WeaponServiceStandIn::Shots.clear();
+    WeaponServiceStandIn::ShotCount = 0;
     WeaponServiceStandIn::Explosions.clear();
     WeaponServiceStandIn::SpecialProjectiles.clear();
   });

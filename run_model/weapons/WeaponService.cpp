@@ -276,14 +276,23 @@ std::string WeaponService::GetScalingStatsText(const std::string& stat, float sc
 
 // ---- delivery, defined by the combat layer ------------------------------
 
+decltype(WeaponService::SpawnProjectileHook) WeaponService::SpawnProjectileHook;
 decltype(WeaponService::ManageSpecialSpawnProjectileHook) WeaponService::ManageSpecialSpawnProjectileHook;
 decltype(WeaponService::ExplodeHook) WeaponService::ExplodeHook;
 
 void RegisterWeaponServiceTypes() {
   engine::RegisterReset([] {
+    WeaponService::SpawnProjectileHook = nullptr;
     WeaponService::ManageSpecialSpawnProjectileHook = nullptr;
     WeaponService::ExplodeHook = nullptr;
   });
+}
+
+Projectile* WeaponService::SpawnProjectile(float rotation, const RangedWeaponStats* weapon_stats, engine::Vector2 pos,
+                                           engine::Vector2 knock_direction, bool deferred,
+                                           const std::vector<Effect*>* effects, engine::Component* from) {
+  if (!SpawnProjectileHook) return nullptr;
+  return SpawnProjectileHook(rotation, weapon_stats, pos, knock_direction, deferred, effects, from);
 }
 
 Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
@@ -299,4 +308,18 @@ void WeaponService::Explode(const ExplodingEffect& effect, engine::Vector2 pos, 
                             bool is_healing, const std::vector<engine::Ref<Unit>>* ignoredObject) {
   if (ExplodeHook)
     ExplodeHook(effect, pos, damage, accuracy, crit_chance, cirt_damage, burningData, is_healing, ignoredObject);
+}
+
+std::vector<engine::Vector3> WeaponService::GetWeaponsPos(int n) {
+  std::vector<engine::Vector3> points;
+  if (n <= 0) return points;
+  if (n == 1) return {{0.0f, -30.0f, 0.0f}};
+  const double pi = 3.14159265358979323846;
+  const double r = n < 7 ? n + 50 : 5 * n + 30;
+  for (int i = 0; i < n; ++i) {
+    const double theta = (2.0 / n * (i + 0.5) - 1.0) * pi;
+    points.push_back(
+        {static_cast<float>(std::sin(theta) * r), static_cast<float>(std::cos(theta) * r - 20 + 3 * n), 0.0f});
+  }
+  return points;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "run_model/base/CardType.h"
 #include "run_model/effects/BurningData.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
@@ -16,6 +19,9 @@
 #include "run_model/weapons/ScalingStat.h"
 #include "run_model/weapons/WeaponStats.h"
 
+namespace engine {
+class Component;
+}  // namespace engine
 class Effect;
 class EntitySpawnerManager;
 class ExplodingEffect;
@@ -68,17 +74,43 @@ class WeaponService {
                                                   bool auto_target_enemy,
                                                   const engine::Ref<EntitySpawnerManager>& entitySpawner,
                                                   float p_direction);
+  // A projectile with `weapon_stats`, turned `rotation` degrees about the view
+  // axis, leaving from `pos`; `effects` (may be null) are copied onto it and
+  // `from` is its source (none for the player's weapons). `deferred` changes
+  // nothing.
+  static Projectile* SpawnProjectile(float rotation, const RangedWeaponStats* weapon_stats, engine::Vector2 pos,
+                                     engine::Vector2 knock_direction, bool deferred,
+                                     const std::vector<Effect*>* effects, engine::Component* from);
   // An explosion of `effect`'s size at `pos`; `ignoredObject` may be null.
   static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy, float crit_chance,
                       float cirt_damage, const std::optional<BurningData>& burningData, bool is_healing,
                       const std::vector<engine::Ref<Unit>>* ignoredObject);
 
-  // The hooks the two above forward to, with the same arguments. Cleared by
-  // the test reset.
+  // The hooks the three above forward to, with the same arguments. Cleared
+  // by the test reset.
+  static std::function<Projectile*(float, const RangedWeaponStats*, engine::Vector2, engine::Vector2, bool,
+                                   const std::vector<Effect*>*, engine::Component*)>
+      SpawnProjectileHook;
   static std::function<Projectile*(Unit*, const RangedWeaponStats*, bool, const engine::Ref<EntitySpawnerManager>&,
                                    float)>
       ManageSpecialSpawnProjectileHook;
   static std::function<void(const ExplodingEffect&, engine::Vector2, int, float, float, float,
                             const std::optional<BurningData>&, bool, const std::vector<engine::Ref<Unit>>*)>
       ExplodeHook;
+
+  // The weapon ring around the player, n weapons: where each one's attach
+  // point goes, local to the weapon container. Weapon 0 sits at the lower
+  // left and the ring runs clockwise over the top.
+  static std::vector<engine::Vector3> GetWeaponsPos(int n);
+  // Attaches each weapon of the list to its ring position with idle angle 0.
+  // Any list of handles or pointers to objects with AttachWeapon(Vector3, float).
+  template <class Weapons>
+  static void SetWeaponsPos(const Weapons& weapons) {
+    const std::vector<engine::Vector3> points = GetWeaponsPos(static_cast<int>(std::size(weapons)));
+    std::size_t i = 0;
+    for (const auto& weapon : weapons) {
+      if (weapon) weapon->AttachWeapon(points[i], 0.0f);
+      ++i;
+    }
+  }
 };

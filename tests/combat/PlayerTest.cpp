@@ -15,13 +15,16 @@
 #include "combat/seams/PickupBase.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
-#include "combat/seams/WeaponBase.h"
 #include "combat/seams/WeaponServiceStandIn.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/OnTriggerEvent.h"
+#include "combat/weapons/MeleeWeapon.h"
+#include "combat/weapons/RangeWeapon.h"
+#include "combat/weapons/WeaponShootingBehavior.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
@@ -59,6 +62,23 @@ class FrameCounter : public engine::Component {
     }
   }
 };
+
+// A ranged weapon that notes when the player steps it, from one counter all share.
+class StepCountingWeapon : public RangeWeapon {
+ public:
+  static inline int steps = 0;
+  int lastUpdateStep = 0;
+  int lastFixedUpdateStep = 0;
+  void OnUpdate() override {
+    lastUpdateStep = ++steps;
+    RangeWeapon::OnUpdate();
+  }
+  void OnFixedUpdate() override {
+    lastFixedUpdateStep = ++steps;
+    RangeWeapon::OnFixedUpdate();
+  }
+};
+ARENA_REGISTER_TYPE(StepCountingWeapon, ARENA_BASE(RangeWeapon));
 
 class PlayerTest : public MatchFixture {
  protected:
@@ -658,24 +678,24 @@ TEST_F(PlayerTest, EachWaveRebuildsTheWeaponsFromTheRunsCards) {
   blade.Stats = &bladeStats;
   const std::vector<WeaponCard*> before = RunData::Weapons;
   RunData::Weapons = {&gun, &blade};
-  WeaponServiceSlots::LaidOut.clear();
 
   p.ApplyItemEffect();
   ASSERT_EQ(p.CurrentWeapons.size(), 2u);
   EXPECT_EQ(p.CurrentWeapons[0]->WeaponStats, &gun);
   EXPECT_EQ(p.CurrentWeapons[1]->WeaponStats, &blade);
+  // A shooting card gets a copy of the ranged template, any other the melee one.
+  EXPECT_NE(dynamic_cast<RangeWeapon*>(p.CurrentWeapons[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<MeleeWeapon*>(p.CurrentWeapons[1].get()), nullptr);
   for (const auto& weapon : p.CurrentWeapons) {
-    EXPECT_EQ(weapon->enableCalls, 1);
+    EXPECT_NE(weapon->CurrentStats, nullptr);
     EXPECT_TRUE(weapon->gameObject()->activeSelf());
     EXPECT_EQ(weapon->transform()->parent()->name(), "WeaponContainer");
   }
   EXPECT_EQ(p.CurrentWeapons[0]->CurrentCooldown, 30.0f);
-  EXPECT_EQ(WeaponServiceSlots::LaidOut, (std::vector<int>{2}));
-  Step(2);
-  // Stepped from the last to the first, each frame and each physics step.
-  EXPECT_LT(p.CurrentWeapons[1]->lastUpdateStep, p.CurrentWeapons[0]->lastUpdateStep);
-  EXPECT_GT(p.CurrentWeapons[1]->lastFixedUpdateStep, 0);
-  EXPECT_LT(p.CurrentWeapons[1]->lastFixedUpdateStep, p.CurrentWeapons[0]->lastFixedUpdateStep);
+  // Laid out on the ring of two.
+  EXPECT_NEAR(p.CurrentWeapons[0]->transform()->localPosition().x, -52.0f, 1e-3f);
+  EXPECT_NEAR(p.CurrentWeapons[1]->transform()->localPosition().x, 52.0f, 1e-3f);
+  EXPECT_NEAR(p.CurrentWeapons[1]->transform()->localPosition().y, -14.0f, 1e-3f);
 
   // Standing still lets no weapon wait longer than its card's base cooldown.
   p.CurrentWeapons[0]->CurrentCooldown = 100.0f;
@@ -694,6 +714,30 @@ TEST_F(PlayerTest, EachWaveRebuildsTheWeaponsFromTheRunsCards) {
   EXPECT_EQ(p.CurrentWeapons[0]->WeaponStats, &gun);
   StepSeconds(0.1f);
   EXPECT_FALSE(static_cast<bool>(old));
+  RunData::Weapons = before;
+}
+
+TEST_F(PlayerTest, ThePlayerStepsItsWeaponsFromTheLastToTheFirst) {
+  Begin();
+  FirstPlayerController& p = player();
+  engine::GameObject* shape = engine::GameObject::CreateTemplate("CountingWeapon");
+  p.RangedWeapon = shape->AddComponent<StepCountingWeapon>();
+  RangedWeaponStats stats;
+  WeaponCard first, second;
+  first.Stats = second.Stats = &stats;
+  const std::vector<WeaponCard*> before = RunData::Weapons;
+  RunData::Weapons = {&first, &second};
+  p.ApplyItemEffect();
+  ASSERT_EQ(p.CurrentWeapons.size(), 2u);
+  auto* a = dynamic_cast<StepCountingWeapon*>(p.CurrentWeapons[0].get());
+  auto* b = dynamic_cast<StepCountingWeapon*>(p.CurrentWeapons[1].get());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  Step(2);
+  // Each frame and each physics step.
+  EXPECT_LT(b->lastUpdateStep, a->lastUpdateStep);
+  EXPECT_GT(b->lastFixedUpdateStep, 0);
+  EXPECT_LT(b->lastFixedUpdateStep, a->lastFixedUpdateStep);
   RunData::Weapons = before;
 }
 
@@ -801,6 +845,18 @@ TEST_F(PlayerTest, TheShippedPlayerLoadsWithoutFaultsAndTheShippedWallsHoldIt) {
   EXPECT_EQ(HintRange(), 0.0f);
   EXPECT_FALSE(p.HpRegenSounds.empty() || p.StepSounds.empty() || p.AlienSounds.empty());
   EXPECT_EQ(p.CurrentWeapons.size(), RunData::Weapons.size());
+  // The starting pistol: a ranged copy carrying its template's parts, dressed from its card.
+  ASSERT_FALSE(p.CurrentWeapons.empty());
+  auto* pistol = dynamic_cast<RangeWeapon*>(p.CurrentWeapons[0].get());
+  ASSERT_NE(pistol, nullptr);
+  ASSERT_NE(pistol->RangedStats, nullptr);
+  ASSERT_TRUE(pistol->weaponSprite && pistol->Hitbox && pistol->ShootingBehavior && pistol->RangeCollider);
+  EXPECT_EQ(pistol->weaponSprite->sprite(), pistol->WeaponStats->InGameSprite);
+  EXPECT_NE(pistol->weaponSprite->sprite(), nullptr);
+  EXPECT_EQ(pistol->Hitbox->From.get(), pistol);
+  EXPECT_EQ(pistol->WeaponMuzzleParticles.size(), 2u);
+  EXPECT_FLOAT_EQ(pistol->RangeCollider->radius(), static_cast<float>(pistol->RangedStats->maxRange + 200));
+  EXPECT_EQ(pistol->transform()->localPosition(), (Vector3{0, -30, 0}));  // one weapon: below the player
   input->KeyDown(KeyCode::UpArrow);
   StepSeconds(3.0f);  // 1350 units up; the arena's half-height is 600
   EXPECT_TRUE(p.GetAnimator()->IsInState("Run"));

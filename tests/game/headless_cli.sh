@@ -34,8 +34,12 @@ done
 cmp -s "$work/s1" "$work/s2" || { echo "FAIL: the same seed gave two runs"; fail=1; }
 "$game" --headless --difficulty=1 --seed=2 >"$work/s3" 2>/dev/null
 cmp -s "$work/s1" "$work/s3" && { echo "FAIL: the seed changes nothing"; fail=1; }
-# The player has no weapons yet, so the run may be lost; it must still end.
+# Until the whole loop is built the run may be lost; it must still end.
 tail -n 1 "$work/s1" | grep -q '"event":"summary","result":"\(win\|lose\)"' || { echo "FAIL: seeded run did not end"; fail=1; }
+# Every wave's end lists the starting pistol with the projectiles it asked for.
+ends="$(grep -c '"event":"wave_end"' "$work/s1")"
+fired="$(grep -c '"weapons":\[{"weapon":"Txt_Weapon_Pistol","kills":[0-9]*,"projectiles":[1-9][0-9]*}\]' "$work/s1")"
+[ "$ends" -gt 0 ] && [ "$ends" = "$fired" ] || { echo "FAIL: $fired of $ends wave ends list the pistol firing"; fail=1; }
 
 # Matches that cannot start: copies of the data with one fault each.
 broken() {  # name python-edit-of-GameData

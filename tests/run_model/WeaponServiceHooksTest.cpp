@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,89 @@ TEST(WeaponServiceHooks, DeliveryForwardsEveryArgumentToTheInstalledHooksAndTheR
   WeaponService::Explode(effect, {0, 0}, 1, 1.0f, 0.0f, 1.0f, std::nullopt, false, nullptr);
   EXPECT_EQ(shots.size(), 1u);
   EXPECT_EQ(blasts.size(), 1u);
+}
+
+TEST(WeaponServiceHooks, AWeaponsProjectileIsForwardedWithEveryArgumentOnlyWhileAHookIsInstalled) {
+  RangedWeaponStats stats;
+  std::vector<Effect*> effects(2, nullptr);
+  alignas(8) static char projectileSlot[8];
+  auto* projectile = reinterpret_cast<Projectile*>(projectileSlot);
+  alignas(8) static char sourceSlot[8];
+  auto* source = reinterpret_cast<engine::Component*>(sourceSlot);
+  struct Asked {
+    float rotation;
+    const RangedWeaponStats* stats;
+    engine::Vector2 pos, knock;
+    bool deferred;
+    const std::vector<Effect*>* effects;
+    engine::Component* from;
+  };
+  std::vector<Asked> asked;
+  WeaponService::SpawnProjectileHook = [&](float rotation, const RangedWeaponStats* s, engine::Vector2 pos,
+                                           engine::Vector2 knock, bool deferred, const std::vector<Effect*>* e,
+                                           engine::Component* from) {
+    asked.push_back({rotation, s, pos, knock, deferred, e, from});
+    return projectile;
+  };
+  EXPECT_EQ(WeaponService::SpawnProjectile(33.0f, &stats, {1, 2}, {-1, 0}, true, &effects, source), projectile);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_FLOAT_EQ(asked[0].rotation, 33.0f);
+  EXPECT_EQ(asked[0].stats, &stats);
+  EXPECT_EQ(asked[0].pos, (engine::Vector2{1, 2}));
+  EXPECT_EQ(asked[0].knock, (engine::Vector2{-1, 0}));
+  EXPECT_TRUE(asked[0].deferred);
+  EXPECT_EQ(asked[0].effects, &effects);
+  EXPECT_EQ(asked[0].from, source);
+
+  engine::ResetForTests();
+  EXPECT_FALSE(WeaponService::SpawnProjectileHook);
+  EXPECT_EQ(WeaponService::SpawnProjectile(0.0f, &stats, {}, {}, false, nullptr, nullptr), nullptr);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+// Anything with AttachWeapon can be laid out; the run model knows no weapon class.
+struct RingSlot {
+  engine::Vector3 at;
+  float idle = -1.0f;
+  void AttachWeapon(engine::Vector3 attach_to, float idle_angle) {
+    at = attach_to;
+    idle = idle_angle;
+  }
+};
+
+TEST(WeaponRing, OneWeaponSitsBelowTheCentreAndMoreRunClockwiseOnTheirRadius) {
+  EXPECT_TRUE(WeaponService::GetWeaponsPos(0).empty());
+  const auto one = WeaponService::GetWeaponsPos(1);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0], (engine::Vector3{0, -30, 0}));
+  const auto two = WeaponService::GetWeaponsPos(2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_NEAR(two[0].x, -52.0f, 1e-4f);
+  EXPECT_NEAR(two[0].y, -14.0f, 1e-4f);
+  EXPECT_NEAR(two[1].x, 52.0f, 1e-4f);
+  EXPECT_NEAR(two[1].y, -14.0f, 1e-4f);
+  struct Case {
+    int n;
+    float radius, centreY;
+  };
+  // Six slots: radius 56 around 2 below the origin; seven and more: 5n + 30.
+  for (const Case& c : {Case{6, 56, -2}, Case{7, 65, 1}, Case{10, 80, 10}}) {
+    const auto ring = WeaponService::GetWeaponsPos(c.n);
+    ASSERT_EQ(ring.size(), static_cast<std::size_t>(c.n));
+    for (const auto& p : ring) EXPECT_NEAR(std::hypot(p.x, p.y - c.centreY), c.radius, 1e-3f) << c.n;
+    EXPECT_LT(ring.front().x, 0.0f);  // lower left first ...
+    EXPECT_LT(ring.front().y, c.centreY);
+    EXPECT_GT(ring.back().x, 0.0f);  // ... lower right last, over the top
+    EXPECT_GT(ring[static_cast<std::size_t>(c.n / 2)].y, c.centreY);
+  }
+
+  std::vector<RingSlot> slots(3);
+  std::vector<RingSlot*> weapons{&slots[0], nullptr, &slots[2]};
+  WeaponService::SetWeaponsPos(weapons);
+  const auto three = WeaponService::GetWeaponsPos(3);
+  EXPECT_EQ(slots[0].at, three[0]);
+  EXPECT_EQ(slots[2].at, three[2]);  // a missing weapon keeps its place on the ring
+  EXPECT_FLOAT_EQ(slots[2].idle, 0.0f);
 }
 
 }  // namespace
