@@ -4,6 +4,7 @@
 #include "run_model/RegisterRunModelTypes.h"
 
 // One per file that registers something, in the files' path order.
+void RegisterCombatLinksTypes();
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
 void RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
@@ -14,6 +15,13 @@ void RegisterTargetRandPosMovementBehaviorTypes();
 void RegisterGameManagerTypes();
 void RegisterMapManangerTypes();
 void RegisterUIMatchInforTypes();
+void RegisterEnemyProjectileTypes();
+void RegisterPivotTypes();
+void RegisterPlayerExplosionTypes();
+void RegisterPlayerProjectileTypes();
+void RegisterProjectileTypes();
+void RegisterProjectileDeliveryTypes();
+void RegisterProjectilesPoolTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterAudioManagerTypes();
 void RegisterEffectPoolManagerTypes();
@@ -21,13 +29,10 @@ void RegisterFirstPlayerControllerTypes();
 void RegisterMainServiceTypes();
 void RegisterMonsterControllerTypes();
 void RegisterPlayerReferencesTypes();
-void RegisterProjectileTypes();
-void RegisterProjectilesPoolTypes();
 void RegisterReporterTypes();
 void RegisterStructureTypes();
 void RegisterTipManagerTypes();
 void RegisterUIGameFinishTypes();
-void RegisterWeaponServiceDeliveryTypes();
 void RegisterEntityBirthTypes();
 void RegisterEntitySpawnerManagerTypes();
 void RegisterAnimationEventTypes();
@@ -41,6 +46,7 @@ void RegisterUnitTypes();
 void RegisterCombatTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
+    RegisterCombatLinksTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
     RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
@@ -51,6 +57,13 @@ void RegisterCombatTypes() {
     RegisterGameManagerTypes();
     RegisterMapManangerTypes();
     RegisterUIMatchInforTypes();
+    RegisterEnemyProjectileTypes();
+    RegisterPivotTypes();
+    RegisterPlayerExplosionTypes();
+    RegisterPlayerProjectileTypes();
+    RegisterProjectileTypes();
+    RegisterProjectileDeliveryTypes();
+    RegisterProjectilesPoolTypes();
     RegisterAdMgrHelperTypes();
     RegisterAudioManagerTypes();
     RegisterEffectPoolManagerTypes();
@@ -58,13 +71,10 @@ void RegisterCombatTypes() {
     RegisterMainServiceTypes();
     RegisterMonsterControllerTypes();
     RegisterPlayerReferencesTypes();
-    RegisterProjectileTypes();
-    RegisterProjectilesPoolTypes();
     RegisterReporterTypes();
     RegisterStructureTypes();
     RegisterTipManagerTypes();
     RegisterUIGameFinishTypes();
-    RegisterWeaponServiceDeliveryTypes();
     RegisterEntityBirthTypes();
     RegisterEntitySpawnerManagerTypes();
     RegisterAnimationEventTypes();

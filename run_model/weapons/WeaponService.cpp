@@ -276,14 +276,23 @@ std::string WeaponService::GetScalingStatsText(const std::string& stat, float sc
 
 // ---- delivery, defined by the combat layer ------------------------------
 
+decltype(WeaponService::SpawnProjectileHook) WeaponService::SpawnProjectileHook;
 decltype(WeaponService::ManageSpecialSpawnProjectileHook) WeaponService::ManageSpecialSpawnProjectileHook;
 decltype(WeaponService::ExplodeHook) WeaponService::ExplodeHook;
 
 void RegisterWeaponServiceTypes() {
   engine::RegisterReset([] {
+    WeaponService::SpawnProjectileHook = nullptr;
     WeaponService::ManageSpecialSpawnProjectileHook = nullptr;
     WeaponService::ExplodeHook = nullptr;
   });
+}
+
+Projectile* WeaponService::SpawnProjectile(float rotation, const RangedWeaponStats& weapon_stats, engine::Vector2 pos,
+                                           engine::Vector2 knock_direction, bool deferred,
+                                           const std::vector<Effect*>* effects, engine::Component* from) {
+  if (!SpawnProjectileHook) return nullptr;
+  return SpawnProjectileHook(rotation, weapon_stats, pos, knock_direction, deferred, effects, from);
 }
 
 Projectile* WeaponService::ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,

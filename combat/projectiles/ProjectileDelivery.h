@@ -7,39 +7,27 @@
 #include "engine/math/Vector2.h"
 #include "run_model/effects/BurningData.h"
 
+namespace engine {
+class Component;
+}
+class Effect;
 class EntitySpawnerManager;
 class ExplodingEffect;
 class Projectile;
 class RangedWeaponStats;
 class Unit;
 
-// STAND-IN: the bodies behind the weapon service's delivery hooks, and what
-// they were asked for, until the projectile pool and explosions land. The
-// stand-in for an extra projectile makes a bare object carrying a stand-in
-// Projectile; no explosion is made.
-struct WeaponServiceStandIn {
-  struct Explosion {
-    const ExplodingEffect* effect;
-    engine::Vector2 pos;
-    int damage;
-    float accuracy, crit_chance, crit_damage;
-    std::optional<BurningData> burningData;
-    bool is_healing;
-    bool hasIgnoreList;
-  };
-  struct SpecialProjectile {
-    engine::Ref<Unit> from;
-    const RangedWeaponStats* stats;
-    bool auto_target_enemy;
-    engine::Ref<EntitySpawnerManager> spawner;
-    float direction;
-    engine::Ref<Projectile> projectile;
-  };
-  static std::vector<Explosion> Explosions;
-  static std::vector<SpecialProjectile> SpecialProjectiles;
-
-  // Points WeaponService::ManageSpecialSpawnProjectileHook and ExplodeHook here.
+// The bodies of the weapon service's delivery operations: projectiles and
+// explosions from the projectile pool. The match controller installs them
+// as the service's hooks.
+struct ProjectileDelivery {
   static void InstallHooks();
+
+  // `rotation` in degrees about the view axis. Null (the shot is dropped)
+  // without a pool or a usable template.
+  static Projectile* SpawnProjectile(float rotation, const RangedWeaponStats& weapon_stats, engine::Vector2 pos,
+                                     engine::Vector2 knock_direction, bool deferred,
+                                     const std::vector<Effect*>* effects, engine::Component* from);
   static Projectile* ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
                                                   bool auto_target_enemy,
                                                   const engine::Ref<EntitySpawnerManager>& entitySpawner,
