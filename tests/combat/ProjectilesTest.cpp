@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +22,10 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneSettings.h"
 #include "engine/time/Engine.h"
 #include "run_model/base/ExtensionsProviders.h"
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
@@ -618,6 +623,57 @@ TEST_F(ProjectilesTest, UnusableTemplatesAreToldOnceAndTheirShotsDropped) {
   WeaponService::Explode(effect, {0, 0}, 1, 1, 0, 1, std::nullopt, false, nullptr);
   EXPECT_EQ(log.Lines().size(), 3u);
   EXPECT_EQ(audio->PlayedSounds.size(), sounds);
+}
+
+// ---- the shipped data ----------------------------------------------------------
+
+class ShippedProjectilesTest : public ProjectilesTest {
+ protected:
+  void SetUp() override {
+    ProjectilesTest::SetUp();
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    // The game scene's layer names, as the scene applies them before its templates.
+    engine::SceneSettings::Load("Scenes/GameLevel").Apply();
+    pool->DefaulPlayerProjectile = engine::Template::Load("Prefabs/Bullet");
+    pool->DefaultExplosionTemplate = engine::Template::Load("Prefabs/Explosion");
+  }
+};
+
+TEST_F(ShippedProjectilesTest, TheGameScenesPoolNamesTheBulletTheStarterPistolFiresAndAnExplosion) {
+  std::ifstream file(engine::Resources::DefaultRoot() / "Scenes" / "GameLevel.json");
+  const nlohmann::json scene = nlohmann::json::parse(file);
+  nlohmann::json fields;
+  for (const auto& child : scene["children"])
+    for (const auto& component : child.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "ProjectilesPool") fields = component.value("fields", nlohmann::json());
+  EXPECT_EQ(fields.value("DefaulPlayerProjectile", ""), "Prefabs/Bullet");
+  EXPECT_EQ(fields.value("DefaultExplosionTemplate", ""), "Prefabs/Explosion");
+
+  std::ifstream dataFile(engine::Resources::DefaultRoot() / "Singletons" / "GameData.json");
+  const nlohmann::json data = nlohmann::json::parse(dataFile);
+  EXPECT_EQ(data["assets"]["pistol_stats"]["ProjectileScene"], "Prefabs/Bullet");
+
+  engine::LogCapture log;
+  stats.ProjectileScene = "Prefabs/Bullet";
+  PlayerProjectile* p = Fire();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->ProjectileTemplate, pool->DefaulPlayerProjectile);  // one template, one queue
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ShippedProjectilesTest, TheShippedExplosionStopsHurtingWhenItsAnimationShowsTheSmoke) {
+  ExplodingEffect effect = Blast(1.0f, 40);
+  WeaponService::Explode(effect, {0, 0}, 3, 1, 0, 1, std::nullopt, false, nullptr);
+  PlayerExplosion* x = engine::FindObjectOfType<PlayerExplosion>();
+  ASSERT_TRUE(x && x->HitBox() && x->Smoke());
+  Run(0.05f);
+  EXPECT_FALSE(x->HitBox()->ColliderIsDisabled());
+  EXPECT_FALSE(x->Smoke()->isPlaying());
+  Run(0.2f);
+  EXPECT_TRUE(x->HitBox()->ColliderIsDisabled());
+  EXPECT_TRUE(x->Smoke()->isPlaying());
+  ASSERT_FALSE(audio->PlayedSounds.empty());
+  EXPECT_TRUE(audio->PlayedSounds.back().clip);
 }
 
 }  // namespace
