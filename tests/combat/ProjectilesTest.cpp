@@ -360,6 +360,23 @@ TEST_F(ProjectilesTest, AShotEnteringTwoHurtBoxesInOneStepHurtsOneAndIsQueuedOnc
   EXPECT_NE(Fire(), p);
 }
 
+TEST_F(ProjectilesTest, AHurtBoxIgnoresAHitBoxWhoseColliderIsOffOrGone) {
+  TestEnemy* unit = SpawnEnemy({0, 0, 0});
+  HurtBox* hurt = unit->gameObject()->GetComponentInChildren<HurtBox>();
+  HitBox* hit = MakeHitBox({0, 0, 0}, 4);
+  auto* collider = hit->GetComponent<engine::CircleCollider2D>();
+  hit->DisableCollider();
+  hurt->OnTriggerEnter2D(*collider);
+  EXPECT_EQ(unit->CurrentStats.health, 15);
+  hit->EnableCollider();
+  hit->gameObject()->SetActive(false);
+  hurt->OnTriggerEnter2D(*collider);
+  EXPECT_EQ(unit->CurrentStats.health, 15);
+  hit->gameObject()->SetActive(true);
+  hurt->OnTriggerEnter2D(*collider);
+  EXPECT_EQ(unit->CurrentStats.health, 15 - 4);
+}
+
 TEST_F(ProjectilesTest, AShotAtSixThousandUnitsASecondHitsTheUnitItCrosses) {
   TestEnemy* unit = SpawnEnemy({650, 0, 0});
   unit->gameObject()->GetComponentInChildren<HurtBox>()->GetComponent<engine::CircleCollider2D>()->SetRadius(12);
