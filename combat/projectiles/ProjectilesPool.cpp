@@ -22,6 +22,10 @@ void ProjectilesPool::CreateCache(CacheSceneRegistry& scenes) {
 
 void ProjectilesPool::ClearCache() {
   ++clearCacheCalls;
+  Forget();
+}
+
+void ProjectilesPool::Forget() {
   m_AllExplosionsPool.clear();
   m_AllProjectilesPool.clear();
   for (const auto& p : m_UsingProjectile)
@@ -151,7 +155,7 @@ void ProjectilesPool::OnUpdate() {
 
 void ProjectilesPool::OnDestroy() {
   TickableBase::OnDestroy();
-  ClearCache();
+  Forget();
 }
 
 void RegisterProjectilesPoolTypes() {

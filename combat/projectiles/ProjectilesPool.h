@@ -73,6 +73,7 @@ class ProjectilesPool : public TickableBase {
   using Queue = IdleQueue<engine::Ref<Projectile>>;
   bool Usable(const std::shared_ptr<engine::Template>& projectileTemplate);
   void Remove(Projectile* projectile);
+  void Forget();
 
   std::unordered_map<const engine::Template*, Queue> m_AllProjectilesPool;
   IdleQueue<engine::Ref<PlayerExplosion>> m_AllExplosionsPool;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "CombatTestSupport.h"
@@ -309,6 +310,9 @@ TEST_F(DamageChainTest, ExplodingTouchesReplaceTheDirectHitAndOnHitProjectilesSt
     const Vector3 at = shot->transform()->position();
     EXPECT_EQ((Vector2{at.x, at.y}), (Vector2{30, 40}));
     EXPECT_EQ(shot->GetDamage(), 4);
+    // No enemy in the unit's spawner: a random whole degree.
+    const float angle = shot->transform()->localEulerZ();
+    EXPECT_FLOAT_EQ(angle, std::round(angle));
     ASSERT_EQ(shot->HitBox()->IgnoredObjects.size(), 1u);
     EXPECT_EQ(shot->HitBox()->IgnoredObjects[0].get(), enemy);
   }

@@ -572,8 +572,9 @@ TEST_F(ProjectilesTest, AnExplosionHurtsEachUnitUnderItOnceUntilItsSmokeAndRetur
 
   // Reused: heard at its new place with its new offset, and it hurts afresh.
   effect.SoundDBMod = -0.3f;
-  WeaponService::Explode(effect, {0, 0}, 2, 1, 0, 1, std::nullopt, false, nullptr);
+  WeaponService::Explode(effect, {10, 5}, 2, 1, 0, 1, std::nullopt, false, nullptr);
   EXPECT_EQ(engine::FindObjectOfType<PlayerExplosion>(), x);
+  EXPECT_EQ(audio->PlayedSounds.back().pos, (Vector2{10, 5}));
   EXPECT_FLOAT_EQ(audio->PlayedSounds.back().volume_mod, -0.3f);
   Run(0.1f);
   EXPECT_EQ(unit->CurrentStats.health, 15 - 4 - 2);
