@@ -420,22 +420,47 @@ TEST_F(ProjectilesTest, ADelayedShotHitsNothingUntilItsDelayIsOver) {
 }
 
 TEST_F(ProjectilesTest, ATasersSecondHitBoxSlowsWithoutDamageAtEveryContact) {
-  stats.ProjectileScene = "Templates/Taser";
-  stats.ProjectileSpeed = 0;
-  stats.Piercing = 5;
-  auto* p = dynamic_cast<TaserProjectile*>(Fire(0.0f, {900, 900}));
-  ASSERT_TRUE(p && p->SlowHitBox);
-  EXPECT_NE(p->HitBox(), p->SlowHitBox.get());
-  EXPECT_FALSE(p->SlowHitBox->Deals_damage);
-  int slowed = 0;
-  auto token = EventHelper::onSpeedRemoved.Add([&](Unit*) { ++slowed; });
-  TestEnemy* unit = SpawnEnemy({900, 900, 0});
-  unit->OnHurtBoxAreaEntered(p->SlowHitBox.get());
-  unit->OnHurtBoxAreaEntered(p->SlowHitBox.get());
-  EXPECT_EQ(slowed, 2);
-  EXPECT_LT(unit->DecayingBonusSpeed(), 0.0f);
-  EXPECT_EQ(unit->CurrentStats.health, 15);
-  EventHelper::onSpeedRemoved.Remove(token);
+  for (const char* path : {"Templates/Taser", "Templates/DelayedTaser"}) {
+    SCOPED_TRACE(path);
+    stats.ProjectileScene = path;
+    stats.ProjectileSpeed = 0;
+    PlayerProjectile* p = Fire(0.0f, {900, 900});
+    ASSERT_TRUE(p);
+    HitBox* slow = nullptr;
+    if (auto* taser = dynamic_cast<TaserProjectile*>(p)) slow = taser->SlowHitBox.get();
+    if (auto* delayed = dynamic_cast<DelayedTaserProjectile*>(p)) slow = delayed->SlowHitBox.get();
+    ASSERT_TRUE(slow);
+    EXPECT_NE(p->HitBox(), slow);
+    EXPECT_FALSE(slow->Deals_damage);
+    int slowed = 0;
+    auto token = EventHelper::onSpeedRemoved.Add([&](Unit*) { ++slowed; });
+    TestEnemy* unit = SpawnEnemy({900, 900, 0});
+    unit->OnHurtBoxAreaEntered(slow);
+    unit->OnHurtBoxAreaEntered(slow);
+    EXPECT_EQ(slowed, 2);
+    EXPECT_LT(unit->DecayingBonusSpeed(), 0.0f);
+    EXPECT_EQ(unit->CurrentStats.health, 15);
+    EventHelper::onSpeedRemoved.Remove(token);
+  }
+}
+
+TEST_F(ProjectilesTest, AShotWaitingForItsAnimationTakesNoStepsAndASpinningOneTurnsOnlyItsDrawing) {
+  stats.ProjectileScene = "Templates/Spinner";
+  PlayerProjectile* p = Fire(0.0f, {0, 0});
+  Run(0.1f);
+  EXPECT_EQ(p->transform()->position(), (Vector3{0, 0, 0}));
+  p->EnableUpdate();
+  for (int i = 0; i < 3; ++i) engine::Engine::Step(kFrame);
+  EXPECT_NEAR(p->transform()->localEulerZ(), 75.0f, 1e-3f);  // 25 degrees a step
+  EXPECT_NEAR(p->transform()->position().x, 30.0f, 0.01f);
+  EXPECT_NEAR(p->transform()->position().y, 0.0f, 0.01f);
+  // Reused: the spin starts over and it waits again.
+  p->SetTobeDisabled();
+  PlayerProjectile* again = Fire(0.0f, {0, 0});
+  ASSERT_EQ(again, p);
+  EXPECT_FLOAT_EQ(again->SpinDegrees(), 0.0f);
+  Run(0.1f);
+  EXPECT_EQ(again->transform()->position(), (Vector3{0, 0, 0}));
 }
 
 TEST_F(ProjectilesTest, AnEnemyShotVanishesAtItsFirstHit) {
