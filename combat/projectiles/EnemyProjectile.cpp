@@ -15,6 +15,13 @@ void EnemyProjectile::OnHitBoxHitSomething(Unit*) { SetTobeDisabled(); }
 
 void EnemyProjectileRotating::OnEnable() {
   EnemyProjectile::OnEnable();
+  // Never handed out by the pool, so never prepared by InitData: brought
+  // back with its enemy, it is whole again and can be retired again.
+  m_ToBeDetroy = false;
+  if (::HitBox* hit = HitBox()) {
+    hit->gameObject()->SetActive(true);
+    hit->EnableCollider();
+  }
   SetDamage(static_cast<int>(Damage + DamageIncreaseEachWave * static_cast<float>(RunData::GameWave)), 1.0f, 0.0f, 0.0f,
             std::nullopt, false);
   // The lower bound itself when both bounds are equal.

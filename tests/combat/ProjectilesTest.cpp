@@ -509,6 +509,13 @@ TEST_F(ProjectilesTest, OrbitingShotsDealTheirWavesDamageMoveOutAndRideThePivot)
     EXPECT_TRUE(shot->IsRetired());
     EXPECT_FALSE(orbit->activeSelf());
     EXPECT_TRUE(pool->UsingProjectiles().empty());
+
+    // Brought back with its enemy, it hurts and can be retired again.
+    orbit->SetActive(true);
+    EXPECT_FALSE(shot->IsRetired());
+    EXPECT_FALSE(shot->HitBox()->ColliderIsDisabled());
+    unit->OnHurtBoxAreaEntered(shot->HitBox());
+    EXPECT_TRUE(shot->IsRetired());
   }
 }
 
