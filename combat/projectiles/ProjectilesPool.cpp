@@ -51,8 +51,15 @@ bool ProjectilesPool::Usable(const std::shared_ptr<engine::Template>& projectile
                                                                         : nullptr;
   if (!missing) return true;
   m_Unusable.insert(key);
-  const std::string name = root ? root->name() : std::string("DefaulPlayerProjectile");
-  engine::Log::Error("ProjectilesPool: projectile template '" + name + "' has " + missing + "; its shots are dropped");
+  if (!root) {
+    engine::Log::Error("ProjectilesPool: no DefaulPlayerProjectile; shots naming no template are dropped");
+    return false;
+  }
+  // Named by the path a weapon gave, else as the pool's default.
+  std::string where = "DefaulPlayerProjectile '" + root->name() + "'";
+  for (const auto& [path, known] : m_TemplatesByPath)
+    if (known.get() == key) where = path;
+  engine::Log::Error("ProjectilesPool: projectile template " + where + " has " + missing + "; its shots are dropped");
   return false;
 }
 

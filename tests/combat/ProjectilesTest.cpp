@@ -653,7 +653,7 @@ TEST_F(ProjectilesTest, UnusableTemplatesAreToldOnceAndTheirShotsDropped) {
   EXPECT_EQ(Fire(), nullptr);
   EXPECT_EQ(Fire(), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].text.find("Hollow"), std::string::npos);
+  EXPECT_NE(log.Lines()[0].text.find("Templates/Hollow"), std::string::npos);
   EXPECT_NE(log.Lines()[0].text.find("HitBox"), std::string::npos);
   stats.ProjectileScene.clear();
   EXPECT_NE(Fire(), nullptr);  // the weapon goes on
@@ -673,6 +673,13 @@ TEST_F(ProjectilesTest, UnusableTemplatesAreToldOnceAndTheirShotsDropped) {
   WeaponService::Explode(effect, {0, 0}, 1, 1, 0, 1, std::nullopt, false, nullptr);
   EXPECT_EQ(log.Lines().size(), 3u);
   EXPECT_EQ(audio->PlayedSounds.size(), sounds);
+
+  // No default either: shots naming no template are dropped, told once.
+  pool->DefaulPlayerProjectile = nullptr;
+  EXPECT_EQ(Fire(), nullptr);
+  EXPECT_EQ(Fire(), nullptr);
+  ASSERT_EQ(log.Lines().size(), 4u);
+  EXPECT_NE(log.Lines()[3].text.find("DefaulPlayerProjectile"), std::string::npos);
 }
 
 // ---- the shipped data ----------------------------------------------------------
