@@ -118,6 +118,13 @@ TEST_F(ProjectilesTest, AShotWithoutATemplateUsesTheDefaultAndAReturnedOneIsReus
   EXPECT_NE(d, b);
   EXPECT_EQ(pool->ProjectilesMade(), 3);
   EXPECT_EQ(pool->ProjectilesReused(), 1);
+
+  // Oldest first, through more returns than the queue first had room for.
+  std::vector<PlayerProjectile*> out{c, d, b};
+  for (int i = 0; i < 20; ++i) out.push_back(Fire());
+  for (PlayerProjectile* p : out) p->SetTobeDisabled();
+  for (PlayerProjectile* p : out) EXPECT_EQ(Fire(), p);
+  EXPECT_EQ(pool->ProjectilesMade(), 23);
 }
 
 TEST_F(ProjectilesTest, AReusedProjectileCarriesNoKillListenerNoPayloadAndNoOldIgnoreList) {
