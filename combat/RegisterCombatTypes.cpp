@@ -4,6 +4,7 @@
 #include "run_model/RegisterRunModelTypes.h"
 
 // One per file that registers something, in the files' path order.
+void RegisterCombatLinksTypes();
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
 void RegisterFollowPlayerMovementBehaviorTypes();
@@ -21,19 +22,23 @@ void RegisterUIMatchInforTypes();
 void RegisterFirstPlayerControllerTypes();
 void RegisterPlayerInputTypes();
 void RegisterPlayerReferencesTypes();
+void RegisterEnemyProjectileTypes();
+void RegisterPivotTypes();
+void RegisterPlayerExplosionTypes();
+void RegisterPlayerProjectileTypes();
+void RegisterProjectileTypes();
+void RegisterProjectileDeliveryTypes();
+void RegisterProjectilesPoolTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterAudioManagerTypes();
 void RegisterEffectPoolManagerTypes();
 void RegisterMainServiceTypes();
 void RegisterPickupBaseTypes();
-void RegisterProjectileTypes();
-void RegisterProjectilesPoolTypes();
 void RegisterReporterTypes();
 void RegisterStructureTypes();
 void RegisterTipManagerTypes();
 void RegisterUIGameFinishTypes();
 void RegisterUIPlayerBankTypes();
-void RegisterWeaponServiceDeliveryTypes();
 void RegisterEntityBirthTypes();
 void RegisterEntitySpawnerManagerTypes();
 void RegisterAnimationEventTypes();
@@ -53,6 +58,7 @@ void RegisterWeaponShootingBehaviorTypes();
 void RegisterCombatTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
+    RegisterCombatLinksTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
     RegisterFollowPlayerMovementBehaviorTypes();
@@ -70,19 +76,23 @@ void RegisterCombatTypes() {
     RegisterFirstPlayerControllerTypes();
     RegisterPlayerInputTypes();
     RegisterPlayerReferencesTypes();
+    RegisterEnemyProjectileTypes();
+    RegisterPivotTypes();
+    RegisterPlayerExplosionTypes();
+    RegisterPlayerProjectileTypes();
+    RegisterProjectileTypes();
+    RegisterProjectileDeliveryTypes();
+    RegisterProjectilesPoolTypes();
     RegisterAdMgrHelperTypes();
     RegisterAudioManagerTypes();
     RegisterEffectPoolManagerTypes();
     RegisterMainServiceTypes();
     RegisterPickupBaseTypes();
-    RegisterProjectileTypes();
-    RegisterProjectilesPoolTypes();
     RegisterReporterTypes();
     RegisterStructureTypes();
     RegisterTipManagerTypes();
     RegisterUIGameFinishTypes();
     RegisterUIPlayerBankTypes();
-    RegisterWeaponServiceDeliveryTypes();
     RegisterEntityBirthTypes();
     RegisterEntitySpawnerManagerTypes();
     RegisterAnimationEventTypes();

@@ -1,5 +1,6 @@
 #include "combat/match/GameManager.h"
 
+#include "combat/base/CombatLinks.h"
 #include "combat/base/CurrentMatchState.h"
 #include "combat/base/CurrentPlayer.h"
 #include "combat/base/SceneCaches.h"
@@ -8,14 +9,14 @@
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
+#include "combat/projectiles/ProjectileDelivery.h"
+#include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/AdvertisementPlayAD.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/MainService.h"
-#include "combat/seams/ProjectilesPool.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/SaveManager.h"
-#include "combat/seams/WeaponServiceStandIn.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
@@ -83,7 +84,16 @@ void GameManager::SetMatchState(MatchState state) {
 
 void GameManager::InstallHooks() {
   RunHooks::GameDifficulty = [] { return GameManager::GameDifficulty; };
-  WeaponServiceStandIn::InstallHooks();
+  ProjectileDelivery::InstallHooks();
+  CombatLinks::Install(
+      [](const engine::Ref<::EntitySpawnerManager>& spawner, engine::GameObject* ignore) {
+        ::EntitySpawnerManager* s = spawner.get();
+        return s ? s->GetRandEnemy(ignore) : nullptr;
+      },
+      [] {
+        MapMananger* map = MapMananger::Instance();
+        return map ? map->MapColor() : engine::Color::white();
+      });
   AdvertisementPlayAD::InstallHook();
 }
 

@@ -14,7 +14,9 @@ void HurtBox::OnTriggerEnter2D(engine::Collider2D& other) {
   // Only the other collider's own object counts, not its parents.
   engine::GameObject* go = other.gameObject();
   HitBox* hit = go ? go->GetComponent<HitBox>() : nullptr;
-  if (!hit) return;
+  // A hit box switched off earlier in this step (a projectile retired by the
+  // unit it hit first) hurts nobody else.
+  if (!hit || !other.isActiveAndEnabled() || hit->ColliderIsDisabled()) return;
   if (Unit* parent = m_Parent.get()) parent->OnHurtBoxAreaEntered(hit);
 }
 

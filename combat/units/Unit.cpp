@@ -5,9 +5,9 @@
 
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/Projectile.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/BurningParticles.h"
+#include "combat/units/FiredProjectile.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/MovementBehavior.h"
@@ -252,7 +252,8 @@ void Unit::OnHurtBoxAreaEntered(HitBox* hit) {
       for (int i = 0; i < payload->Number; ++i) {
         Projectile* projectile = WeaponService::ManageSpecialSpawnProjectile(
             this, payload->WeaponData.get(), payload->AutoTargetEnemy, EntitySpawnerRef, 0.0f);
-        if (projectile) projectile->SetIgnoredObjects({engine::Ref<Unit>(this)});
+        if (projectile && FiredProjectile::SetIgnoredObjects)
+          FiredProjectile::SetIgnoredObjects(projectile, {engine::Ref<Unit>(this)});
       }
     }
     OnHurt();

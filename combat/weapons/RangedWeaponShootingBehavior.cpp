@@ -59,7 +59,7 @@ void RangedWeaponShootingBehavior::ShootProjectile(float rotation, engine::Vecto
   const std::vector<Effect*>* effects = weapon->WeaponStats ? &weapon->WeaponStats->Effects : nullptr;
   // A weapon's projectiles carry no source.
   Projectile* projectile =
-      WeaponService::SpawnProjectile(rotation, weapon->RangedStats, {pos.x, pos.y}, knockback, false, effects, nullptr);
+      WeaponService::SpawnProjectile(rotation, *weapon->RangedStats, {pos.x, pos.y}, knockback, false, effects, nullptr);
   ++weapon->ProjectilesShotThisWave;
   weapon->OnProjectileShot(projectile);
 }

@@ -288,7 +288,7 @@ void RegisterWeaponServiceTypes() {
   });
 }
 
-Projectile* WeaponService::SpawnProjectile(float rotation, const RangedWeaponStats* weapon_stats, engine::Vector2 pos,
+Projectile* WeaponService::SpawnProjectile(float rotation, const RangedWeaponStats& weapon_stats, engine::Vector2 pos,
                                            engine::Vector2 knock_direction, bool deferred,
                                            const std::vector<Effect*>* effects, engine::Component* from) {
   if (!SpawnProjectileHook) return nullptr;

@@ -21,7 +21,7 @@
 
 namespace engine {
 class Component;
-}  // namespace engine
+}
 class Effect;
 class EntitySpawnerManager;
 class ExplodingEffect;
@@ -68,27 +68,28 @@ class WeaponService {
   // to its hook, which the combat layer installs; with no hook installed
   // nothing is fired (no projectile, no explosion).
   //
+  // A projectile of `weapon_stats` from the pool (its `ProjectileScene`, else
+  // the pool's default) at `pos`, flying along `rotation` (degrees about the
+  // view axis) with its own copies of `effects` (may be null); `deferred` has
+  // no effect; `from` is the hit's source (none for the player's shots). Null
+  // when the shot is dropped.
+  static Projectile* SpawnProjectile(float rotation, const RangedWeaponStats& weapon_stats, engine::Vector2 pos,
+                                     engine::Vector2 knock_direction, bool deferred,
+                                     const std::vector<Effect*>* effects, engine::Component* from);
   // An extra projectile fired from `entity_from` (Unit hurt handling, on-death
   // effects); `p_direction` in radians, 0 for a random direction.
   static Projectile* ManageSpecialSpawnProjectile(Unit* entity_from, const RangedWeaponStats* p_weapon_stats,
                                                   bool auto_target_enemy,
                                                   const engine::Ref<EntitySpawnerManager>& entitySpawner,
                                                   float p_direction);
-  // A projectile with `weapon_stats`, turned `rotation` degrees about the view
-  // axis, leaving from `pos`; `effects` (may be null) are copied onto it and
-  // `from` is its source (none for the player's weapons). `deferred` changes
-  // nothing.
-  static Projectile* SpawnProjectile(float rotation, const RangedWeaponStats* weapon_stats, engine::Vector2 pos,
-                                     engine::Vector2 knock_direction, bool deferred,
-                                     const std::vector<Effect*>* effects, engine::Component* from);
   // An explosion of `effect`'s size at `pos`; `ignoredObject` may be null.
   static void Explode(const ExplodingEffect& effect, engine::Vector2 pos, int damage, float accuracy, float crit_chance,
                       float cirt_damage, const std::optional<BurningData>& burningData, bool is_healing,
                       const std::vector<engine::Ref<Unit>>* ignoredObject);
 
-  // The hooks the three above forward to, with the same arguments. Cleared
-  // by the test reset.
-  static std::function<Projectile*(float, const RangedWeaponStats*, engine::Vector2, engine::Vector2, bool,
+  // The hooks the three above forward to, with the same arguments. Cleared by
+  // the test reset.
+  static std::function<Projectile*(float, const RangedWeaponStats&, engine::Vector2, engine::Vector2, bool,
                                    const std::vector<Effect*>*, engine::Component*)>
       SpawnProjectileHook;
   static std::function<Projectile*(Unit*, const RangedWeaponStats*, bool, const engine::Ref<EntitySpawnerManager>&,

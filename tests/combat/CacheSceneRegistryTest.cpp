@@ -6,9 +6,9 @@
 
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/match/GameManager.h"
+#include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/MainService.h"
-#include "combat/seams/ProjectilesPool.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
@@ -65,7 +65,7 @@ TEST(CacheSceneRegistryTest, EachServiceMakesItsScenesInTheRegistryHandedIn) {
        [](CacheSceneRegistry& r) {
          auto* pool = engine::GameObject::Create("Projectiles")->AddComponent<ProjectilesPool>();
          pool->CreateCache(r);
-         return std::vector<engine::Scene>{pool->m_ProjectilesScene};
+         return std::vector<engine::Scene>{pool->ProjectilesScene()};
        },
        {"ProjectilesScene"}},
       {"visual-effect pools",

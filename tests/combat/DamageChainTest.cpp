@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "CombatTestSupport.h"
-#include "combat/seams/Projectile.h"
-#include "combat/seams/WeaponServiceStandIn.h"
+#include "combat/projectiles/PlayerExplosion.h"
+#include "combat/projectiles/Projectile.h"
+#include "combat/projectiles/ProjectilesPool.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/units/ProjectilesOnHit.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Random.h"
 #include "engine/time/Engine.h"
@@ -260,55 +263,66 @@ TEST_F(DamageChainTest, TheBurnRollFollowsADirectHitButNeverAHealingOne) {
 }
 
 TEST_F(DamageChainTest, ExplodingTouchesReplaceTheDirectHitAndOnHitProjectilesStillFly) {
+  auto* pool = engine::GameObject::Create("Pool")->AddComponent<ProjectilesPool>();
+  pool->DefaulPlayerProjectile = engine::Template::Load("Templates/Shot");
+  pool->DefaultExplosionTemplate = engine::Template::Load("Templates/Blast");
   ExplodingEffect first, second;
   ItemExplodingEffect third;
   first.Chance = 0.5f;
   second.Chance = 0.5f;
   third.Chance = 0.5f;
+  first.SoundDBMod = 0.3f;
+  third.SoundDBMod = 0.7f;
   Effect plain;
   hit->Effects = {&first, &plain, &second, &third};
   hit->Damage = 9;
   hit->Crit_chance = 0.25f;
   hit->is_healing = true;
   auto stats = std::make_shared<RangedWeaponStats>();
+  stats->damage = 4;
   hit->ProjectilesOnHit = std::make_shared<ProjectilesOnHit>(2, stats, true);
   hit->OnHitSomeThins.Add(listener, &Listener::OnHit);
   enemy->transform()->SetPosition({30, 40, 0});
   auto* spawner = engine::GameObject::Create("Spawner")->AddComponent<EntitySpawnerManager>();
   enemy->EntitySpawnerRef = spawner;
 
-  Random::Script({0.1, 0.7, 0.2});  // each exploding effect rolls on its own
+  // Each exploding effect rolls on its own; each bang picks its clip.
+  Random::Script({0.1, 0, 0.7, 0.2, 0});
   enemy->OnHurtBoxAreaEntered(hit);
-  ASSERT_EQ(WeaponServiceStandIn::Explosions.size(), 2u);
-  EXPECT_EQ(WeaponServiceStandIn::Explosions[0].effect, &first);
-  EXPECT_EQ(WeaponServiceStandIn::Explosions[1].effect, &third);
-  EXPECT_EQ(WeaponServiceStandIn::Explosions[0].pos, (Vector2{30, 40}));
-  EXPECT_EQ(WeaponServiceStandIn::Explosions[0].damage, 9);
-  EXPECT_FLOAT_EQ(WeaponServiceStandIn::Explosions[0].crit_chance, 0.25f);
-  EXPECT_TRUE(WeaponServiceStandIn::Explosions[0].is_healing);
-  EXPECT_FALSE(WeaponServiceStandIn::Explosions[0].hasIgnoreList);
+  std::vector<PlayerExplosion*> blasts = engine::FindObjectsOfType<PlayerExplosion>();
+  ASSERT_EQ(blasts.size(), 2u);
+  EXPECT_FLOAT_EQ(blasts[0]->SoundDBMod, 0.3f);  // the first effect's, then the third's
+  EXPECT_FLOAT_EQ(blasts[1]->SoundDBMod, 0.7f);
+  for (PlayerExplosion* blast : blasts) {
+    const Vector3 at = blast->transform()->position();
+    EXPECT_EQ((Vector2{at.x, at.y}), (Vector2{30, 40}));
+    EXPECT_EQ(blast->HitBox()->Damage, 9);
+    EXPECT_FLOAT_EQ(blast->HitBox()->Crit_chance, 0.25f);
+    EXPECT_TRUE(blast->HitBox()->is_healing);
+    EXPECT_TRUE(blast->HitBox()->IgnoredObjects.empty());  // a unit's own roll spares nobody
+  }
   EXPECT_EQ(enemy->CurrentStats.health, 15);  // no direct damage
   EXPECT_TRUE(listener->damage.empty());
 
-  ASSERT_EQ(WeaponServiceStandIn::SpecialProjectiles.size(), 2u);
-  for (const auto& shot : WeaponServiceStandIn::SpecialProjectiles) {
-    EXPECT_EQ(shot.from.get(), enemy);
-    EXPECT_EQ(shot.stats, stats.get());
-    EXPECT_TRUE(shot.auto_target_enemy);
-    EXPECT_EQ(shot.spawner.get(), spawner);
-    EXPECT_FLOAT_EQ(shot.direction, 0.0f);
-    ASSERT_TRUE(shot.projectile);
-    ASSERT_EQ(shot.projectile->IgnoredObjects.size(), 1u);
-    EXPECT_EQ(shot.projectile->IgnoredObjects[0].get(), enemy);
+  ASSERT_EQ(pool->UsingProjectiles().size(), 2u);
+  for (const auto& shot : pool->UsingProjectiles()) {
+    ASSERT_TRUE(shot);
+    const Vector3 at = shot->transform()->position();
+    EXPECT_EQ((Vector2{at.x, at.y}), (Vector2{30, 40}));
+    EXPECT_EQ(shot->GetDamage(), 4);
+    // No enemy in the unit's spawner: a random whole degree.
+    const float angle = shot->transform()->localEulerZ();
+    EXPECT_FLOAT_EQ(angle, std::round(angle));
+    ASSERT_EQ(shot->HitBox()->IgnoredObjects.size(), 1u);
+    EXPECT_EQ(shot->HitBox()->IgnoredObjects[0].get(), enemy);
   }
   EXPECT_EQ(enemy->hurtCount, 1);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"hit:Imp"}));
 
   // No roll under: the direct hit.
-  WeaponServiceStandIn::Explosions.clear();
   Random::Script({0.5, 0.5, 0.5, 0.9, 0.9});
   enemy->OnHurtBoxAreaEntered(hit);
-  EXPECT_TRUE(WeaponServiceStandIn::Explosions.empty());
+  EXPECT_EQ(engine::FindObjectsOfType<PlayerExplosion>().size(), 2u);
   EXPECT_EQ(enemy->CurrentStats.health, 15 - 9);
 }
 

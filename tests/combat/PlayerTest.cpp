@@ -15,7 +15,7 @@
 #include "combat/seams/PickupBase.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
-#include "combat/seams/WeaponServiceStandIn.h"
+#include "tests/combat/DeliveryRecorder.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/OnTriggerEvent.h"
@@ -474,6 +474,7 @@ TEST_F(PlayerTest, AHeldConsumableThatWasDestroyedIsPassedOver) {
 }
 
 TEST_F(PlayerTest, HitsFeedTheItemsThatReactToThem) {
+  combat_test::DeliveryRecorder delivery;
   Begin();
   FirstPlayerController& p = player();
   WeaponStats blast;
@@ -489,15 +490,15 @@ TEST_F(PlayerTest, HitsFeedTheItemsThatReactToThem) {
   ExtensionsStatic::GetEffect<EffectList<StatEffect>>(RunData::Effects, "temp_stats_on_hit")->push_back(&onHit);
   p.UpdatePlayerStats();
   ASSERT_NE(p.ExplodeOnHitStats(), nullptr);
-  WeaponServiceStandIn::Explosions.clear();
+  delivery.Explosions.clear();
   p.transform()->SetPosition({30, -20, 0});
   SetHealth(50, 50);
 
   EXPECT_EQ(p.TakeDamage(0, nullptr, false, false, nullptr, 1.0f, false), 0);  // nothing taken: nothing fed
-  EXPECT_TRUE(WeaponServiceStandIn::Explosions.empty());
+  EXPECT_TRUE(delivery.Explosions.empty());
   EXPECT_EQ(p.TakeDamage(4, nullptr, false, false, nullptr, 1.0f, false), 4);
-  ASSERT_EQ(WeaponServiceStandIn::Explosions.size(), 1u);
-  const auto& boom = WeaponServiceStandIn::Explosions[0];
+  ASSERT_EQ(delivery.Explosions.size(), 1u);
+  const auto& boom = delivery.Explosions[0];
   EXPECT_EQ(boom.effect, &exploding);
   EXPECT_EQ(boom.pos, (Vector2{30, -20}));
   EXPECT_EQ(boom.damage, p.ExplodeOnHitStats()->damage);
@@ -539,6 +540,7 @@ TEST_F(PlayerTest, StatsComeFromTheFinalStats) {
 }
 
 TEST_F(PlayerTest, AlienEyesFireEveryThreeSecondsSpreadEvenly) {
+  combat_test::DeliveryRecorder delivery;
   Begin();
   FirstPlayerController& p = player();
   RangedWeaponStats eyeStats;
@@ -549,24 +551,24 @@ TEST_F(PlayerTest, AlienEyesFireEveryThreeSecondsSpreadEvenly) {
   eyes.AutoTargetEnemy = true;
   ExtensionsStatic::GetEffect<EffectList<ProjectileEffect>>(RunData::Effects, "alien_eyes")->push_back(&eyes);
   p.Init();
-  WeaponServiceStandIn::SpecialProjectiles.clear();
+  delivery.SpecialProjectiles.clear();
   StepSeconds(2.9f);
-  EXPECT_TRUE(WeaponServiceStandIn::SpecialProjectiles.empty());
+  EXPECT_TRUE(delivery.SpecialProjectiles.empty());
   StepSeconds(0.2f);
-  ASSERT_EQ(WeaponServiceStandIn::SpecialProjectiles.size(), 3u);
+  ASSERT_EQ(delivery.SpecialProjectiles.size(), 3u);
   const float third = 2.0f * std::numbers::pi_v<float> / 3.0f;
   for (int i = 0; i < 3; ++i) {
-    const auto& shot = WeaponServiceStandIn::SpecialProjectiles[static_cast<std::size_t>(i)];
+    const auto& shot = delivery.SpecialProjectiles[static_cast<std::size_t>(i)];
     EXPECT_FLOAT_EQ(shot.direction, third * static_cast<float>(i));  // 0 lets the delivery pick at random
     EXPECT_EQ(shot.from.get(), &p);
     EXPECT_TRUE(shot.auto_target_enemy);
     EXPECT_EQ(shot.spawner.get(), match().EntitySpawnerManager.get());
   }
   StepSeconds(3.0f);
-  EXPECT_EQ(WeaponServiceStandIn::SpecialProjectiles.size(), 6u);
+  EXPECT_EQ(delivery.SpecialProjectiles.size(), 6u);
   p.CleanUp();
   StepSeconds(3.1f);
-  EXPECT_EQ(WeaponServiceStandIn::SpecialProjectiles.size(), 6u);
+  EXPECT_EQ(delivery.SpecialProjectiles.size(), 6u);
   ExtensionsStatic::GetEffect<EffectList<ProjectileEffect>>(RunData::Effects, "alien_eyes")->clear();
 }
 

@@ -11,9 +11,29 @@ namespace {
 // Templates name these classes; the combat registration reaches them and the
 // layers below (the frame dispatcher lives in the run model, cameras in the engine).
 TEST(RegisterCombatTypes, ClassesTemplatesNameAreKnownInEveryLayerBelow) {
-  for (const char* name :
-       {"GameManager", "MapMananger", "UIMatchInfor", "EntitySpawnerManager", "EntityBirth", "Entity", "Unit", "HitBox",
-        "HurtBox", "OnTriggerEvent", "MainService", "ProjectilesPool", "UpdateManager", "Camera", "SpriteRenderer"}) {
+  for (const char* name : {"GameManager",
+                           "MapMananger",
+                           "UIMatchInfor",
+                           "EntitySpawnerManager",
+                           "EntityBirth",
+                           "Entity",
+                           "Unit",
+                           "HitBox",
+                           "HurtBox",
+                           "OnTriggerEvent",
+                           "MainService",
+                           "ProjectilesPool",
+                           "PlayerProjectile",
+                           "EnemyProjectile",
+                           "EnemyProjectileRotating",
+                           "TaserProjectile",
+                           "DelayedPlayerProjectile",
+                           "DelayedTaserProjectile",
+                           "Pivot",
+                           "PlayerExplosion",
+                           "UpdateManager",
+                           "Camera",
+                           "SpriteRenderer"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(engine::TypeRegistry::Find(std::string(name)), nullptr);
   }

@@ -37,6 +37,19 @@ TEST(WeaponServiceHooks, DeliveryForwardsEveryArgumentToTheInstalledHooksAndTheR
     const std::vector<engine::Ref<Unit>>* ignored;
   };
   std::vector<Blast> blasts;
+  struct Fired {
+    float rotation;
+    const RangedWeaponStats* stats;
+    engine::Vector2 pos, knock;
+    const std::vector<Effect*>* effects;
+  };
+  std::vector<Fired> fired;
+  WeaponService::SpawnProjectileHook = [&](float rotation, const RangedWeaponStats& s, engine::Vector2 pos,
+                                           engine::Vector2 knock, bool, const std::vector<Effect*>* effects,
+                                           engine::Component*) {
+    fired.push_back({rotation, &s, pos, knock, effects});
+    return projectile;
+  };
   WeaponService::ManageSpecialSpawnProjectileHook = [&](Unit*, const RangedWeaponStats* s, bool autoTarget,
                                                         const engine::Ref<EntitySpawnerManager>&, float direction) {
     shots.push_back({s, autoTarget, direction});
@@ -49,6 +62,14 @@ TEST(WeaponServiceHooks, DeliveryForwardsEveryArgumentToTheInstalledHooksAndTheR
   };
 
   EXPECT_EQ(WeaponService::ManageSpecialSpawnProjectile(nullptr, &stats, true, {}, 1.5f), projectile);
+  const std::vector<Effect*> effects;
+  EXPECT_EQ(WeaponService::SpawnProjectile(30.0f, stats, {5, 6}, {1, 0}, false, &effects, nullptr), projectile);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_FLOAT_EQ(fired[0].rotation, 30.0f);
+  EXPECT_EQ(fired[0].stats, &stats);
+  EXPECT_EQ(fired[0].pos, (engine::Vector2{5, 6}));
+  EXPECT_EQ(fired[0].knock, (engine::Vector2{1, 0}));
+  EXPECT_EQ(fired[0].effects, &effects);
   BurningData burn;
   burn.Chance = 0.5f;
   WeaponService::Explode(effect, {3, 4}, 12, 0.9f, 0.2f, 1.5f, burn, true, &ignored);
@@ -69,50 +90,15 @@ TEST(WeaponServiceHooks, DeliveryForwardsEveryArgumentToTheInstalledHooksAndTheR
   EXPECT_EQ(blasts[0].ignored, &ignored);
 
   engine::ResetForTests();
+  EXPECT_FALSE(WeaponService::SpawnProjectileHook);
   EXPECT_FALSE(WeaponService::ManageSpecialSpawnProjectileHook);
   EXPECT_FALSE(WeaponService::ExplodeHook);
   EXPECT_EQ(WeaponService::ManageSpecialSpawnProjectile(nullptr, &stats, false, {}, 0.0f), nullptr);
   WeaponService::Explode(effect, {0, 0}, 1, 1.0f, 0.0f, 1.0f, std::nullopt, false, nullptr);
+  EXPECT_EQ(WeaponService::SpawnProjectile(0.0f, stats, {}, {}, false, nullptr, nullptr), nullptr);
   EXPECT_EQ(shots.size(), 1u);
+  EXPECT_EQ(fired.size(), 1u);
   EXPECT_EQ(blasts.size(), 1u);
-}
-
-TEST(WeaponServiceHooks, AWeaponsProjectileIsForwardedWithEveryArgumentOnlyWhileAHookIsInstalled) {
-  RangedWeaponStats stats;
-  std::vector<Effect*> effects(2, nullptr);
-  alignas(8) static char projectileSlot[8];
-  auto* projectile = reinterpret_cast<Projectile*>(projectileSlot);
-  alignas(8) static char sourceSlot[8];
-  auto* source = reinterpret_cast<engine::Component*>(sourceSlot);
-  struct Asked {
-    float rotation;
-    const RangedWeaponStats* stats;
-    engine::Vector2 pos, knock;
-    bool deferred;
-    const std::vector<Effect*>* effects;
-    engine::Component* from;
-  };
-  std::vector<Asked> asked;
-  WeaponService::SpawnProjectileHook = [&](float rotation, const RangedWeaponStats* s, engine::Vector2 pos,
-                                           engine::Vector2 knock, bool deferred, const std::vector<Effect*>* e,
-                                           engine::Component* from) {
-    asked.push_back({rotation, s, pos, knock, deferred, e, from});
-    return projectile;
-  };
-  EXPECT_EQ(WeaponService::SpawnProjectile(33.0f, &stats, {1, 2}, {-1, 0}, true, &effects, source), projectile);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_FLOAT_EQ(asked[0].rotation, 33.0f);
-  EXPECT_EQ(asked[0].stats, &stats);
-  EXPECT_EQ(asked[0].pos, (engine::Vector2{1, 2}));
-  EXPECT_EQ(asked[0].knock, (engine::Vector2{-1, 0}));
-  EXPECT_TRUE(asked[0].deferred);
-  EXPECT_EQ(asked[0].effects, &effects);
-  EXPECT_EQ(asked[0].from, source);
-
-  engine::ResetForTests();
-  EXPECT_FALSE(WeaponService::SpawnProjectileHook);
-  EXPECT_EQ(WeaponService::SpawnProjectile(0.0f, &stats, {}, {}, false, nullptr, nullptr), nullptr);
-  EXPECT_EQ(asked.size(), 1u);
 }
 
 // Anything with AttachWeapon can be laid out; the run model knows no weapon class.

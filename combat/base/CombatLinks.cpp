@@ -1,0 +1,27 @@
+#include "combat/base/CombatLinks.h"
+
+#include "engine/core/TestReset.h"
+
+namespace {
+CombatLinks::RandEnemyFn randEnemy = nullptr;
+CombatLinks::MapColorFn mapColor = nullptr;
+}  // namespace
+
+engine::GameObject* CombatLinks::GetRandEnemy(const engine::Ref<EntitySpawnerManager>& spawner,
+                                              engine::GameObject* ignore) {
+  return randEnemy ? randEnemy(spawner, ignore) : nullptr;
+}
+
+engine::Color CombatLinks::MapColor() { return mapColor ? mapColor() : engine::Color::white(); }
+
+void CombatLinks::Install(RandEnemyFn r, MapColorFn m) {
+  randEnemy = r;
+  mapColor = m;
+}
+
+void RegisterCombatLinksTypes() {
+  engine::RegisterReset([] {
+    randEnemy = nullptr;
+    mapColor = nullptr;
+  });
+}
