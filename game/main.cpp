@@ -21,6 +21,7 @@
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
+#include "combat/projectiles/ProjectilesPool.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -133,17 +134,21 @@ int Run(bool headless, int difficulty) {
       const bool win =
           state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
       if (win) ++wavesCleared;
-      Print({{"event", "wave_end"},
-             {"wave", wave + 1},
-             {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
-             {"groups", counts.groups},
-             {"markers", counts.markers},
-             {"units_placed", counts.placed},
-             {"units_made", counts.created},
-             {"most_enemies_alive", counts.peakEnemies},
-             {"seconds_left", UIMatchInfor::GameTimeLeft},
-             {"player_health", PlayerHealth()},
-             {"weapons", WeaponLines()}});
+      Print(
+          {{"event", "wave_end"},
+           {"wave", wave + 1},
+           {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
+           {"groups", counts.groups},
+           {"markers", counts.markers},
+           {"units_placed", counts.placed},
+           {"units_made", counts.created},
+           {"most_enemies_alive", counts.peakEnemies},
+           {"seconds_left", UIMatchInfor::GameTimeLeft},
+           {"player_health", PlayerHealth()},
+           {"weapons", WeaponLines()},
+           {"kills", counts.kills()},
+           {"projectiles_made", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesMade() : 0},
+           {"projectiles_reused", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesReused() : 0}});
       if (state == MatchState::Finish) {
         finished = true;
         won = win;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
+
+#include "combat/units/Unit.h"
 
 #include "run_model/base/EntityType.h"
 
@@ -27,8 +30,10 @@ class SpawnerObserver {
 };
 
 // One wave's totals, as the headless run prints them: groups handed over,
-// markers shown, units and structures placed, objects made new, and the most
-// enemies alive at once. Entering a wave starts them again.
+// markers shown, units and structures placed, objects made new, the most
+// enemies alive at once, and the enemies and trees killed (a death at the
+// wave's clean-up or at the enemy cap, with health left, is no kill).
+// Entering a wave starts them again.
 class SpawnerWaveCounts : public SpawnerObserver {
  public:
   int groups = 0;
@@ -37,12 +42,28 @@ class SpawnerWaveCounts : public SpawnerObserver {
   int created = 0;
   int peakEnemies = 0;
 
-  void OnWaveEntered(const WaveData&) override { groups = markers = placed = created = peakEnemies = 0; }
+  int kills() const { return *kills_; }
+
+  void OnWaveEntered(const WaveData&) override {
+    groups = markers = placed = created = peakEnemies = 0;
+    *kills_ = 0;
+  }
   void OnGroupHanded(const WaveGroupData&) override { ++groups; }
   void OnMarkerShown() override { ++markers; }
-  void OnEntityCreated(Entity*, EntityType) override { ++created; }
+  void OnEntityCreated(Entity* entity, EntityType type) override {
+    ++created;
+    // Pooled units keep the one subscription through all their lives; the
+    // count is shared so a unit outliving these totals writes nowhere stale.
+    if (auto* unit = dynamic_cast<Unit*>(entity); unit && type != EntityType::STRUCTURE)
+      unit->AddUnitDead([kills = kills_](Unit* dead) {
+        if (dead && dead->CurrentStats.health <= 0) ++*kills;
+      });
+  }
   void OnEntityPlaced(Entity*, EntityType type, int enemiesAlive) override {
     ++placed;
     if (type != EntityType::STRUCTURE) peakEnemies = std::max(peakEnemies, enemiesAlive);
   }
+
+ private:
+  std::shared_ptr<int> kills_ = std::make_shared<int>(0);
 };

@@ -1,6 +1,6 @@
 #include "combat/weapons/RangeWeapon.h"
 
-#include "combat/seams/Projectile.h"
+#include "combat/projectiles/Projectile.h"
 #include "combat/units/HitBox.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"

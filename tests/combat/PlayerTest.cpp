@@ -474,7 +474,6 @@ TEST_F(PlayerTest, AHeldConsumableThatWasDestroyedIsPassedOver) {
 }
 
 TEST_F(PlayerTest, HitsFeedTheItemsThatReactToThem) {
-  combat_test::DeliveryRecorder delivery;
   Begin();
   FirstPlayerController& p = player();
   WeaponStats blast;
@@ -490,7 +489,7 @@ TEST_F(PlayerTest, HitsFeedTheItemsThatReactToThem) {
   ExtensionsStatic::GetEffect<EffectList<StatEffect>>(RunData::Effects, "temp_stats_on_hit")->push_back(&onHit);
   p.UpdatePlayerStats();
   ASSERT_NE(p.ExplodeOnHitStats(), nullptr);
-  delivery.Explosions.clear();
+  combat_test::DeliveryRecorder delivery;
   p.transform()->SetPosition({30, -20, 0});
   SetHealth(50, 50);
 
@@ -540,7 +539,6 @@ TEST_F(PlayerTest, StatsComeFromTheFinalStats) {
 }
 
 TEST_F(PlayerTest, AlienEyesFireEveryThreeSecondsSpreadEvenly) {
-  combat_test::DeliveryRecorder delivery;
   Begin();
   FirstPlayerController& p = player();
   RangedWeaponStats eyeStats;
@@ -551,7 +549,7 @@ TEST_F(PlayerTest, AlienEyesFireEveryThreeSecondsSpreadEvenly) {
   eyes.AutoTargetEnemy = true;
   ExtensionsStatic::GetEffect<EffectList<ProjectileEffect>>(RunData::Effects, "alien_eyes")->push_back(&eyes);
   p.Init();
-  delivery.SpecialProjectiles.clear();
+  combat_test::DeliveryRecorder delivery;
   StepSeconds(2.9f);
   EXPECT_TRUE(delivery.SpecialProjectiles.empty());
   StepSeconds(0.2f);

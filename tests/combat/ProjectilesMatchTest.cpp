@@ -22,6 +22,9 @@ TEST_F(ProjectilesMatchTest, TheWavesShotsLiveInItsCacheSceneAndGoWithIt) {
   RangedWeaponStats stats;
   stats.ProjectileSpeed = 0;
   stats.maxRange = 1000;
+  // Enemies close in on the player at the origin: the shot must outlast their touches.
+  stats.Piercing = 1000000;
+  stats.PiercingDmgReduction = 0.0f;
   engine::Ref<Projectile> flying = WeaponService::SpawnProjectile(0.0f, stats, {0, 0}, {}, false, nullptr, nullptr);
   engine::Ref<Projectile> idle = WeaponService::SpawnProjectile(0.0f, stats, {0, 0}, {}, false, nullptr, nullptr);
   ASSERT_TRUE(flying && idle);

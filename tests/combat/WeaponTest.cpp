@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "combat/seams/Projectile.h"
+#include "combat/projectiles/Projectile.h"
 #include "tests/combat/DeliveryRecorder.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
@@ -77,9 +79,10 @@ constexpr int kRangeLayer = 15;
 
 class WeaponTest : public CombatTest {
  protected:
-  DeliveryRecorder delivery;
+  std::optional<DeliveryRecorder> recorder;
   void SetUp() override {
     CombatTest::SetUp();
+    recorder.emplace();
     engine::Physics2D::IgnoreLayerCollision(kRangeLayer, 0);
     GameObject* go = GameObject::Create("Holder");
     go->AddComponent<engine::Rigidbody2D>();
@@ -337,8 +340,8 @@ TEST_F(WeaponTest, AVolleyFiresEachProjectileWithinTheSpreadThenKicksBack) {
   w->OnRangeBodyEntered(*e->BodyCollider());
   const float start = SpriteX(*w);
   ASSERT_TRUE(Attacks(*w));
-  ASSERT_EQ(delivery.Shots.size(), 3u);
-  for (const auto& shot : delivery.Shots) {
+  ASSERT_EQ(recorder->Shots.size(), 3u);
+  for (const auto& shot : recorder->Shots) {
     EXPECT_NEAR(shot.rotation, 90.0f, 1e-3f);
     EXPECT_NEAR(shot.knock_direction.y, -1.0f, 1e-4f);
     EXPECT_FALSE(shot.deferred);
@@ -355,14 +358,14 @@ TEST_F(WeaponTest, AVolleyFiresEachProjectileWithinTheSpreadThenKicksBack) {
   EXPECT_FALSE(w->IsShooting());
 
   // With a spread each projectile draws its own angle within it.
-  delivery.Shots.clear();
+  recorder->Shots.clear();
   w->RangedStats->ProjectileSpread = 0.2f;
   engine::Random::Script({0.0, -1e9, 1e9, 90.0});
   ASSERT_TRUE(Attacks(*w));
-  ASSERT_EQ(delivery.Shots.size(), 3u);
-  EXPECT_NEAR(delivery.Shots[0].rotation, 90.0f - 11.459156f, 1e-3f);
-  EXPECT_NEAR(delivery.Shots[1].rotation, 90.0f + 11.459156f, 1e-3f);
-  EXPECT_NEAR(delivery.Shots[2].rotation, 90.0f, 1e-3f);
+  ASSERT_EQ(recorder->Shots.size(), 3u);
+  EXPECT_NEAR(recorder->Shots[0].rotation, 90.0f - 11.459156f, 1e-3f);
+  EXPECT_NEAR(recorder->Shots[1].rotation, 90.0f + 11.459156f, 1e-3f);
+  EXPECT_NEAR(recorder->Shots[2].rotation, 90.0f, 1e-3f);
 }
 
 TEST_F(WeaponTest, AProjectilesKillsCountForItsWeaponOnlyWhenTheCardHasEffects) {
@@ -373,15 +376,15 @@ TEST_F(WeaponTest, AProjectilesKillsCountForItsWeaponOnlyWhenTheCardHasEffects) 
     if (withEffects) gun.Effects.push_back(&effect);
     RangeWeapon* w = Gun();
     EnemyAt(*w, 100);
-    delivery.Shots.clear();
+    recorder->Shots.clear();
     ASSERT_TRUE(Attacks(*w));
-    ASSERT_EQ(delivery.Shots.size(), 1u);
-    Projectile* projectile = delivery.Shots[0].projectile.get();
+    ASSERT_EQ(recorder->Shots.size(), 1u);
+    Projectile* projectile = recorder->Shots[0].projectile.get();
     ASSERT_NE(projectile, nullptr);
     ASSERT_NE(projectile->HitBox(), nullptr);
     projectile->HitBox()->KilledSomething(nullptr);
     EXPECT_EQ(w->NumberEnmiesKilledThisWave, withEffects ? 1 : 0);
-    EXPECT_EQ(delivery.Shots[0].effectCount, withEffects ? 1u : 0u);
+    EXPECT_EQ(recorder->Shots[0].effectCount, withEffects ? 1u : 0u);
   }
   gun.Effects.clear();
 }
@@ -426,10 +429,10 @@ TEST_F(WeaponTest, AHitStealsLifeRollsTheCardsExplosionsAndIsNotRepeatedInOneStr
   engine::Random::Script({0.5, 0.5, 0.5});  // life steal, then each explosion roll
   w->OnHitboxHitSomething(enemy);
   EXPECT_EQ(stolen, 1);
-  ASSERT_EQ(delivery.Explosions.size(), 1u);
-  EXPECT_EQ(delivery.Explosions[0].effect, &sure);
-  EXPECT_EQ(delivery.Explosions[0].pos, (Vector2{0, 500}));
-  EXPECT_TRUE(delivery.Explosions[0].hasIgnoreList);
+  ASSERT_EQ(recorder->Explosions.size(), 1u);
+  EXPECT_EQ(recorder->Explosions[0].effect, &sure);
+  EXPECT_EQ(recorder->Explosions[0].pos, (Vector2{0, 500}));
+  EXPECT_TRUE(recorder->Explosions[0].hasIgnoreList);
   // The unit is ignored until the strike ends.
   const int health = enemy->CurrentStats.health;
   enemy->OnHurtBoxAreaEntered(w->Hitbox.get());

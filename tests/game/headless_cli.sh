@@ -40,6 +40,8 @@ tail -n 1 "$work/s1" | grep -q '"event":"summary","result":"\(win\|lose\)"' || {
 ends="$(grep -c '"event":"wave_end"' "$work/s1")"
 fired="$(grep -c '"weapons":\[{"weapon":"Txt_Weapon_Pistol","kills":[0-9]*,"projectiles":[1-9][0-9]*}\]' "$work/s1")"
 [ "$ends" -gt 0 ] && [ "$ends" = "$fired" ] || { echo "FAIL: $fired of $ends wave ends list the pistol firing"; fail=1; }
+# Its shots fly from the pool and kill.
+grep -q '"kills":[1-9][0-9]*,"projectiles_made":[1-9]' "$work/s1" || { echo "FAIL: no wave saw the pistol kill"; fail=1; }
 
 # Matches that cannot start: copies of the data with one fault each.
 broken() {  # name python-edit-of-GameData
