@@ -18,6 +18,7 @@
 #include "combat/RegisterCombatTypes.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
+#include "combat/match/MainService.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
@@ -56,6 +57,21 @@ int PlayerHealth() {
   PlayerReferences* references = match ? match->LocalPlayerReferences() : nullptr;
   FirstPlayerController* player = references ? references->FirstPlayer.get() : nullptr;
   return player ? player->CurrentStats.health : 0;
+}
+
+// Coins still lying in the arena at the wave's end.
+int CoinsLying() {
+  MainService* services = MainService::Instance();
+  if (!services) return 0;
+  int lying = 0;
+  for (const auto& coin : services->m_Golds)
+    if (coin) ++lying;
+  return lying;
+}
+
+int BoxesQueued() {
+  MainService* services = MainService::Instance();
+  return services ? static_cast<int>(services->ConsumablesToProcess.size()) : 0;
 }
 
 // What the set-up page does: a fresh run with the first character, its first
@@ -123,7 +139,12 @@ int Run(bool headless, int difficulty) {
              {"units_made", counts.created},
              {"most_enemies_alive", counts.peakEnemies},
              {"seconds_left", UIMatchInfor::GameTimeLeft},
-             {"player_health", PlayerHealth()}});
+             {"player_health", PlayerHealth()},
+             {"materials", RunData::Gold},
+             {"level", RunData::CurrentLevel},
+             {"experience", RunData::CurrentXp},
+             {"coins_lying", CoinsLying()},
+             {"boxes_queued", BoxesQueued()}});
       if (state == MatchState::Finish) {
         finished = true;
         won = win;
