@@ -69,9 +69,11 @@ void PickupBase::OnUpdate() {
     return;
   }
   if (m_IdleTimeAfterPushedBack > 0.0f) {
-    if (BodyCollider && !BodyCollider->enabled()) BodyCollider->SetEnabled(true);
     PushBack = false;
     m_IdleTimeAfterPushedBack -= dt * 60.0f;
+    // Touchable only once the rest is over: switched on as the rest begins,
+    // a pickup landing under the player would be taken while still resting.
+    if (m_IdleTimeAfterPushedBack <= 0.0f && BodyCollider && !BodyCollider->enabled()) BodyCollider->SetEnabled(true);
     return;
   }
   if (engine::Transform* target = AttractedBy.get()) {

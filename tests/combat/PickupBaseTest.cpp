@@ -33,7 +33,8 @@ class PickupBaseTest : public combat_test::CombatTest {
   // A pickup as the template makes it: a picture, a trigger, the sounds.
   PickupBase* Make(PickupType type, Vector3 at = {}) {
     engine::GameObject* go = engine::GameObject::Create("Pickup");
-    go->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::Create("coin", nullptr, engine::Rect{0, 0, 1, 1}, {0.5f, 0.5f}));
+    go->AddComponent<engine::SpriteRenderer>()->SetSprite(
+        engine::Sprite::Create("coin", nullptr, engine::Rect{0, 0, 1, 1}, {0.5f, 0.5f}));
     go->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
     auto* pickup = go->AddComponent<PickupBase>();
     pickup->GoldPickClip = {coinClip};
@@ -60,7 +61,7 @@ class PickupBaseTest : public combat_test::CombatTest {
   GameEvent<int, bool>::Token healToken;
 };
 
-TEST_F(PickupBaseTest, ItBouncesOutThenRestsTenTicksWithItsColliderOnBeforeAnythingMovesIt) {
+TEST_F(PickupBaseTest, ItBouncesOutThenRestsTenTicksBeforeItCanBeTouchedOrMoved) {
   PickupBase* pickup = Make(PickupType::Food);
   pickup->BodyCollider->SetEnabled(false);
   pickup->PushBackDestination = {100, 0, 0};
@@ -81,8 +82,10 @@ TEST_F(PickupBaseTest, ItBouncesOutThenRestsTenTicksWithItsColliderOnBeforeAnyth
     ASSERT_LT(++bounceFrames, 200);
   }
   const Vector3 rested = pickup->transform()->position();
-  Frame(pickup, 10);  // ten ticks of rest
+  Frame(pickup, 9);
   EXPECT_FALSE(pickup->PushBack);
+  EXPECT_FALSE(pickup->BodyCollider->enabled());  // untouchable while resting
+  Frame(pickup);                                  // the tenth tick of rest
   EXPECT_TRUE(pickup->BodyCollider->enabled());
   EXPECT_EQ(pickup->transform()->position(), rested);
   Frame(pickup);
@@ -100,7 +103,7 @@ TEST_F(PickupBaseTest, AnAttractedPickupGainsTwentyASecondOfSpeedEachFrame) {
   EXPECT_FLOAT_EQ(pickup->m_CurrentSpeed, 520.0f);
   Frame(pickup, 59);
   EXPECT_FLOAT_EQ(pickup->m_CurrentSpeed, 1700.0f);  // one second of flight
-  EXPECT_FALSE(pickup->Collected());  // only the player's pickup area collects it
+  EXPECT_FALSE(pickup->Collected());                 // only the player's pickup area collects it
 }
 
 TEST_F(PickupBaseTest, APointFlightCollectsInTheFrameItComesWithinThirtyUnitsWithoutRaisingTheSpeed) {
@@ -135,10 +138,10 @@ struct HealCase {
 
 TEST_F(PickupBaseTest, EachKindHealsAndSoundsAsItShould) {
   const std::vector<HealCase> cases = {
-      {PickupType::Food, 0, {3}, "fruit", 0.0f},          {PickupType::Food, 2, {5}, "fruit", 0.0f},
-      {PickupType::Food, -5, {1}, "fruit", 0.0f},         {PickupType::Box, 2, {5}, "box", 0.0f},
-      {PickupType::LegendaryBox, 2, {102}, "box", 0.0f},  {PickupType::LegendaryBox, -5, {95}, "box", 0.0f},
-      {PickupType::Gold, 2, {}, "coin", 0.2f},            {PickupType::None, 2, {}, "", 0.0f},
+      {PickupType::Food, 0, {3}, "fruit", 0.0f},         {PickupType::Food, 2, {5}, "fruit", 0.0f},
+      {PickupType::Food, -5, {1}, "fruit", 0.0f},        {PickupType::Box, 2, {5}, "box", 0.0f},
+      {PickupType::LegendaryBox, 2, {102}, "box", 0.0f}, {PickupType::LegendaryBox, -5, {95}, "box", 0.0f},
+      {PickupType::Gold, 2, {}, "coin", 0.2f},           {PickupType::None, 2, {}, "", 0.0f},
   };
   for (const HealCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
