@@ -22,8 +22,10 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run_model/effects/GainStatForEveryStatEffect.h"
 #include "run_model/effects/StatEffect.h"
 #include "run_model/run/ItemService.h"
+#include "run_model/run/LinkedStats.h"
 #include "run_model/run/TempStats.h"
 #include "run_model/stats/UnitStats.h"
 
@@ -420,6 +422,65 @@ TEST_F(MainServiceTest, TheServicesSubscribeOnceAndLeaveTheHubWhenDestroyed) {
                                   EventHelper::onGoldChanged.Count(),     EventHelper::onPlayerLevelUp.Count(),
                                   EventHelper::onStatUpdated.Count(),     EventHelper::onPlayerWillDie.Count()};
   for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(after[i], counts[i] - 1) << i;
+}
+
+TEST_F(MainServiceTest, AStatReloadRefreshesThePlayerAndTheLinkedStatsAndForgetsTheCachedProjectiles) {
+  StartMatch(0);
+  auto link = std::make_shared<GainStatForEveryStatEffect>();
+  link->Key = "stat_armor";
+  link->value = 1;
+  link->StatScaled = "materials";
+  link->NumberStatScaled = 30;
+  link->ApplyTo(RunData::Effects);
+  services().m_ProjOnDeathStatCache[7] = std::make_shared<RangedWeaponStats>();
+  const int max = player().MaxStats.health;
+
+  // A run stat changes: the hub tells the services, which reload everything.
+  RunData::AddState("stat_max_hp", 5);
+  EXPECT_EQ(player().MaxStats.health, max + 5);
+  EXPECT_EQ(LinkedStats::GetStat("stat_armor"), RunData::Gold / 30);
+  EXPECT_TRUE(services().m_ProjOnDeathStatCache.empty());
+}
+
+TEST_F(MainServiceTest, EachWaveEntryResetsTheWaveFlagsAndNoticesAMaterialsLink) {
+  SetUpRun(0);
+  auto link = std::make_shared<GainStatForEveryStatEffect>();
+  link->Key = "stat_armor";
+  link->value = 1;
+  link->StatScaled = "materials";
+  link->NumberStatScaled = 30;
+  link->ApplyTo(RunData::Effects);
+  LoadGameLevel();
+  ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }));
+  EXPECT_TRUE(services().m_UpdateStatsOnGoldChanged);
+  EXPECT_FALSE(services().m_Cleaningup);
+
+  // The clean-up of a wave, then the next wave's entry.
+  services().m_NbBossesKilledThisWave = 2;
+  TempStats::AddStat("stat_armor", 3);
+  match().GameRoundOver();
+  EXPECT_TRUE(services().m_Cleaningup);
+  LeaveShop();
+  ASSERT_TRUE(StepUntil([] { return RunData::GameWave == 1 && GameManager::matchState() == MatchState::Playing; }));
+  EXPECT_FALSE(services().m_Cleaningup);
+  EXPECT_EQ(services().m_NbBossesKilledThisWave, 0);
+  EXPECT_EQ(TempStats::GetStat("stat_armor"), 0);
+  EXPECT_TRUE(services().m_UpdateStatsOnGoldChanged);
+}
+
+TEST_F(MainServiceTest, WithoutCoinPicturesCoinsDropBareAndItIsLoggedOnce) {
+  StartMatch(0);
+  services().GoldSprites.clear();
+  UnitStats stats = CoinsOnly(3);
+  engine::LogCapture log;
+  services().SpawnLoot(DeadUnit(stats), EntityType::NEUTRAL);
+  services().SpawnLoot(DeadUnit(stats), EntityType::NEUTRAL);
+  EXPECT_EQ(services().m_Golds.size(), 6u);
+  EXPECT_EQ(services().m_Golds[0]->spriteRenderer->sprite(), nullptr);
+  EXPECT_EQ(
+      std::count_if(log.Lines().begin(), log.Lines().end(),
+                    [](const engine::LogCapture::Line& l) { return l.text.find("GoldSprites") != std::string::npos; }),
+      1);
 }
 
 }  // namespace
