@@ -483,4 +483,29 @@ TEST_F(MainServiceTest, WithoutCoinPicturesCoinsDropBareAndItIsLoggedOnce) {
       1);
 }
 
+TEST_F(MainServiceTest, EnemiesTheSpawnerMakesDropTheirLootOnceADeathAlsoAfterComingBackFromThePool) {
+  StartMatch(0);
+  RunData::Effects.SetInt("gold_drops", 100);
+  ASSERT_TRUE(StepUntil([] { return spawner().enemyCount() > 0; }));
+  auto* enemy = dynamic_cast<Unit*>(spawner().enemies()[0].get());
+  ASSERT_NE(enemy, nullptr);
+  const int coins = enemy->Stats->CoinsDropped;
+  const auto dropsOfADeath = [&] {
+    const std::size_t lying = services().m_Golds.size();
+    enemy->Die({0, 0}, false);
+    return static_cast<int>(services().m_Golds.size() - lying);
+  };
+  EXPECT_EQ(dropsOfADeath(), coins);
+  // Back from its pool, the same object drops once again, not twice.
+  const engine::Ref<Unit> same(enemy);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const auto& live : spawner().enemies())
+          if (live.get() == same.get() && !same->IsDead) return true;
+        return false;
+      },
+      60 * 50));
+  EXPECT_EQ(dropsOfADeath(), coins);
+}
+
 }  // namespace
