@@ -466,6 +466,15 @@ TEST_F(MainServiceTest, EachWaveEntryResetsTheWaveFlagsAndNoticesAMaterialsLink)
   EXPECT_EQ(services().m_NbBossesKilledThisWave, 0);
   EXPECT_EQ(TempStats::GetStat("stat_armor"), 0);
   EXPECT_TRUE(services().m_UpdateStatsOnGoldChanged);
+  EXPECT_FALSE(services().m_IsHordeWave);
+}
+
+TEST_F(MainServiceTest, AWaveWithAHordeInTheEliteScheduleIsAHordeWave) {
+  SetUpRun(0);
+  RunData::ElitesSpawn = {ElitesSpawn(0, EliteType::HORDE, nullptr)};
+  LoadGameLevel();
+  ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }));
+  EXPECT_TRUE(services().m_IsHordeWave);
 }
 
 TEST_F(MainServiceTest, WithoutCoinPicturesCoinsDropBareAndItIsLoggedOnce) {
