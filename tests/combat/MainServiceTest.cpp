@@ -14,7 +14,9 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/Boss.h"
 #include "combat/seams/EffectPoolManager.h"
+#include "combat/seams/Structure.h"
 #include "combat/seams/UILevelUP.h"
+#include "combat/spawn/SpawnData.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,6 +24,8 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "run_model/combat_effects/StructureEffect.h"
+#include "run_model/effects/BurningData.h"
 #include "run_model/effects/GainStatForEveryStatEffect.h"
 #include "run_model/effects/StatEffect.h"
 #include "run_model/run/ItemService.h"
@@ -515,6 +519,29 @@ TEST_F(MainServiceTest, EnemiesTheSpawnerMakesDropTheirLootOnceADeathAlsoAfterCo
       },
       60 * 50));
   EXPECT_EQ(dropsOfADeath(), coins);
+}
+
+TEST_F(MainServiceTest, StructuresReloadTheirStatsOnlyWhileBurningIsOnAndOnlyWhenAlive) {
+  StartMatch(0);
+  StructureEffect turret;
+  turret.StructureTemplate = "Templates/Turret";
+  SpawnData request;
+  request.InitData(EntityType::STRUCTURE, {0, -400}, &turret);
+  auto* alive = dynamic_cast<Structure*>(spawner().SpawnEntity(&request));
+  auto* dead = dynamic_cast<Structure*>(spawner().SpawnEntity(&request));
+  ASSERT_TRUE(alive && dead);
+  Step();
+  ASSERT_EQ(spawner().StructuresList().size(), 2u);
+  dead->IsDead = true;  // dying, not yet back in its pool
+
+  services().ReloadStats();
+  EXPECT_EQ(alive->reloadDataCalls, 0);  // no burning chance
+  auto burning = std::make_shared<BurningData>();
+  burning->Chance = 0.1f;
+  RunData::Effects.Set("burn_chance", burning);
+  services().ReloadStats();
+  EXPECT_EQ(alive->reloadDataCalls, 1);
+  EXPECT_EQ(dead->reloadDataCalls, 0);
 }
 
 }  // namespace
