@@ -53,10 +53,9 @@ void PickupBase::InitData() {
   m_Collected = false;
 }
 
-bool PickupBase::MoveTowards(const engine::Vector3& target) {
+void PickupBase::MoveTowards(const engine::Vector3& target) {
   engine::Transform* self = transform();
   self->SetPosition(engine::Vector3::MoveTowards(self->position(), target, engine::Time::deltaTime() * m_CurrentSpeed));
-  return true;
 }
 
 void PickupBase::OnUpdate() {

@@ -61,6 +61,6 @@ class PickupBase : public PickupView {
   void Awake() override;
 
  private:
-  bool MoveTowards(const engine::Vector3& target);
+  void MoveTowards(const engine::Vector3& target);
   bool m_Collected = false;
 };

@@ -364,8 +364,9 @@ void MainService::OnGoldPickedup(PickupBase* coin) {
   }
   if (auto pair = ExtensionsStatic::GetEffect<EffectPair>(RunData::Effects, "dmg_when_pickup_gold_from_luck")) {
     const EffectPair chance = *pair;
-    std::vector<Entity*> enemies;
-    if (SpawnerManager) enemies = SpawnerManager->GetllAllEnemies();
+    static const std::vector<Entity*> none;
+    // The spawner's reused list: read before anything can change it.
+    const std::vector<Entity*>& enemies = SpawnerManager ? SpawnerManager->GetllAllEnemies() : none;
     if (engine::Random::value() < static_cast<float>(chance[0]) * 0.01f && !enemies.empty()) {
       const int damage = RunData::GetDmg(std::max(1.0f, static_cast<float>(chance[1]) * 0.01f) *
                                          ExtensionsStatic::GetStat("stat_luck"));

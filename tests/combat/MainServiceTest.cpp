@@ -544,4 +544,37 @@ TEST_F(MainServiceTest, StructuresReloadTheirStatsOnlyWhileBurningIsOnAndOnlyWhe
   EXPECT_EQ(dead->reloadDataCalls, 0);
 }
 
+TEST_F(MainServiceTest, ALuckyCoinHurtsARandomEnemyByTheLuckItScales) {
+  StartMatch(0);
+  ASSERT_TRUE(StepUntil([] { return spawner().enemyCount() > 0; }));
+  Step();  // placed at the end of its frame
+  while (spawner().enemyCount() > 1) spawner().enemies().back()->Die({0, 0}, true);
+  auto* enemy = dynamic_cast<Unit*>(spawner().enemies()[0].get());
+  ASSERT_NE(enemy, nullptr);
+  enemy->MaxStats.health = enemy->CurrentStats.health = 1000;
+  RunData::Effects.SetInt("stat_luck", 10);
+  UnitStats stats = CoinsOnly(1);
+  struct LuckCase {
+    int chance;
+    int luckPercent;
+    bool byPlayer;
+    int damage;
+  };
+  // 200 % of 10 luck is 20; below 100 % the whole luck counts.
+  for (const LuckCase& c :
+       std::vector<LuckCase>{{100, 200, true, 20}, {100, 50, true, 10}, {0, 200, true, 0}, {100, 200, false, 0}}) {
+    SCOPED_TRACE(c.luckPercent);
+    RunData::Effects.Set("dmg_when_pickup_gold_from_luck",
+                         std::make_shared<EffectPair>(EffectPair{c.chance, c.luckPercent}));
+    services().ClearCache();
+    services().SpawnLoot(DeadUnit(stats), EntityType::NEUTRAL);
+    PickupBase* coin = services().m_Golds[0].get();
+    if (c.byPlayer) coin->AttractedBy = player().transform();
+    const int before = enemy->CurrentStats.health;
+    coin->Pickup();
+    const int expected = c.damage == 0 ? 0 : std::max(1, c.damage - enemy->CurrentStats.armor);
+    EXPECT_EQ(before - enemy->CurrentStats.health, expected);
+  }
+}
+
 }  // namespace
