@@ -18,6 +18,7 @@
 #include "combat/RegisterCombatTypes.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
+#include "combat/match/MainService.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
@@ -76,6 +77,21 @@ nlohmann::ordered_json WeaponLines() {
                       {"projectiles", weapon->ProjectilesShotThisWave}});
     }
   return list;
+}
+
+// Coins still lying in the arena at the wave's end.
+int CoinsLying() {
+  MainService* services = MainService::Instance();
+  if (!services) return 0;
+  int lying = 0;
+  for (const auto& coin : services->m_Golds)
+    if (coin) ++lying;
+  return lying;
+}
+
+int BoxesQueued() {
+  MainService* services = MainService::Instance();
+  return services ? static_cast<int>(services->ConsumablesToProcess.size()) : 0;
 }
 
 // What the set-up page does: a fresh run with the first character, its first
@@ -148,7 +164,12 @@ int Run(bool headless, int difficulty) {
            {"weapons", WeaponLines()},
            {"kills", counts.kills()},
            {"projectiles_made", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesMade() : 0},
-           {"projectiles_reused", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesReused() : 0}});
+           {"projectiles_reused", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesReused() : 0},
+           {"materials", RunData::Gold},
+           {"level", RunData::CurrentLevel},
+           {"experience", RunData::CurrentXp},
+           {"coins_lying", CoinsLying()},
+           {"boxes_queued", BoxesQueued()}});
       if (state == MatchState::Finish) {
         finished = true;
         won = win;

@@ -7,13 +7,13 @@
 #include "combat/base/CurrentMatchState.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/PickupBase.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/OnTriggerEvent.h"
+#include "combat/units/PickupView.h"
 #include "combat/weapons/WeaponBase.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -63,15 +63,15 @@ EffectList<T>* ListEffect(const std::string& key) {
 
 bool IsPlaying() { return CurrentMatchState::Get() == MatchState::Playing; }
 
-PickupBase* PickupOn(engine::Collider2D& other) { return other.GetComponent<PickupBase>(); }
+PickupView* PickupOn(engine::Collider2D& other) { return other.GetComponent<PickupView>(); }
 
 }  // namespace
 
 engine::SpriteRenderer* FirstPlayerController::Body() const { return m_Body.get(); }
 engine::Animator* FirstPlayerController::GetAnimator() const { return m_Animator.get(); }
 
-std::vector<PickupBase*> FirstPlayerController::ConsumablesInRange() const {
-  std::vector<PickupBase*> alive;
+std::vector<PickupView*> FirstPlayerController::ConsumablesInRange() const {
+  std::vector<PickupView*> alive;
   for (const auto& pickup : m_ConsumablesInRange)
     if (pickup) alive.push_back(pickup.get());
   return alive;
@@ -373,7 +373,7 @@ int FirstPlayerController::TakeDamage(int value, HitBox* hitbox, bool dodgeable,
       Unit::TakeDamage(value, hitbox, dodgeable, armor_applied, std::move(custom_sound), base_effect_scale, false);
   if (r >= 1) {
     for (const auto& pickup : m_ConsumablesInRange)
-      if (pickup) pickup->AttractedBy = transform();
+      if (pickup) pickup->AttractTo(transform());
     auto* explodeOnHit = ListEffect<ItemExplodingEffect>("explode_on_hit");
     if (explodeOnHit && !explodeOnHit->empty() && explodeOnHit->front() && m_ExplodeOnHitStats) {
       const engine::Vector3 p = transform()->position();
@@ -495,31 +495,31 @@ engine::Task FirstPlayerController::LifeStealTimer() {
 }
 
 void FirstPlayerController::OnItemAttractAreaEntered(engine::Collider2D& other) {
-  PickupBase* pickup = PickupOn(other);
+  PickupView* pickup = PickupOn(other);
   if (!pickup) return;
-  if (pickup->PickupType != PickupType::Gold && CurrentStats.health >= MaxStats.health) {
+  if (pickup->Kind() != PickupType::Gold && CurrentStats.health >= MaxStats.health) {
     // Held back until a hit makes room for it.
     m_ConsumablesInRange.emplace_back(pickup);
   } else {
-    pickup->AttractedBy = transform();
+    pickup->AttractTo(transform());
   }
 }
 
 void FirstPlayerController::OnItemAttractAreaExited(engine::Collider2D& other) {
-  PickupBase* pickup = PickupOn(other);
-  if (!pickup || pickup->PickupType == PickupType::Gold) return;
+  PickupView* pickup = PickupOn(other);
+  if (!pickup || pickup->Kind() == PickupType::Gold) return;
   auto found = std::find_if(m_ConsumablesInRange.begin(), m_ConsumablesInRange.end(),
-                            [pickup](const engine::Ref<PickupBase>& held) { return held.get() == pickup; });
+                            [pickup](const engine::Ref<PickupView>& held) { return held.get() == pickup; });
   if (found != m_ConsumablesInRange.end()) m_ConsumablesInRange.erase(found);
 }
 
 void FirstPlayerController::OnItemPickupAreaEntered(engine::Collider2D& other) {
-  PickupBase* pickup = PickupOn(other);
+  PickupView* pickup = PickupOn(other);
   if (!pickup) return;
-  engine::Ref<PickupBase> keep(pickup);
+  engine::Ref<PickupView> keep(pickup);
   pickup->Pickup();
   auto found = std::find_if(m_ConsumablesInRange.begin(), m_ConsumablesInRange.end(),
-                            [&keep](const engine::Ref<PickupBase>& held) { return held == keep; });
+                            [&keep](const engine::Ref<PickupView>& held) { return held == keep; });
   if (found != m_ConsumablesInRange.end()) m_ConsumablesInRange.erase(found);
 }
 

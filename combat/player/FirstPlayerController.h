@@ -23,7 +23,7 @@ class Text;
 class AppearanceData;
 class ExplodingEffect;
 class OnTriggerEvent;
-class PickupBase;
+class PickupView;
 class PlayerReferences;
 class RangedWeaponStats;
 class WeaponBase;
@@ -130,7 +130,7 @@ class FirstPlayerController : public Unit, public WeaponHolder {
   engine::SpriteRenderer* Body() const;
   engine::Animator* GetAnimator() const;
   // The held-back consumables still alive.
-  std::vector<PickupBase*> ConsumablesInRange() const;
+  std::vector<PickupView*> ConsumablesInRange() const;
   const WeaponStats* ExplodeOnHitStats() const { return m_ExplodeOnHitStats.get(); }
   engine::SpriteRenderer* AppeareanceSlot(const std::string& slot) const;
 
@@ -150,7 +150,7 @@ class FirstPlayerController : public Unit, public WeaponHolder {
   engine::Ref<engine::Text> m_HealthLabel;
   std::map<std::string, engine::Ref<engine::SpriteRenderer>> m_AppeareanceSprites;
   // Weak: the pickups go with their wave's cache scene.
-  std::vector<engine::Ref<PickupBase>> m_ConsumablesInRange;
+  std::vector<engine::Ref<PickupView>> m_ConsumablesInRange;
   std::shared_ptr<ExplodingEffect> m_ExplodeOnHitEffect;
   std::shared_ptr<WeaponStats> m_ExplodeOnHitStats;
   // The stats of the last alien-eyes volley, kept while its projectiles may read them.

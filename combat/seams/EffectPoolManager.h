@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 
 class CacheSceneRegistry;
+class PickupBase;
 class Unit;
 
 // STAND-IN for the visual-effect pools: the clean-up flag, the cache scene,
@@ -22,9 +23,16 @@ class EffectPoolManager : public engine::Component {
   void OnUnitTookDamage(Unit* unit, int value, engine::Vector3 knockback_direction, float knockback_amount,
                         bool is_crit, float effect_scale, HitType hitType);
 
+  // A coin was collected: its effect is counted until the pools land.
+  void OnGoldPickedUp(PickupBase* coin) {
+    (void)coin;
+    ++GoldPickedUpHeard;
+  }
+
   bool m_CleaningUp = false;
   engine::Scene m_EffectScene;
   int clearCacheCalls = 0;
   int TookDamageHeard = 0;
   int LastValue = 0;
+  int GoldPickedUpHeard = 0;
 };

@@ -18,6 +18,9 @@ class Structure : public Entity {
 
   virtual void SetData(StructureEffect* data);
   void Die(engine::Vector2 knockback, bool isClearUp) override;
+  // The effective stats are worked out again (counted until then).
+  void ReloadData() { ++reloadDataCalls; }
+  int reloadDataCalls = 0;
 
   // How often the spawner stepped it (per frame, per physics step).
   int updates = 0;

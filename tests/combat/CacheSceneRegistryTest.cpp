@@ -6,9 +6,9 @@
 
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/match/GameManager.h"
+#include "combat/match/MainService.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/MainService.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
@@ -58,7 +58,7 @@ TEST(CacheSceneRegistryTest, EachServiceMakesItsScenesInTheRegistryHandedIn) {
        [](CacheSceneRegistry& r) {
          auto* services = engine::GameObject::Create("Services")->AddComponent<MainService>();
          services->OnWaveEnter(r);
-         return std::vector<engine::Scene>{services->itemesScene, services->consumablesScene};
+         return std::vector<engine::Scene>{services->m_ItemScene, services->m_ConsumableScene};
        },
        {"ItemesScene", "ConsumablesScene"}},
       {"projectile pool",

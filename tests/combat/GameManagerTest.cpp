@@ -78,7 +78,9 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(RunData::ShopBuyAssetCount, 7);
   ASSERT_EQ(spawner().enteredWaves.size(), 1u);
   EXPECT_EQ(spawner().enteredWaves[0], data().AllWaveData[0]);
-  EXPECT_EQ(services().waveEnterCalls, 1);
+  // The in-wave services made their two scenes.
+  EXPECT_TRUE(services().m_ItemScene.isLoaded());
+  EXPECT_TRUE(services().m_ConsumableScene.isLoaded());
   EXPECT_FALSE(EffectPoolManager::Instance()->m_CleaningUp);
   // The player's wave start: it may move and stands at full health.
   EXPECT_TRUE(player->FirstPlayer->CanMove);
@@ -124,9 +126,11 @@ TEST_F(GameManagerTest, TheClockRunningOutOpensTheShopAndLeavingItUnloadsTheCach
   ClientStaticConfig::Instance.EnableEndWaveAD = 2;
   StartMatch(1);
   const auto firstScenes = match().cacheScenes();
+  int bannersOver = 0;
+  const auto bannerToken = EventHelper::onEndWaveTimeout.Add([&] { ++bannersOver; });
 
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Shoping; }));
-  EXPECT_EQ(services().waveTimeoutCalls, 1);
+  EXPECT_TRUE(services().m_Cleaningup);  // the wave end began the room's clean-up
   EXPECT_TRUE(EffectPoolManager::Instance()->m_CleaningUp);
   EXPECT_EQ(clock().PassLevel->text(), "Wave completed");
   Step(2);
@@ -135,9 +139,9 @@ TEST_F(GameManagerTest, TheClockRunningOutOpensTheShopAndLeavingItUnloadsTheCach
 
   // The banner stays 2 s, then the level-up page is asked for.
   StepSeconds(1.9f);
-  EXPECT_EQ(services().endWaveTimeoutCalls, 0);
+  EXPECT_EQ(bannersOver, 0);
   StepSeconds(0.2f);
-  EXPECT_EQ(services().endWaveTimeoutCalls, 1);
+  EXPECT_EQ(bannersOver, 1);
   EXPECT_EQ(clock().PassLevel->text(), "");
   EXPECT_EQ(clock().CountDownTime->text(), "");
   EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);
@@ -146,7 +150,8 @@ TEST_F(GameManagerTest, TheClockRunningOutOpensTheShopAndLeavingItUnloadsTheCach
   LeaveShop();
   EXPECT_EQ(ProjectilesPool::Instance()->clearCacheCalls, 1);
   EXPECT_EQ(EffectPoolManager::Instance()->clearCacheCalls, 1);
-  EXPECT_EQ(services().clearCacheCalls, 1);
+  EXPECT_TRUE(services().m_Golds.empty() && services().m_GoldPickPool.empty());
+  EXPECT_TRUE(services().m_Consumables.empty() && services().m_ConsumablePickPool.empty());
   EXPECT_EQ(spawner().clearCacheCalls, 1);
 
   // One scene goes at a time, and the next wave waits for the last of them.
@@ -172,6 +177,7 @@ TEST_F(GameManagerTest, TheClockRunningOutOpensTheShopAndLeavingItUnloadsTheCach
   EXPECT_EQ(clock().GameRound->text(), "Wave 2");
   EXPECT_EQ(UIMatchInfor::GameTimeLeft, 3);
   EXPECT_EQ(states.back(), (std::pair<MatchState, bool>{MatchState::Playing, false}));
+  EventHelper::onEndWaveTimeout.Remove(bannerToken);
 }
 
 TEST_F(GameManagerTest, TheLastWaveFinishesTheRunAsAWinWithoutTheShop) {
@@ -200,7 +206,7 @@ TEST_F(GameManagerTest, TheLastWaveFinishesTheRunAsAWinWithoutTheShop) {
   EXPECT_EQ(endPage->showPageCalls, 0);
   StepSeconds(0.3f);
   EXPECT_EQ(endPage->showPageCalls, 1);
-  EXPECT_EQ(services().endWaveTimeoutCalls, 2);
+  EXPECT_EQ(RunData::GameWave, 1);  // the last banner moved no wave on
   StepSeconds(1.0f);
   EXPECT_EQ(GameManager::matchState(), MatchState::Finish);
   EXPECT_EQ(spawner().enteredWaves.size(), 2u);

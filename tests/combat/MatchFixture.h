@@ -8,8 +8,8 @@
 
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
+#include "combat/match/MainService.h"
 #include "combat/match/UIMatchInfor.h"
-#include "combat/seams/MainService.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "engine/io/Resources.h"

@@ -7,12 +7,13 @@
 
 #include "MatchFixture.h"
 #include "combat/base/CurrentMatchState.h"
+#include "combat/loot/PickupBase.h"
+#include "combat/match/MainService.h"
 #include "combat/match/MapMananger.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerInput.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/PickupBase.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "tests/combat/DeliveryRecorder.h"
@@ -441,7 +442,7 @@ TEST_F(PlayerTest, AtFullHealthConsumablesWaitInRangeUntilAHitPullsThemIn) {
   p.OnItemAttractAreaEntered(stone);  // no pickup: nothing
   EXPECT_EQ(food->AttractedBy.get(), nullptr);
   EXPECT_EQ(coin->AttractedBy.get(), p.transform());  // coins always come
-  EXPECT_EQ(p.ConsumablesInRange(), (std::vector<PickupBase*>{food}));
+  EXPECT_EQ(p.ConsumablesInRange(), (std::vector<PickupView*>{food}));
 
   p.OnItemAttractAreaExited(foodCollider);
   EXPECT_TRUE(p.ConsumablesInRange().empty());
@@ -450,8 +451,11 @@ TEST_F(PlayerTest, AtFullHealthConsumablesWaitInRangeUntilAHitPullsThemIn) {
   EXPECT_EQ(food->AttractedBy.get(), p.transform());
   EXPECT_EQ(p.ConsumablesInRange().size(), 1u);  // still listed until collected
 
+  int collected = 0;
+  food->OnPickup.Add([&](PickupBase*) { ++collected; });
   p.ItemPickupArea->OnEnter.Invoke(foodCollider);
-  EXPECT_EQ(food->pickupCalls, 1);
+  EXPECT_EQ(collected, 1);
+  EXPECT_TRUE(food->Collected());
   EXPECT_TRUE(p.ConsumablesInRange().empty());
 }
 
@@ -466,9 +470,10 @@ TEST_F(PlayerTest, AHeldConsumableThatWasDestroyedIsPassedOver) {
   engine::Collider2D& goneCollider = MakePickup(PickupType::Box, &gone);
   p.OnItemAttractAreaEntered(goneCollider);
   p.OnItemAttractAreaEntered(keptCollider);
+  kept->transform()->SetPosition({900, 900, 0});  // out of the pickup area's reach
   engine::Destroy(gone->gameObject());
   Step();
-  EXPECT_EQ(p.ConsumablesInRange(), (std::vector<PickupBase*>{kept}));
+  EXPECT_EQ(p.ConsumablesInRange(), (std::vector<PickupView*>{kept}));
   EXPECT_EQ(p.TakeDamage(2, nullptr, false, false, nullptr, 1.0f, false), 2);
   EXPECT_EQ(kept->AttractedBy.get(), p.transform());
 }
@@ -589,6 +594,9 @@ TEST_F(PlayerTest, WithARebirthLeftDeathWaitsForTheContinuationAndRebirthRestore
   Begin();
   FirstPlayerController& p = player();
   RunData::RebirthNumber = 1;
+  // The services' stand-in would finish the death at once; this test plays the page.
+  if (MainService* services = MainService::Instance())
+    EventHelper::onPlayerWillDie.Remove(services, &MainService::ShowPlayerRebirthPage);
   EventHelper::Continuation finish;
   auto token = EventHelper::onPlayerWillDie.Add([&finish](EventHelper::Continuation die) { finish = die; });
   p.transform()->SetPosition({120, -40, 0});

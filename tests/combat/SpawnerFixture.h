@@ -42,6 +42,8 @@ class SpawnTestUnit : public Unit {
   void OnFixUpdate() override { ++fixedUpdates; }
   void Die(engine::Vector2 knockback, bool isClearUp) override {
     Unit::Die(knockback, isClearUp);
+    // As the enemy kinds do: the unit-dead list (loot) at the death itself.
+    m_UnitDeadList.InvokeFromLast(this);
     if (!lingeringDeath) DeathAniamtionFinished();
   }
 };
