@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,6 +56,17 @@ class Texture {
   bool GetPixels(int x, int y, int w, int h, std::span<std::uint8_t> rgba) const;
   // Transparent black outside the texture or without pixels.
   Color32 GetPixel(int x, int y) const;
+
+  // Turns a picture file into width x height RGBA8 pixels, rows from the
+  // bottom up; false when it cannot. The backend installs one (headless runs
+  // never decode); the test reset removes it.
+  using Decoder = std::function<bool(const std::string& file, int width, int height, std::vector<std::uint8_t>& rgba)>;
+  static void SetDecoder(Decoder decoder);
+  static bool hasDecoder();
+  // Decodes a loaded picture's pixels on first use. A file the decoder
+  // refuses is logged naming it and drawn as a checker (32 x 32 when the
+  // texture has no size). False without a decoder or a source file.
+  bool EnsurePixels();
 
  private:
   bool Block(int x, int y, int w, int h, size_t bytes, const char* what) const;
