@@ -48,6 +48,9 @@ class App {
   // window closes or the engine quits; returns the game frames run.
   int Run(int maxFrames = -1);
 
+  void SetBackdrop(engine::Color color) {
+    if (renderer_) renderer_->SetBackdrop(color);
+  }
   Window& window() { return window_; }
   const engine::DrawList& drawList() const { return list_; }
   // Times the window was resized (the screen size changed).

@@ -156,7 +156,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list, const engine::Camera* 
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   screenHeight_ = h;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, Channel(backdrop_.r), Channel(backdrop_.g), Channel(backdrop_.b), 255);
   SDL_RenderClear(renderer_);
   for (const engine::DrawItem& item : list.items()) {
     if (item.canvas)

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 class Camera;
 class DrawList;
@@ -32,6 +34,8 @@ class DrawListRenderer {
   // `camera` (nothing of the world without one).
   void Draw(const engine::DrawList& list, const engine::Camera* camera);
   int uploads() const { return uploads_; }
+  // What shows where nothing is drawn.
+  void SetBackdrop(engine::Color color) { backdrop_ = color; }
 
  private:
   struct Entry {
@@ -56,6 +60,7 @@ class DrawListRenderer {
   std::uint64_t frame_ = 0;
   int uploads_ = 0;
   int screenHeight_ = 0;
+  engine::Color backdrop_ = engine::Color::black();
 };
 
 }  // namespace desktop
