@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "desktop/FramePacer.h"
 #include "desktop/PictureDecoder.h"
 #include "desktop/Screenshot.h"
 #include "engine/io/Log.h"
@@ -71,28 +72,22 @@ bool App::SaveScreenshot(const std::string& file) { return desktop::SaveScreensh
 
 int App::Run(int maxFrames) {
   using Clock = std::chrono::steady_clock;
-  constexpr auto kStep = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kGameRate));
+  const auto nowNs = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+  };
   constexpr float kDt = 1.0f / kGameRate;
+  FramePacer pacer(kGameRate, kMostStepsPerDraw);
   int frames = 0;
-  Clock::time_point due = Clock::now();
   while (PumpEvents() && !engine::Engine::hasQuit() && (maxFrames < 0 || frames < maxFrames)) {
-    int steps = 0;
-    Clock::time_point now = Clock::now();
-    while (now >= due && steps < kMostStepsPerDraw && !engine::Engine::hasQuit() &&
-           (maxFrames < 0 || frames < maxFrames)) {
+    for (int steps = pacer.StepsDue(nowNs()); steps > 0 && !engine::Engine::hasQuit(); --steps) {
+      if (maxFrames >= 0 && frames >= maxFrames) break;
       engine::Engine::Step(kDt);
       ++frames;
-      ++steps;
-      due += kStep;
     }
-    // Too far behind (a stall, a debugger): drop the backlog rather than race.
-    if (now - due > kStep * kMostStepsPerDraw) due = now + kStep;
     Draw();
     Present();
     // Without vsync nothing waits for the display: sleep until the next game frame.
-    now = Clock::now();
-    if (due - now > std::chrono::milliseconds(2))
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+    if (const std::int64_t wait = pacer.WaitNs(nowNs()); wait > 2000000) SDL_Delay(static_cast<Uint32>(wait / 1000000));
   }
   if (quit_ && !engine::Engine::hasQuit()) {
     engine::Engine::Quit();
