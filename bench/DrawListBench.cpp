@@ -16,9 +16,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/GeneratedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace {
 using namespace engine;
@@ -68,6 +69,7 @@ void BuildArena() {
     r->SetSprite(coin);
     r->SetSortingLayerName("Pickups");
   }
+  static auto font = std::make_shared<FixedTestFont>();
   GameObject* world = GameObject::Create("DamageTexts");
   world->AddComponent<RectTransform>()->SetSizeDelta({40, 24});
   world->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace);
@@ -75,7 +77,9 @@ void BuildArena() {
     auto* rect = GameObject::Create("Damage", world->transform())->AddComponent<RectTransform>();
     rect->SetSizeDelta({2, 1});
     rect->SetAnchoredPosition({next() * 40 - 20, next() * 24 - 12});
-    rect->gameObject()->AddComponent<Text>()->SetText("123");
+    auto* text = rect->gameObject()->AddComponent<GeneratedText>();
+    text->SetFont(font);
+    text->SetText("123");
   }
   GameObject* hud = GameObject::Create("Hud");
   hud->AddComponent<RectTransform>();
@@ -86,7 +90,9 @@ void BuildArena() {
     rect->SetSizeDelta({200, 30});
     rect->gameObject()->AddComponent<Image>();
     auto* label = GameObject::Create("Label", rect->transform())->AddComponent<RectTransform>();
-    label->gameObject()->AddComponent<Text>()->SetText(name);
+    auto* text = label->gameObject()->AddComponent<GeneratedText>();
+    text->SetFont(font);
+    text->SetText(name);
   }
   Canvas::UpdateCanvases();
 }

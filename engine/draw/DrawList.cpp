@@ -1,6 +1,8 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
@@ -42,16 +44,31 @@ int DrawList::LayerIndex(std::string_view name) {
 }
 
 void DrawList::AddQuad(const float corners[4][2], Color color, float u0, float v0, float u1, float v1) {
-  const int base = static_cast<int>(vertices_.size());
+  const size_t base = vertices_.size();
+  vertices_.resize(base + 4);
+  DrawVertex* v = &vertices_[base];
   // Corners run lower-left, lower-right, upper-right, upper-left.
-  vertices_.push_back({{corners[0][0], corners[0][1]}, color, {u0, v0}});
-  vertices_.push_back({{corners[1][0], corners[1][1]}, color, {u1, v0}});
-  vertices_.push_back({{corners[2][0], corners[2][1]}, color, {u1, v1}});
-  vertices_.push_back({{corners[3][0], corners[3][1]}, color, {u0, v1}});
-  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  v[0] = {{corners[0][0], corners[0][1]}, color, {u0, v0}};
+  v[1] = {{corners[1][0], corners[1][1]}, color, {u1, v0}};
+  v[2] = {{corners[2][0], corners[2][1]}, color, {u1, v1}};
+  v[3] = {{corners[3][0], corners[3][1]}, color, {u0, v1}};
+  const size_t at = indices_.size();
+  indices_.resize(at + 6);
+  const int b = static_cast<int>(base);
+  int* i = &indices_[at];
+  i[0] = b, i[1] = b + 1, i[2] = b + 2, i[3] = b, i[4] = b + 2, i[5] = b + 3;
+}
+
+int DrawList::CachedLayer(const std::string& name) {
+  // Neighbours in the list mostly share a layer.
+  if (lastLayerSet_ == &SortingLayers::Order() && lastLayerName_ == name) return lastLayer_;
+  lastLayerName_ = name;
+  lastLayerSet_ = &SortingLayers::Order();
+  return lastLayer_ = LayerIndex(name);
 }
 
 void DrawList::Build() {
+  lastLayerSet_ = nullptr;
   items_.clear();
   overlay_.clear();
   vertices_.clear();
@@ -62,7 +79,7 @@ void DrawList::Build() {
     const Transform* t = r.transform();
     if (!t) return;
     DrawItem item;
-    item.layer = LayerIndex(r.sortingLayerName());
+    item.layer = CachedLayer(r.sortingLayerName());
     item.order = r.sortingOrder();
     item.enableOrder = r.enableOrder();
     item.material = r.sharedMaterial().get();
@@ -70,7 +87,14 @@ void DrawList::Build() {
     item.firstIndex = static_cast<int>(indices_.size());
     const Affine2D m = t->localToWorldMatrix();
     item.z = m.tz;
-    if (auto* s = dynamic_cast<SpriteRenderer*>(&r)) {
+    // Most renderers are exactly one of the two: no cast walk for them.
+    const std::type_info& type = typeid(r);
+    auto* s = type == typeid(SpriteRenderer) ? static_cast<SpriteRenderer*>(&r)
+              : type == typeid(MeshRenderer) ? nullptr
+                                             : dynamic_cast<SpriteRenderer*>(&r);
+    auto* mr = s || type == typeid(MeshRenderer) ? static_cast<MeshRenderer*>(s ? nullptr : &r)
+                                                 : dynamic_cast<MeshRenderer*>(&r);
+    if (s) {
       const Sprite* sprite = s->sprite().get();
       if (!sprite) return;
       item.kind = DrawItem::Kind::Sprite;
@@ -92,7 +116,7 @@ void DrawList::Build() {
         u0 = px.x / w, v0 = px.y / h, u1 = (px.x + px.width) / w, v1 = (px.y + px.height) / h;
       }
       AddQuad(corners, s->color(), u0, v0, u1, v1);
-    } else if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
+    } else if (mr) {
       const Mesh* mesh = mr->mesh().get();
       if (!mesh || mesh->triangles().empty()) return;
       item.kind = DrawItem::Kind::Mesh;
@@ -123,7 +147,7 @@ void DrawList::Build() {
     if (!Drawn(p) || p.particles().empty()) return;
     DrawItem item;
     item.kind = DrawItem::Kind::Particles;
-    item.layer = LayerIndex(p.sortingLayerName());
+    item.layer = CachedLayer(p.sortingLayerName());
     item.order = p.sortingOrder();
     item.enableOrder = p.enableOrder();
     item.z = p.transform() ? p.transform()->position().z : 0.0f;
@@ -168,13 +192,26 @@ void DrawList::Build() {
     }
   }
 
-  std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;
-    return a.enableOrder < b.enableOrder;
+  // Sorting small keys and gathering once beats moving whole items about.
+  // One word holds layer, order and depth (farther first); the enable order
+  // breaks ties.
+  keys_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& it = items_[i];
+    std::uint32_t zBits;
+    std::memcpy(&zBits, &it.z, sizeof zBits);
+    zBits = (zBits & 0x80000000u) ? ~zBits : (zBits | 0x80000000u);  // ascending as unsigned
+    const std::uint64_t layer = static_cast<std::uint64_t>(std::clamp(it.layer, 0, 0xFFFF));
+    const std::uint64_t order = static_cast<std::uint64_t>(std::clamp(it.order, -32768, 32767) + 32768);
+    keys_.push_back({(layer << 48) | (order << 32) | ~zBits, it.enableOrder, static_cast<int>(i)});
+  }
+  std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+    return a.primary != b.primary ? a.primary < b.primary : a.enableOrder < b.enableOrder;
   });
-  items_.insert(items_.end(), overlay_.begin(), overlay_.end());
+  sorted_.clear();
+  for (const SortKey& k : keys_) sorted_.push_back(items_[static_cast<size_t>(k.index)]);
+  sorted_.insert(sorted_.end(), overlay_.begin(), overlay_.end());
+  items_.swap(sorted_);
 }
 
 void RegisterDrawListTypes() {

@@ -59,9 +59,20 @@ class DrawList {
   static int LayerIndex(std::string_view name);
 
  private:
+  struct SortKey {
+    std::uint64_t primary;
+    std::uint64_t enableOrder;
+    int index;
+  };
   void AddQuad(const float corners[4][2], Color color, float u0, float v0, float u1, float v1);
+  int CachedLayer(const std::string& name);
 
   std::vector<DrawItem> items_;
+  std::vector<DrawItem> sorted_;
+  std::vector<SortKey> keys_;
+  std::string lastLayerName_;
+  const void* lastLayerSet_ = nullptr;
+  int lastLayer_ = 0;
   std::vector<DrawItem> overlay_;
   std::vector<DrawVertex> vertices_;
   std::vector<int> indices_;

@@ -187,11 +187,15 @@ TEST(DrawList, ASteadyFrameReusesItsBuffers) {
   for (int i = 0; i < 50; ++i) SpriteAt("many", "Default", i % 3, 0);
   DrawList list;
   list.Build();
+  list.Build();
   const auto* vertices = list.vertices().data();
-  const auto* items = list.items().data();
+  const auto* indices = list.indices().data();
+  const size_t capacity = list.items().capacity();
+  list.Build();
   list.Build();
   EXPECT_EQ(list.vertices().data(), vertices);
-  EXPECT_EQ(list.items().data(), items);
+  EXPECT_EQ(list.indices().data(), indices);
+  EXPECT_EQ(list.items().capacity(), capacity);
   EXPECT_EQ(list.items().size(), 50u);
 }
 
