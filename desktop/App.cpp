@@ -78,6 +78,9 @@ int App::Run(int maxFrames) {
   constexpr float kDt = 1.0f / kGameRate;
   FramePacer pacer(kGameRate, kMostStepsPerDraw);
   int frames = 0;
+  frameMs_.clear();
+  frameMs_.reserve(maxFrames > 0 ? static_cast<size_t>(maxFrames) : 4096);
+  std::int64_t start = nowNs();
   while (PumpEvents() && !engine::Engine::hasQuit() && (maxFrames < 0 || frames < maxFrames)) {
     for (int steps = pacer.StepsDue(nowNs()); steps > 0 && !engine::Engine::hasQuit(); --steps) {
       if (maxFrames >= 0 && frames >= maxFrames) break;
@@ -86,8 +89,11 @@ int App::Run(int maxFrames) {
     }
     Draw();
     Present();
+    if (frameMs_.size() < frameMs_.capacity())
+      frameMs_.push_back(static_cast<float>(static_cast<double>(nowNs() - start) * 1e-6));
     // Without vsync nothing waits for the display: sleep until the next game frame.
     if (const std::int64_t wait = pacer.WaitNs(nowNs()); wait > 2000000) SDL_Delay(static_cast<Uint32>(wait / 1000000));
+    start = nowNs();
   }
   if (quit_ && !engine::Engine::hasQuit()) {
     engine::Engine::Quit();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/DrawListRenderer.h"
 #include "desktop/Window.h"
@@ -53,6 +54,9 @@ class App {
   }
   Window& window() { return window_; }
   const engine::DrawList& drawList() const { return list_; }
+  // Milliseconds of work (events, game frames, drawing, presenting) of each
+  // display frame Run went through, sleep left out.
+  const std::vector<float>& frameMs() const { return frameMs_; }
   // Times the window was resized (the screen size changed).
   int resizes() const { return resizes_; }
 
@@ -64,6 +68,7 @@ class App {
   engine::DrawList list_;
   bool quit_ = false;
   int resizes_ = 0;
+  std::vector<float> frameMs_;
 };
 
 }  // namespace desktop

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -152,7 +154,19 @@ void AddHud() {
 bool RunWindowFrames(const ShowOptions& options, int maxFrames) {
   desktop::App& app = *S().app;
   if (options.screenshot.empty()) {
-    app.Run(maxFrames);
+    // --frames bounds a windowed run too, and reports how long its frames took.
+    app.Run(options.framesGiven ? std::min(maxFrames, options.frames - 1) : maxFrames);
+    if (options.framesGiven && !app.frameMs().empty()) {
+      std::vector<float> ms = app.frameMs();
+      std::sort(ms.begin(), ms.end());
+      const auto at = [&](double q) { return (double)ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+      std::printf("%s\n", nlohmann::ordered_json({{"event", "frame_times"},
+                                                  {"display_frames", ms.size()},
+                                                  {"median_ms", std::round(at(0.5) * 1000) / 1000},
+                                                  {"p99_ms", std::round(at(0.99) * 1000) / 1000}})
+                              .dump()
+                              .c_str());
+    }
     return true;
   }
   // The first frame already ran (it loaded the scene).

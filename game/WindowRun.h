@@ -10,6 +10,7 @@ struct ShowOptions {
   bool headless = false;
   std::string screenshot;  // "": none
   int frames = 600;
+  bool framesGiven = false;
 };
 
 // Opens the window for the options; false (with a log line) when the run

@@ -223,6 +223,7 @@ int main(int argc, char** argv) {
       if (!value || *value < 1)
         return Usage("--frames takes a whole number from 1, not \"" + std::string(arg.substr(9)) + "\"");
       show.frames = *value;
+      show.framesGiven = true;
     } else if (arg.starts_with("--difficulty=")) {
       const auto value = WholeNumber<int>(arg.substr(13));
       if (!value) return Usage("--difficulty takes a whole number, not \"" + std::string(arg.substr(13)) + "\"");

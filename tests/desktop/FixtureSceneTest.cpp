@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "desktop/App.h"
 #include "desktop/SystemFont.h"
 #include "engine/core/GameObject.h"
@@ -173,6 +175,41 @@ TEST_F(FixtureScene, AResizeLaysTheCanvasOutAgain) {
   EXPECT_EQ(Screen::height(), 600);
   EXPECT_GT(canvas->layoutCount(), layouts);
   EXPECT_FLOAT_EQ(canvas->GetComponent<RectTransform>()->rect().width, 800.0f);
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+TEST_F(FixtureScene, TheLoopAnswersItsOwnKeysAndPassesEveryEventOn) {
+  int heard = 0;
+  app_.onEvent = [&](const SDL_Event&) { ++heard; };
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "arena_desktop_shots";
+  std::filesystem::remove_all(folder);
+  app_.screenshotFolder = folder;
+  app_.Draw();
+
+  for (SDL_Event e : {KeyDown(SDLK_F12), KeyDown(SDLK_F11), KeyDown(SDLK_RETURN, KMOD_LALT)}) SDL_PushEvent(&e);
+  EXPECT_TRUE(app_.PumpEvents());
+  EXPECT_GE(heard, 3);
+  // F11 and Alt+Enter: fullscreen on, then off again.
+  EXPECT_FALSE(app_.window().fullscreen());
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    pictures += entry.path().extension() == ".png" && std::filesystem::file_size(entry.path()) > 0;
+  EXPECT_EQ(pictures, 1);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(app_.PumpEvents());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
