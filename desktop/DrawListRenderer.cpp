@@ -42,7 +42,7 @@ DrawListRenderer::Entry* DrawListRenderer::Upload(const engine::Texture* texture
   if (!texture->hasPixels() && !const_cast<engine::Texture*>(texture)->EnsurePixels()) return nullptr;
   Entry& e = textures_[texture];
   e.lastFrame = frame_;
-  if (e.texture && e.version == texture->version()) return &e;
+  if (e.texture && e.id == texture->id() && e.version == texture->version()) return &e;
   const int w = texture->width(), h = texture->height();
   if (w <= 0 || h <= 0) return nullptr;
   if (!e.texture || e.width != w || e.height != h) {
@@ -65,6 +65,7 @@ DrawListRenderer::Entry* DrawListRenderer::Upload(const engine::Texture* texture
   for (size_t i = 0; i < rows_.size(); i += 4) rows_[i] = rows_[i + 1] = rows_[i + 2] = 255;
   SDL_UpdateTexture(e.silhouette, nullptr, rows_.data(), static_cast<int>(row));
   e.version = texture->version();
+  e.id = texture->id();
   ++uploads_;
   return &e;
 }

@@ -41,6 +41,7 @@ class DrawListRenderer {
   struct Entry {
     SDL_Texture* texture = nullptr;
     SDL_Texture* silhouette = nullptr;
+    std::uint64_t id = 0;
     int version = 0;
     int width = 0, height = 0;
     std::uint64_t lastFrame = 0;

@@ -108,7 +108,15 @@ std::shared_ptr<Texture> ReadTexture(std::string_view path) {
 
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {
+namespace {
+std::uint64_t NextTextureId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height)
+    : name_(std::move(name)), id_(NextTextureId()), width_(width), height_(height) {
   if (width_ < 0 || height_ < 0) {
     Log::Warning("Texture \"" + name_ + "\" has a negative size; taken as empty");
     width_ = width_ < 0 ? 0 : width_;

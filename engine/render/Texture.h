@@ -28,6 +28,9 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view path);
 
   const std::string& name() const { return name_; }
+  // Unique to this texture for the process: a backend's cache key that a
+  // later texture at the same address never shares.
+  std::uint64_t id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // The file the pixels come from ("" for a texture made in code).
@@ -72,6 +75,7 @@ class Texture {
   bool Block(int x, int y, int w, int h, size_t bytes, const char* what) const;
 
   std::string name_;
+  std::uint64_t id_;
   int width_;
   int height_;
   std::string source_;
