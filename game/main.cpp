@@ -32,6 +32,7 @@
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
+#include "game/WindowRun.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -118,10 +119,17 @@ bool SetUpRun(int difficulty) {
   return true;
 }
 
-int Run(bool headless, int difficulty) {
-  // The player's progress lives in a file; a headless simulation keeps its
-  // wins in memory so it never unlocks anything in the player's own save.
-  if (!headless) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
+int Run(const game::ShowOptions& show, int difficulty) {
+  const bool windowed = game::OpenWindow(show);
+  if (!show.screenshot.empty() && !windowed) {
+    Print({{"event", "error"}, {"message", "--screenshot needs a display (or SDL_VIDEODRIVER=dummy)"}});
+    return 1;
+  }
+  const bool headless = !windowed;
+  // The player's progress lives in a file; a headless simulation (or a
+  // screenshot) keeps its wins in memory so it never unlocks anything in the
+  // player's own save.
+  if (!headless && show.screenshot.empty()) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
   if (!SetUpRun(difficulty)) {
     Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
     return 1;
@@ -205,7 +213,14 @@ int Run(bool headless, int difficulty) {
                            GameData::Instance()->LocalPlayerTemplate + "\""}});
     return 1;
   }
-  engine::Engine::Run(clock, kMaxFrames - firstFrames);
+  if (windowed) {
+    game::AddHud();
+    const bool drawn = game::RunWindowFrames(show, kMaxFrames - firstFrames);
+    game::CloseWindow();
+    if (!show.screenshot.empty()) return drawn ? 0 : 1;
+  } else {
+    engine::Engine::Run(clock, kMaxFrames - firstFrames);
+  }
 
   Print({{"event", "summary"},
          {"result", finished ? (won ? "win" : "lose") : "unfinished"},
@@ -230,20 +245,31 @@ std::optional<T> WholeNumber(std::string_view text) {
 }
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "game: %s\nusage: game [--headless] [--difficulty=N] [--seed=N]\n", problem.c_str());
+  std::fprintf(stderr,
+               "game: %s\nusage: game [--headless] [--difficulty=N] [--seed=N] [--screenshot=FILE [--frames=N]]\n",
+               problem.c_str());
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
+  game::ShowOptions show;
   int difficulty = 0;
   std::optional<std::uint32_t> seed;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--headless") {
-      headless = true;
+      show.headless = true;
+    } else if (arg.starts_with("--screenshot=")) {
+      show.screenshot = std::string(arg.substr(13));
+      if (show.screenshot.empty()) return Usage("--screenshot takes a file name");
+    } else if (arg.starts_with("--frames=")) {
+      const auto value = WholeNumber<int>(arg.substr(9));
+      if (!value || *value < 1)
+        return Usage("--frames takes a whole number from 1, not \"" + std::string(arg.substr(9)) + "\"");
+      show.frames = *value;
+      show.framesGiven = true;
     } else if (arg.starts_with("--difficulty=")) {
       const auto value = WholeNumber<int>(arg.substr(13));
       if (!value) return Usage("--difficulty takes a whole number, not \"" + std::string(arg.substr(13)) + "\"");
@@ -259,5 +285,6 @@ int main(int argc, char** argv) {
   RegisterCombatTypes();
   // Without a seed the generator keeps its own start, as every run did before.
   if (seed) engine::Random::InitState(static_cast<int>(*seed));
-  return Run(headless, difficulty);
+  if (show.headless && !show.screenshot.empty()) return Usage("--screenshot draws a window; it cannot be --headless");
+  return Run(show, difficulty);
 }

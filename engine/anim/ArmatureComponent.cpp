@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -37,8 +41,33 @@ void ArmatureComponent::OnDisable() { Live().Remove(this, slot_); }
 
 void ArmatureComponent::StepAll(float deltaTime) {
   Live().ForEach([deltaTime](ArmatureComponent& c) {
-    if (!c.destroyed() && c.isActiveAndEnabled()) c.animation_.AdvanceTime(deltaTime);
+    if (c.destroyed() || !c.isActiveAndEnabled()) return;
+    c.animation_.AdvanceTime(deltaTime);
+    c.WriteFrameQuad();
   });
+}
+
+void ArmatureComponent::WriteFrameQuad() {
+  auto* body = GetComponent<MeshRenderer>();
+  if (!body) return;
+  const std::shared_ptr<Sprite> sprite = animation_.currentSprite();
+  if (sprite.get() == shownSprite_ && body == ownBody_) return;
+  shownSprite_ = sprite.get();
+  // A copied object shares its template's mesh: each body gets its own.
+  if (body != ownBody_) {
+    body->SetMesh(Mesh::Create(name() + " body"));
+    ownBody_ = body;
+  }
+  if (!sprite || !sprite->texture() || sprite->texture()->width() <= 0 || sprite->texture()->height() <= 0) {
+    body->mesh()->Clear();
+    return;
+  }
+  const Texture& tex = *sprite->texture();
+  const Rect& px = sprite->rect();
+  const float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
+  body->mesh()->SetQuad(sprite->localBounds(), {px.x / w, px.y / h, px.width / w, px.height / h});
+  if (body->sharedMaterial() == nullptr || body->sharedMaterial()->mainTexture() != sprite->texture())
+    body->material().SetMainTexture(sprite->texture());
 }
 
 void RegisterArmatureComponentTypes() {

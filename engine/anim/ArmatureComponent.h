@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+class Sprite;
 class Texture;
 
 // A skeletal character on an object: its armature data and the animation
@@ -41,12 +43,18 @@ class ArmatureComponent : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The frame shown goes into the object's MeshRenderer (the body) as one
+  // quad, with the frame's texture as the renderer's main texture.
+  void WriteFrameQuad();
+
   // The animation phase of every frame; public for tests.
   static void StepAll(float deltaTime);
 
  private:
   ArmatureAnimation animation_;
   LiveSlot slot_;
+  const Sprite* shownSprite_ = nullptr;
+  MeshRenderer* ownBody_ = nullptr;  // the renderer given this armature's own mesh
 };
 
 }  // namespace engine

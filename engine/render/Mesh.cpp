@@ -36,4 +36,14 @@ bool Mesh::Validate() const {
   return ok;
 }
 
+void Mesh::SetQuad(const Rect& bounds, const Rect& uv) {
+  const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.width, y1 = bounds.y + bounds.height;
+  const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+  vertices_.assign({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+  uv_.assign({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+  uv2_.clear();
+  colors_.assign(4, Color::white());
+  triangles_.assign({0, 1, 2, 0, 2, 3});
+}
+
 }  // namespace engine

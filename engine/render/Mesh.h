@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -27,6 +28,9 @@ class Mesh {
   // Three indices per triangle into the vertices.
   void SetTriangles(std::vector<int> triangles) { triangles_ = std::move(triangles); }
   void Clear();
+  // Makes the mesh one white quad over `bounds` showing `uv` (both lower-left
+  // origin), reusing its storage.
+  void SetQuad(const Rect& bounds, const Rect& uv);
 
   const std::vector<Vector3>& vertices() const { return vertices_; }
   const std::vector<Vector2>& uv() const { return uv_; }

@@ -5,6 +5,7 @@
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,10 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
   return transform()->TransformPoint(particle.position);
 }
 
+LiveComponents<ParticleSystem>& ParticleSystem::Enabled() { return Live(); }
+
 void ParticleSystem::OnEnable() {
+  enableOrder_ = NextEnableOrder();
   Live().Add(this, slot_);
   if (settings().main.playOnAwake) simulation_.Play();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,10 +31,22 @@ class ParticleSystem : public Component {
   const std::shared_ptr<ParticleSettings>& settingsAsset() const { return simulation_.settingsAsset(); }
   void SetSettingsAsset(std::shared_ptr<ParticleSettings> asset) { simulation_.SetSettings(std::move(asset)); }
 
-  // Template fields: "settings" names a particle settings asset by path.
+  // Where the particles sit in the drawing order, as a renderer's.
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  std::uint64_t enableOrder() const { return enableOrder_; }
+  // The enabled particle systems, in the order they were enabled.
+  static LiveComponents<ParticleSystem>& Enabled();
+
+  // Template fields: "settings" names a particle settings asset by path;
+  // "sortingLayerName", "sortingOrder".
   template <class T>
   static void DescribeFields(T& b) {
     b.Field("settings", &ParticleSystem::simulation_);
+    b.Field("sortingLayerName", &ParticleSystem::sortingLayerName_);
+    b.Field("sortingOrder", &ParticleSystem::sortingOrder_);
   }
 
   // With children, every particle system below this object (active ones) too.
@@ -67,6 +81,9 @@ class ParticleSystem : public Component {
 
   ParticleSimulation simulation_;
   LiveSlot slot_;
+  std::string sortingLayerName_ = "Default";
+  int sortingOrder_ = 0;
+  std::uint64_t enableOrder_ = 0;
 };
 
 }  // namespace engine

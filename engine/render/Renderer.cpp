@@ -1,8 +1,26 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/TestReset.h"
 #include "engine/render/Material.h"
 
 namespace engine {
+namespace {
+std::uint64_t enableCounter = 0;
+}  // namespace
+
+std::uint64_t NextEnableOrder() { return ++enableCounter; }
+
+LiveComponents<Renderer>& Renderer::Enabled() {
+  static LiveComponents<Renderer> live;
+  return live;
+}
+
+void Renderer::OnEnable() {
+  enableOrder_ = NextEnableOrder();
+  Enabled().Add(this, slot_);
+}
+
+void Renderer::OnDisable() { Enabled().Remove(this, slot_); }
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -21,6 +39,13 @@ Material& Renderer::material() {
     if (shared_) instance_->SetName(shared_->name() + " (Instance)");
   }
   return *instance_;
+}
+
+void RegisterRendererTypes() {
+  RegisterReset([] {
+    Renderer::Enabled().Clear();
+    enableCounter = 0;
+  });
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/LiveComponents.h"
 
 namespace engine {
 
@@ -33,6 +35,15 @@ class Renderer : public Component {
   const std::shared_ptr<Material>& sharedMaterial() const { return instance_ ? instance_ : shared_; }
   bool hasMaterialInstance() const { return instance_ != nullptr; }
 
+  // Counts up at every enabling across all renderers: the last tie-break of
+  // the drawing order.
+  std::uint64_t enableOrder() const { return enableOrder_; }
+  // The enabled renderers, in the order they were enabled.
+  static LiveComponents<Renderer>& Enabled();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Template fields every renderer has: "sortingLayerName", "sortingOrder",
   // "material" (a path; the shared material).
   template <class B>
@@ -47,6 +58,11 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   std::shared_ptr<Material> shared_;
   std::shared_ptr<Material> instance_;
+  std::uint64_t enableOrder_ = 0;
+  LiveSlot slot_;
 };
+
+// Hands out the enable order renderers, particle systems and canvases share.
+std::uint64_t NextEnableOrder();
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/TestReset.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 
@@ -82,6 +83,11 @@ bool ReadPngSize(const std::filesystem::path& file, const std::string& name, int
   return true;
 }
 
+Texture::Decoder& InstalledDecoder() {
+  static Texture::Decoder decoder;
+  return decoder;
+}
+
 std::shared_ptr<Texture> ReadTexture(std::string_view path) {
   std::error_code ec;
   std::string stem = std::filesystem::path(std::string(path)).filename().string();
@@ -102,7 +108,15 @@ std::shared_ptr<Texture> ReadTexture(std::string_view path) {
 
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {
+namespace {
+std::uint64_t NextTextureId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height)
+    : name_(std::move(name)), id_(NextTextureId()), width_(width), height_(height) {
   if (width_ < 0 || height_ < 0) {
     Log::Warning("Texture \"" + name_ + "\" has a negative size; taken as empty");
     width_ = width_ < 0 ? 0 : width_;
@@ -175,6 +189,40 @@ Color32 Texture::GetPixel(int x, int y) const {
   if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }
+bool Texture::hasDecoder() { return static_cast<bool>(InstalledDecoder()); }
+
+bool Texture::EnsurePixels() {
+  if (hasPixels()) return true;
+  if (source_.empty() || !InstalledDecoder()) return false;
+  std::vector<std::uint8_t> rgba;
+  const bool ok = InstalledDecoder()(source_, width_, height_, rgba) && width_ > 0 && height_ > 0 &&
+                  rgba.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+  if (ok) {
+    pixels_ = std::move(rgba);
+    MarkChanged();
+    return true;
+  }
+  Log::Error(source_ + ": (pixels): cannot decode the picture; drawn as a checker");
+  if (width_ <= 0 || height_ <= 0) width_ = height_ = 32;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+      const bool light = ((x / 16) + (y / 16)) % 2 == 0;
+      p[0] = light ? 255 : 40;
+      p[1] = light ? 0 : 40;
+      p[2] = light ? 255 : 40;
+      p[3] = 255;
+    }
+  MarkChanged();
+  return true;
+}
+
+void RegisterTextureTypes() {
+  RegisterReset([] { InstalledDecoder() = nullptr; });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view path);
 
   const std::string& name() const { return name_; }
+  // Unique to this texture for the process: a backend's cache key that a
+  // later texture at the same address never shares.
+  std::uint64_t id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // The file the pixels come from ("" for a texture made in code).
@@ -56,10 +60,22 @@ class Texture {
   // Transparent black outside the texture or without pixels.
   Color32 GetPixel(int x, int y) const;
 
+  // Turns a picture file into width x height RGBA8 pixels, rows from the
+  // bottom up; false when it cannot. The backend installs one (headless runs
+  // never decode); the test reset removes it.
+  using Decoder = std::function<bool(const std::string& file, int width, int height, std::vector<std::uint8_t>& rgba)>;
+  static void SetDecoder(Decoder decoder);
+  static bool hasDecoder();
+  // Decodes a loaded picture's pixels on first use. A file the decoder
+  // refuses is logged naming it and drawn as a checker (32 x 32 when the
+  // texture has no size). False without a decoder or a source file.
+  bool EnsurePixels();
+
  private:
   bool Block(int x, int y, int w, int h, size_t bytes, const char* what) const;
 
   std::string name_;
+  std::uint64_t id_;
   int width_;
   int height_;
   std::string source_;

@@ -23,15 +23,20 @@ expect_rc() {  # expected-code description args...
 # Anything but a whole number that fits is a usage error, not difficulty or seed 0.
 for arg in --difficulty=abc --difficulty=4294967296 --difficulty= --difficulty=1x --difficulty=-1 \
   --difficulty=+1 --difficulty=1.0 --seed=abc --seed= --seed=-1 --seed=1.5 --seed=4294967296 --seed=0x10 \
-  --bogus; do
+  --frames=0 --frames=abc --frames=-3 --frames= --screenshot= --screenshot=shot.png --bogus; do
   expect_rc 2 "usage error" --headless "$arg"
   grep -q "usage:" "$work/err" || { echo "FAIL: $arg: no usage line"; fail=1; }
 done
+
+# Without a display the game says so and plays headless, the same run.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --difficulty=1 --seed=12345 >"$work/nd" 2>"$work/nderr"
+grep -q "No display" "$work/nderr" || { echo "FAIL: no line about the missing display"; fail=1; }
 
 # A seed gives the same run every time.
 "$game" --headless --difficulty=1 --seed=12345 >"$work/s1" 2>/dev/null || { echo "FAIL: seeded run"; fail=1; }
 "$game" --headless --difficulty=1 --seed=12345 >"$work/s2" 2>/dev/null
 cmp -s "$work/s1" "$work/s2" || { echo "FAIL: the same seed gave two runs"; fail=1; }
+cmp -s "$work/s1" "$work/nd" || { echo "FAIL: without a display the run is not the headless one"; fail=1; }
 "$game" --headless --difficulty=1 --seed=2 >"$work/s3" 2>/dev/null
 cmp -s "$work/s1" "$work/s3" && { echo "FAIL: the seed changes nothing"; fail=1; }
 # Until the whole loop is built the run may be lost; it must still end.

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/math/Color32.h"
+#include "tests/desktop/DesktopTestSupport.h"
+
+namespace {
+using engine::Color32;
+
+struct Picture {
+  SDL_Surface* surface = nullptr;
+  ~Picture() {
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Color32 At(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < surface->w && y < surface->h; }
+};
+
+// Runs the game for a screenshot; its JSON, the picture loaded into `picture`.
+nlohmann::json Shoot(int frames, Picture& picture) {
+  desktoptest::UseDummyDrivers();
+  const std::string file = desktoptest::PictureFile("wave_" + std::to_string(frames) + ".png");
+  std::filesystem::remove(file);
+  const std::string command = std::string("\"") + ARENA_GAME_EXE + "\" --screenshot=\"" + file +
+                              "\" --frames=" + std::to_string(frames) + " --seed=1 >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  EXPECT_NE(loaded, nullptr) << file;
+  if (loaded) {
+    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  std::ifstream in(file + ".json");
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+void CheckShot(int frames, int leastEnemiesOnScreen) {
+  Picture shot;
+  const nlohmann::json points = Shoot(frames, shot);
+  ASSERT_NE(shot.surface, nullptr);
+  ASSERT_FALSE(points.is_discarded());
+  ASSERT_EQ(points["screen"], nlohmann::json({1280, 720}));
+  // The arena's floor: a corner nothing stands on.
+  const Color32 arena = shot.At(2, shot.surface->h - 3);
+
+  const int px = points["player"][0], py = points["player"][1];
+  ASSERT_TRUE(shot.Inside(px, py));
+  const Color32 player = shot.At(px, py - 2);
+  EXPECT_GT(Difference(player, arena), 40);
+  // The player is blue, flashing white or its fading pose: never the sand's warm hue.
+  EXPECT_GT(player.b, arena.b);
+
+  int onScreen = 0;
+  for (const auto& e : points["enemies"]) {
+    const int x = e[0], y = e[1];
+    if (!shot.Inside(x, y)) continue;
+    ++onScreen;
+    EXPECT_GT(Difference(shot.At(x, y), arena), 40) << "enemy at " << x << ", " << y;
+  }
+  EXPECT_GE(onScreen, leastEnemiesOnScreen);
+  for (const auto& p : points["projectiles"]) {
+    const int x = p[0], y = p[1];
+    if (shot.Inside(x, y)) {
+      EXPECT_GT(Difference(shot.At(x, y), arena), 40) << "shot at " << x << ", " << y;
+    }
+  }
+
+  ASSERT_EQ(points["hud_text"].size(), 1u);
+  const auto& rect = points["hud_text"][0]["rect"];
+  int lit = 0;
+  for (int y = rect[1]; y < int(rect[1]) + int(rect[3]); ++y)
+    for (int x = rect[0]; x < int(rect[0]) + int(rect[2]); ++x)
+      if (shot.Inside(x, y)) lit += Difference(shot.At(x, y), {255, 255, 255, 255}) < 30;
+  EXPECT_GT(lit, 50) << "the countdown's rectangle holds white text";
+  EXPECT_FALSE(std::string(points["hud_text"][0]["text"]).empty());
+}
+
+TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) { CheckShot(600, 0); }
+
+TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(300, 1); }
+
+}  // namespace
