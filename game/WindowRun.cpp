@@ -18,9 +18,12 @@
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/units/Entity.h"
 #include "desktop/App.h"
+#include "desktop/AudioDevice.h"
+#include "desktop/InputPump.h"
 #include "desktop/SystemFont.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -37,6 +40,8 @@ namespace {
 
 struct Shown {
   std::unique_ptr<desktop::App> app;
+  std::shared_ptr<desktop::InputPump> pump;
+  std::unique_ptr<desktop::AudioDevice> audio;
   std::shared_ptr<desktop::SystemFont> font;
   engine::Ref<engine::Text> countdown;
 };
@@ -50,6 +55,20 @@ bool HasDisplay() {
     if (const char* v = std::getenv(name); v && *v) return true;
   return false;
 }
+
+// Escape (or a pad's Start or B) and losing the window's focus pause a
+// playing match, until the pause page takes the binding over.
+void PausePlayingMatch() {
+  if (GameManager* match = GameManager::Instance(); match && GameManager::matchState() == MatchState::Playing)
+    match->GamePause(true);
+}
+
+class PauseBinding : public engine::Component {
+ public:
+  void Update() override {
+    if (engine::Input::backKeyDown()) PausePlayingMatch();
+  }
+};
 
 // The seconds left in the wave, as the match counts them.
 class CountdownLabel : public engine::Component {
@@ -120,6 +139,22 @@ bool OpenWindow(const ShowOptions& options) {
     return false;
   }
   app->screenshotFolder = engine::PlayerPrefs::DefaultFile().parent_path() / "screenshots";
+  // Keys, mouse and pads through the pump; sound through the card, silent
+  // (logged) when there is none.
+  S().pump = desktop::InputPump::Install();
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(app->window().sdlWindow(), &w, &h);
+  SDL_GetWindowSizeInPixels(app->window().sdlWindow(), &pw, &ph);
+  S().pump->SetWindowSize(w, h, pw, ph);
+  app->onEvent = [](const SDL_Event& e) {
+    if (S().pump) S().pump->Handle(e);
+  };
+  S().audio = std::make_unique<desktop::AudioDevice>();
+  S().audio->Open();
+  S().pump->SetFocusListener([](bool focused) {
+    if (S().audio) S().audio->SetFocus(focused);
+    if (!focused) PausePlayingMatch();
+  });
   S().font = desktop::SystemFont::Open(desktop::FindGameFont(), "GameFont");
   S().app = std::move(app);
   return true;
@@ -146,6 +181,7 @@ void AddHud() {
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetColor(engine::Color::white());
   label->AddComponent<CountdownLabel>();
+  hud->AddComponent<PauseBinding>();
   // The arena's floor is the map's colour.
   if (MapMananger* map = MapMananger::Instance()) S().app->SetBackdrop(map->MapColor());
   S().countdown = engine::Ref<engine::Text>(text);
@@ -184,6 +220,10 @@ bool RunWindowFrames(const ShowOptions& options, int maxFrames) {
 
 void CloseWindow() {
   S().countdown = nullptr;
+  if (S().audio) S().audio->Close();
+  S().audio.reset();
+  if (S().pump) engine::Input::SetSource(nullptr);
+  S().pump.reset();
   S().app.reset();
   S().font.reset();
   if (SDL_WasInit(0)) SDL_Quit();
