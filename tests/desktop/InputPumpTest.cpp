@@ -10,9 +10,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Joystick.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 using namespace engine;
@@ -295,6 +301,64 @@ TEST_F(VirtualPadTest, StartAndBActAsEscapeAndUnpluggingLetsGo) {
   EXPECT_EQ(At().x, x);
   EXPECT_EQ(pump->controllerCount(), othersPlugged);
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+// The mouse through the pump and the event system: a drag on the stick's area
+// walks, a click on a control above the stick runs it and walks nowhere.
+TEST_F(InputPumpTest, AMouseDragOnTheStickWalksAndAClickOnAButtonStandsStill) {
+  Screen::SetResolution(1280, 720);
+  pump->SetWindowSize(1280, 720, 1280, 720);
+  GameObject* page = GameObject::Create("Page");
+  page->AddComponent<RectTransform>();
+  page->AddComponent<Canvas>();
+  page->AddComponent<CanvasScaler>();
+  auto* area = GameObject::Create("Stick", page->transform())->AddComponent<RectTransform>();
+  area->SetAnchors({0, 0}, {1, 1});
+  area->SetSizeDelta({0, 0});
+  area->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0});
+  area->gameObject()->AddComponent<Joystick>();
+  auto* pause = GameObject::Create("Pause", page->transform())->AddComponent<RectTransform>();
+  pause->SetAnchors({1, 1}, {1, 1});
+  pause->SetPivot({1, 1});
+  pause->SetSizeDelta({100, 100});
+  pause->gameObject()->AddComponent<Image>();
+  int clicks = 0;
+  pause->gameObject()->AddComponent<Button>()->onClick().AddListener([&clicks] { ++clicks; });
+  Frames(1);
+
+  auto mouse = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  };
+  // Window points run down from the top: a drag to the right and up.
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 500);
+  Frames(1);
+  mouse(SDL_MOUSEMOTION, 440, 460);
+  Frames(30);
+  EXPECT_GT(At().x, 0.0f);
+  EXPECT_GT(At().y, 0.0f);
+  mouse(SDL_MOUSEBUTTONUP, 440, 460);
+  Frames(1);
+  const Vector2 stopped = At();
+  Frames(10);
+  ExpectAt(stopped);
+
+  mouse(SDL_MOUSEBUTTONDOWN, 1230, 50);
+  Frames(1);
+  mouse(SDL_MOUSEBUTTONUP, 1230, 50);
+  Frames(10);
+  EXPECT_EQ(clicks, 1);
+  ExpectAt(stopped);
+  EXPECT_EQ(Joystick::InputVector(), (Vector2{0, 0}));
 }
 
 }  // namespace
