@@ -15,6 +15,21 @@ engine::Vector2 LocalXY(const engine::Transform* t) {
   return {p.x, p.y};
 }
 
+// The motion is over: a weapon that also hurt on the way back stops now.
+void EndStrike(const engine::Ref<MeleeWeaponShootingBehavior>& self) {
+  MeleeWeapon* w = self ? self->Parent.get() : nullptr;
+  if (!w) return;
+  if (w->MeleeStats && w->MeleeStats->DealDmgOnReturen) w->DisableHitbox();
+  w->SetShooting(false);
+}
+
+// The way back begins: the hit box goes off unless the weapon hurts returning.
+MeleeWeapon* StartReturn(const engine::Ref<MeleeWeaponShootingBehavior>& self) {
+  MeleeWeapon* w = self ? self->Parent.get() : nullptr;
+  if (w && (!w->MeleeStats || !w->MeleeStats->DealDmgOnReturen)) w->DisableHitbox();
+  return w;
+}
+
 }  // namespace
 
 void MeleeWeaponShootingBehavior::Init(WeaponBase* weapon) {
@@ -41,16 +56,9 @@ void MeleeWeaponShootingBehavior::MeleeThrusAttack(engine::Vector2 start) {
   const float half = m_ShootingData.AttackDuration * 0.5f;
   const float back = m_ShootingData.BackDuration;
   engine::Ref<MeleeWeaponShootingBehavior> self(this);
-  auto end = [self] {
-    MeleeWeapon* w = self ? self->Parent.get() : nullptr;
-    if (!w) return;
-    if (w->MeleeStats && w->MeleeStats->DealDmgOnReturen) w->DisableHitbox();
-    w->SetShooting(false);
-  };
+  auto end = [self] { EndStrike(self); };
   auto back_home = [self, start, back, end] {
-    MeleeWeapon* w = self ? self->Parent.get() : nullptr;
-    if (!w) return;
-    if (!w->MeleeStats || !w->MeleeStats->DealDmgOnReturen) w->DisableHitbox();
+    if (!StartReturn(self)) return;
     self->DoMoveAnimation(start, back, end, engine::Ease::OutExpo);
   };
   auto strike = [self, start, half, back_home] {
@@ -87,16 +95,9 @@ void MeleeWeaponShootingBehavior::MeleeSweepAttack(engine::Vector2 start, float 
   const float reach = static_cast<float>(static_cast<int>(d)) * 0.75f;
 
   engine::Ref<MeleeWeaponShootingBehavior> self(this);
-  auto end = [self] {
-    MeleeWeapon* w = self ? self->Parent.get() : nullptr;
-    if (!w) return;
-    if (w->MeleeStats && w->MeleeStats->DealDmgOnReturen) w->DisableHitbox();
-    w->SetShooting(false);
-  };
+  auto end = [self] { EndStrike(self); };
   auto back_home = [self, start, back, end] {
-    MeleeWeapon* w = self ? self->Parent.get() : nullptr;
-    if (!w) return;
-    if (!w->MeleeStats || !w->MeleeStats->DealDmgOnReturen) w->DisableHitbox();
+    if (!StartReturn(self)) return;
     self->DoRotationAnimation({0.0f, 0.0f, 0.0f}, back, engine::Ease::OutExpo);
     self->DoMoveAnimation(start, back, end, engine::Ease::OutExpo);
   };
