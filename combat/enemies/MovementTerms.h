@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "combat/base/CurrentPlayer.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
@@ -26,5 +28,13 @@ inline engine::Transform* Player(engine::Ref<engine::Transform>& kept) {
 }
 
 inline engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+
+// The way from `at` to a target that is set ((0, 0, 0) is none) and not yet
+// reached; none when it is time to pick the next target.
+inline std::optional<engine::Vector2> TowardsTarget(engine::Vector2 at, engine::Vector3 target, int arrival) {
+  const engine::Vector2 to = Flat(target) - at;
+  if (target != engine::Vector3{} && to.magnitude() > static_cast<float>(arrival)) return to;
+  return std::nullopt;
+}
 
 }  // namespace movement_terms

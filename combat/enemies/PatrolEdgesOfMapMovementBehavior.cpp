@@ -35,9 +35,7 @@ engine::Vector2 PatrolEdgesOfMapMovementBehavior::GetMovement() {
   Unit* owner = movement_terms::OwnerOf(*this, m_Owner);
   if (!owner) return engine::Vector2::zero();
   const engine::Vector2 at = movement_terms::Flat(owner->transform()->position());
-  const engine::Vector2 target = movement_terms::Flat(m_CurretnTarget);
-  if (m_CurretnTarget == engine::Vector3{} || (target - at).magnitude() <= static_cast<float>(EQUALITY_PRECISION))
-    m_CurretnTarget = GetNewTarget(*owner);
+  if (!movement_terms::TowardsTarget(at, m_CurretnTarget, EQUALITY_PRECISION)) m_CurretnTarget = GetNewTarget(*owner);
   return movement_terms::Flat(m_CurretnTarget) - at;
 }
 

@@ -15,9 +15,7 @@ engine::Vector2 TargetRandPosAroundPlayerMovementBehavior::GetMovement() {
   Unit* owner = movement_terms::OwnerOf(*this, m_Owner);
   if (!owner) return engine::Vector2::zero();
   const engine::Vector2 at = movement_terms::Flat(owner->transform()->position());
-  const engine::Vector2 target = movement_terms::Flat(m_CurrentTarget);
-  if (m_CurrentTarget != engine::Vector3{} && (target - at).magnitude() > static_cast<float>(EQUALITY_PRECISION))
-    return target - at;
+  if (auto way = movement_terms::TowardsTarget(at, m_CurrentTarget, EQUALITY_PRECISION)) return *way;
   engine::Transform* player = movement_terms::Player(m_LocalPlayerRef);
   if (!player) return engine::Vector2::zero();
   const engine::Vector3 centre = player->position();

@@ -8,9 +8,7 @@ engine::Vector2 TargetRandPosMovementBehavior::GetMovement() {
   Unit* owner = movement_terms::OwnerOf(*this, m_Owner);
   if (!owner) return engine::Vector2::zero();
   const engine::Vector2 at = movement_terms::Flat(owner->transform()->position());
-  const engine::Vector2 target = movement_terms::Flat(m_CurrentTarget);
-  if (m_CurrentTarget != engine::Vector3{} && (target - at).magnitude() > static_cast<float>(EQUALITY_PRECISION))
-    return target - at;
+  if (auto way = movement_terms::TowardsTarget(at, m_CurrentTarget, EQUALITY_PRECISION)) return *way;
   const float x = engine::Random::Range(owner->MinPos.x, owner->MaxPos.x);
   const float y = engine::Random::Range(owner->MinPos.y, owner->MaxPos.y);
   m_CurrentTarget = {x, y, 0.0f};
