@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchArena.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CombatLinks.h"
 #include "combat/match/GameManager.h"
@@ -119,12 +120,9 @@ struct Arena {
         },
         [] { return engine::Color::white(); });
 
-    auto* systems = engine::GameObject::Create("Systems");
-    systems->AddComponent<UpdateManager>();
-    audio = systems->AddComponent<AudioManager>();
+    engine::GameObject* systems = bench::AddMatchSystems();
+    audio = systems->GetComponent<AudioManager>();
     audio->PlayedHitSounds.reserve(1 << 16);
-    systems->AddComponent<TipManager>();
-    systems->AddComponent<EffectPoolManager>();
     auto* stepper = systems->AddComponent<ProjectileBenchStepper>();
     pool = engine::GameObject::Create("Pool")->AddComponent<ProjectilesPool>();
     pool->DefaulPlayerProjectile = engine::Template::Load("Templates/Bullet");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchArena.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/enemies/MonsterController.h"
 #include "combat/match/GameManager.h"
@@ -149,19 +150,9 @@ struct Arena {
     engine::Resources::SetRoot(WriteTemplates());
     RunData::InitEffect();
     SetLayers(crowd);
-    auto* systems = engine::GameObject::Create("Systems");
-    systems->AddComponent<UpdateManager>();
-    // The game scene's other singletons that units and markers reach.
-    systems->AddComponent<AudioManager>();
-    systems->AddComponent<TipManager>();
-    systems->AddComponent<EffectPoolManager>();
-    auto* map = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
-    map->MapSize = {1000, 600};
-    map->mapInfors = {{"Bench", engine::Color::white()}};
-    player = engine::GameObject::Create("Player");
-    player->SetLayer(kPlayer);
-    player->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
+    bench::AddMatchSystems();
+    MapMananger* map = bench::AddArenaMap();
+    player = bench::AddBenchPlayer(kPlayer);
     BenchChase::target = {0, 0};
 
     auto* marker = engine::GameObject::CreateTemplate("EntityBirth");

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "combat/match/MapMananger.h"
+#include "combat/seams/AudioManager.h"
+#include "combat/seams/EffectPoolManager.h"
+#include "combat/seams/TipManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run_model/tick/UpdateManager.h"
+
+namespace bench {
+
+// The match scene's singletons that units, markers and shots reach, on one
+// object; returned so a benchmark can add its own steppers beside them.
+inline engine::GameObject* AddMatchSystems() {
+  auto* systems = engine::GameObject::Create("Systems");
+  systems->AddComponent<UpdateManager>();
+  systems->AddComponent<AudioManager>();
+  systems->AddComponent<TipManager>();
+  systems->AddComponent<EffectPoolManager>();
+  return systems;
+}
+
+// A 1000 x 600 arena of one map colour.
+inline MapMananger* AddArenaMap() {
+  auto* map = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
+  map->MapSize = {1000, 600};
+  map->mapInfors = {{"Bench", engine::Color::white()}};
+  return map;
+}
+
+// The player as the enemies see it: a kinematic body of radius 30 on `layer`.
+inline engine::GameObject* AddBenchPlayer(int layer) {
+  auto* player = engine::GameObject::Create("Player");
+  player->SetLayer(layer);
+  player->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
+  return player;
+}
+
+}  // namespace bench
