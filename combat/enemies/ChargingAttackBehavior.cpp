@@ -33,6 +33,8 @@ void ChargingAttackBehavior::Init(MonsterController* unit) {
     m_FirstActivationDone = true;
     m_WaitSeconds = ChargeDuration;
   }
+  // A pooled enemy's unlock from its last life must not touch a new one.
+  engine::Scheduler::StopAll(this);
   AttackBehavior::Init(unit);
   m_CurrentCD = GetCD();
 }

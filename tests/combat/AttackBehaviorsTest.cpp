@@ -289,6 +289,32 @@ TEST_F(AttackBehaviorsTest, AChargeStandsAtTheWindUpDashesLockedThenUnlocks) {
   EXPECT_EQ(charger->AnimationPlayer()->timeScale(), charger->IdlePlaybackSpeed);
 }
 
+TEST_F(AttackBehaviorsTest, ADashIsUnlockedAfterADeathAndANewDashIsNotCutShortByTheLastOnesUnlock) {
+  PlacePlayer({300, 0, 0});
+  // A 0.3 s dash ends within the half second of the death animation.
+  MonsterController* dasher = Spawn("Dasher");
+  auto* dash = AttackOf<ChargingAttackBehavior>(dasher);
+  dash->StartShoot();
+  dash->Shoot();
+  dasher->Die({}, false);
+  Run(0.35f);
+  EXPECT_FALSE(dasher->MoveLocked);
+  EXPECT_EQ(dasher->BonusSpeed, 0);
+
+  // A second one-second dash half way through the first keeps its full length.
+  MonsterController* charger = Spawn("Charger");
+  auto* charge = AttackOf<ChargingAttackBehavior>(charger);
+  charge->StartShoot();
+  charge->Shoot();
+  Run(0.5f);
+  charge->StartShoot();
+  charge->Shoot();
+  Run(0.7f);
+  EXPECT_TRUE(charger->MoveLocked);
+  Run(0.4f);
+  EXPECT_FALSE(charger->MoveLocked);
+}
+
 TEST_F(AttackBehaviorsTest, AChargeAtARandomPointLeansAheadOfThePlayer) {
   PlacePlayer({0, 0, 0});
   MonsterController* charger = Spawn("Charger");
