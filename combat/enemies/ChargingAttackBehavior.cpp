@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Random.h"
-#include "engine/task/Scheduler.h"
+#include "engine/task/DelayedCalls.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIFields.h"
 #include "run_model/stats/ExtensionsStatic.h"
@@ -34,7 +34,7 @@ void ChargingAttackBehavior::Init(MonsterController* unit) {
     m_WaitSeconds = ChargeDuration;
   }
   // A pooled enemy's unlock from its last life must not touch a new one.
-  engine::Scheduler::StopAll(this);
+  engine::DelayedCalls::Cancel(this);
   AttackBehavior::Init(unit);
   m_CurrentCD = GetCD();
 }
@@ -79,12 +79,12 @@ void ChargingAttackBehavior::Shoot() {
   parent->MoveLocked = true;
   parent->BonusSpeed = static_cast<int>(ChargeSpeed);
   parent->CurrentMovement = m_ChargeDirection;
-  engine::Scheduler::StopAll(this);
-  engine::Scheduler::Start(this, Unlock(), "Unlock");
+  // A delayed call rather than a coroutine: no frame is allocated per dash.
+  engine::DelayedCalls::Cancel(this);
+  engine::DelayedCalls::Add(this, "Unlock", m_WaitSeconds);
 }
 
-engine::Task ChargingAttackBehavior::Unlock() {
-  co_await engine::WaitForSeconds(m_WaitSeconds);
+void ChargingAttackBehavior::Unlock() {
   if (MonsterController* parent = m_Parent.get()) {
     parent->MoveLocked = false;
     parent->BonusSpeed = 0;
@@ -102,5 +102,6 @@ void ChargingAttackBehavior::AnimationFinished(std::string anim_name) {
 void RegisterChargingAttackBehaviorTypes() {
   ARENA_REGISTER_TYPE(ChargingAttackBehavior, ARENA_FIELD(CoolDown), ARENA_FIELD(MaxCdRandomization),
                       ARENA_FIELD(MinRange), ARENA_FIELD(MaxRange), ARENA_FIELD(AttackAnimSpeed),
-                      ARENA_FIELD(ChargeDuration), ARENA_FIELD(ChargeSpeed), ARENA_FIELD(TargetType));
+                      ARENA_FIELD(ChargeDuration), ARENA_FIELD(ChargeSpeed), ARENA_FIELD(TargetType),
+                      ARENA_METHOD(Unlock));
 }

@@ -4,7 +4,6 @@
 
 #include "combat/units/AttackBehavior.h"
 #include "engine/math/Vector2.h"
-#include "engine/task/Task.h"
 
 enum class TargetType : int { PLAYER = 0, RAND_POINT_AROUND_PLAYER = 1 };
 // By name or by number.
@@ -31,12 +30,12 @@ class ChargingAttackBehavior : public AttackBehavior {
 
   // A random cooldown in [max(1, CoolDown - r), CoolDown + r] ticks.
   float GetCD() const;
+  // The end of a dash: the enemy walks its own way again.
+  void Unlock();
   float CurrentCD() const { return m_CurrentCD; }
   engine::Vector2 ChargeDirection() const { return m_ChargeDirection; }
 
  private:
-  engine::Task Unlock();
-
   float m_CurrentCD = 0.0f;
   engine::Vector2 m_ChargeDirection;
   // Taken from ChargeDuration once, at the first activation.
