@@ -162,6 +162,34 @@ TEST_F(AttackBehaviorsTest, ConstantSpreadSharesTheAnglesEvenlyAndASingleShotFli
   }
 }
 
+TEST_F(AttackBehaviorsTest, AVolleyCanAimAlongTheEnemysWayOrAnywhere) {
+  PlacePlayer({300, 0, 0});
+  MonsterController* shooter = Spawn("Shooter");
+  auto* volley = AttackOf<ShootingAttackBehavior>(shooter);
+  shooter->MoveLocked = true;
+  shooter->CurrentMovement = {0, 50};
+  volley->ShootInUnitDirection = true;
+  volley->Shoot();
+  ASSERT_EQ(Flying().size(), 1u);
+  EXPECT_NEAR(AngleOf(Flying()[0]), engine::Mathf::PI / 2.0f, 1e-4f);
+
+  volley->ShootInUnitDirection = false;
+  volley->RandomDirection = true;
+  volley->NumberProjectiles = 200;
+  volley->Shoot();
+  const std::vector<Projectile*> shots = Flying();
+  ASSERT_EQ(shots.size(), 201u);
+  int below = 0, above = 0;
+  for (size_t i = 1; i < shots.size(); ++i) {
+    const float angle = AngleOf(shots[i]);
+    if (angle < -0.3f) ++below;
+    if (angle > 0.3f) ++above;
+  }
+  // Either side of the player, not only at it.
+  EXPECT_GT(below, 20);
+  EXPECT_GT(above, 20);
+}
+
 TEST_F(AttackBehaviorsTest, ShotsOnTheTargetsBorderAreAQuarterTurnApart) {
   PlacePlayer({200, 50, 0});
   MonsterController* shooter = Spawn("Shooter");
