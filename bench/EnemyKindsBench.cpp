@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "bench/support/AllocationCounter.h"
+#include "combat/base/CacheSceneRegistry.h"
+#include "combat/base/CurrentPlayer.h"
+#include "combat/enemies/MonsterController.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/MapMananger.h"
+#include "combat/projectiles/ProjectilesPool.h"
+#include "combat/seams/AudioManager.h"
+#include "combat/seams/EffectPoolManager.h"
+#include "combat/seams/TipManager.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/TestReset.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneSettings.h"
+#include "engine/time/Engine.h"
+#include "run_model/base/ExtensionsProviders.h"
+#include "run_model/content/WaveData.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/UnitStats.h"
+#include "run_model/tick/UpdateManager.h"
+
+namespace {
+
+// The shipped game scene's layers and the shipped spitter, rammer and brood
+// caller, 100 of them in a third each around a player who walks in a circle
+// within all their ranges: each physics step their attacks count down,
+// start their "Shoot" animations, fire pooled volleys, dash and summon.
+struct Attackers {
+  EntitySpawnerManager* spawner = nullptr;
+  engine::GameObject* player = nullptr;
+  CacheSceneRegistry scenes;
+  UnitStats stats;
+  WaveData wave;
+  float t = 0.0f;
+
+  ProjectilesPool* pool = nullptr;
+  UnitStats kinds[3];
+  GameEvent<UnitStats*, engine::Vector2>::Token summonToken{};
+  int summons = 0;
+
+  Attackers() {
+    engine::ResetForTests();
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    engine::SceneSettings::Load("Scenes/GameLevel").Apply();
+    RunData::InitEffect();
+    // A view 2000 by 2000 about the centre: volleys leave it and go back to their pool.
+    ExtensionsProviders::WorldToViewportPoint = [](const engine::Vector3& p) {
+      return engine::Vector3{p.x / 2000.0f + 0.5f, p.y / 2000.0f + 0.5f, 0.0f};
+    };
+    auto* systems = engine::GameObject::Create("Systems");
+    systems->AddComponent<UpdateManager>();
+    systems->AddComponent<AudioManager>();
+    systems->AddComponent<TipManager>();
+    systems->AddComponent<EffectPoolManager>();
+    auto* map = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
+    map->MapSize = {1000, 600};
+    map->mapInfors = {{"Bench", engine::Color::white()}};
+    player = engine::GameObject::Create("Player");
+    player->SetLayer(engine::Layers::NameToLayer("PlayerBody"));
+    player->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
+    CurrentPlayer::Set(player->transform());
+
+    spawner = engine::GameObject::Create("EntitySpawnerManager")->AddComponent<EntitySpawnerManager>();
+    spawner->SetLocalPlayer(player);
+    spawner->SetMapSize(map->SetMapSize(1.0f));
+    engine::Engine::Step(1.0f / 60.0f);
+    GameManager::SetMatchState(MatchState::Playing);
+    spawner->EnterWave(wave, scenes);
+    pool = engine::GameObject::Create("Pool")->AddComponent<ProjectilesPool>();
+    pool->CreateCache(scenes);
+    // Summons are counted, not placed: a placed summon sits outside the enemy
+    // cap, so the crowd would grow without end; placing is the spawner's cost.
+    EventHelper::onWantedToSpawnAnEnemy.Remove(spawner, &EntitySpawnerManager::OnEnemyWatedToSpawnAnEnemy);
+    summonToken = EventHelper::onWantedToSpawnAnEnemy.Add([this](UnitStats*, engine::Vector2) { ++summons; });
+
+    const char* const templates[] = {"Prefabs/Spitter", "Prefabs/Rammer", "Prefabs/Broodcaller"};
+    for (int k = 0; k < 3; ++k) {
+      kinds[k].UnitTemplate = templates[k];
+      kinds[k].Health = 1000000;
+      kinds[k].Speed = 200;
+    }
+    SpawnData request;
+    for (int i = 0; i < 100; ++i) {
+      const float a = static_cast<float>(i) * 0.37f;
+      const float r = 150.0f + static_cast<float>(i % 5) * 50.0f;
+      request.InitData(EntityType::ENEMY, {std::cos(a) * r, std::sin(a) * r}, &kinds[i % 3]);
+      spawner->SpawnEntity(&request);
+    }
+  }
+  ~Attackers() {
+    ExtensionsProviders::WorldToViewportPoint = nullptr;
+    engine::ResetForTests();
+  }
+
+  // One frame holding exactly one physics step.
+  void Frame() {
+    t += 0.02f;
+    player->transform()->SetPosition({std::cos(t * 0.5f) * 200.0f, std::sin(t * 0.5f) * 150.0f, 0.0f});
+    engine::Engine::Step(0.02f);
+  }
+};
+
+void BM_EnemyAttacksFrame(benchmark::State& state) {
+  Attackers arena;
+  for (int i = 0; i < 900; ++i) arena.Frame();  // warm: pools fill until volleys leave as fast as they come
+  std::uint64_t allocations = 0;
+  const int madeBefore = arena.pool->ProjectilesMade();
+  const int summonsBefore = arena.summons;
+  for (auto _ : state) {
+    const std::uint64_t before = bench::AllocationCount();
+    arena.Frame();
+    allocations += bench::AllocationCount() - before;
+  }
+  const double frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["new_projectiles_per_frame"] =
+      static_cast<double>(arena.pool->ProjectilesMade() - madeBefore) / frames;
+  state.counters["summons_per_frame"] = static_cast<double>(arena.summons - summonsBefore) / frames;
+  state.counters["projectiles_in_flight"] = static_cast<double>(arena.pool->UsingProjectiles().size());
+  state.counters["enemies"] = arena.spawner->enemyCount();
+}
+BENCHMARK(BM_EnemyAttacksFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
