@@ -3,11 +3,13 @@
 #include "combat/RegisterCombatTypes.h"
 
 // One per file that registers something, in the files' path order.
+void RegisterUIPlayerAttributesTypes();
 void RegisterEmojiTextTypes();
 
 void RegisterInterfaceTypes() {
   static const bool registered = [] {
     RegisterCombatTypes();
+    RegisterUIPlayerAttributesTypes();
     RegisterEmojiTextTypes();
     return true;
   }();
