@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "combat/seams/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "interface/cards/UICardBase.h"
+#include "interface/seams/UIInGameShop.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/run/RunData.h"
+
+namespace {
+using namespace engine;
+
+struct Card : ::testing::Test {
+  void SetUp() override {
+    GameObject* go = GameObject::Create("Card");
+    go->SetActive(false);
+    card = go->AddComponent<UICardBase>();
+    card->CardCanvas = go->AddComponent<CanvasGroup>();
+    card->SelectBtn = GameObject::Create("Select", go->transform())->AddComponent<Button>();
+    card->CardTipContent = GameObject::Create("Price", go->transform())->AddComponent<Text>();
+    go->SetActive(true);
+    RunData::Effects.SetInt("items_price", 0);
+    RunData::Effects.SetInt("inflation", 0);
+    RunData::Effects.SetInt("recycling_gains", 0);
+    RunData::Effects.SetInt("hp_shop", 0);
+  }
+  UICardBase* card = nullptr;
+};
+
+TEST_F(Card, ThePriceFollowsTheWaveOrIsPaidInHealthAndIsRedWhenShort) {
+  struct Case {
+    int hp_shop, gold, max_hp, base, wave, price;
+    bool red;
+  } cases[] = {
+      {0, 100, 10, 20, 3, 29, false},                               // 0.1 x 3 x 20 + 3 + 20
+      {0, 28, 10, 20, 3, 29, true},   {1, 0, 10, 30, 3, 2, false},  // 5 % of the base price, rounded up
+      {1, 0, 10, 20, 9, 1, false},    {1, 0, 4, 100, 3, 5, true},   // paid from max HP
+  };
+  for (const Case& c : cases) {
+    RunData::Effects.SetInt("hp_shop", c.hp_shop);
+    RunData::Effects.SetInt("stat_max_hp", c.max_hp);
+    RunData::Gold = c.gold;
+    card->SetBuyPrice(c.base, c.wave);
+    EXPECT_EQ(card->Price, c.price) << c.base;
+    EXPECT_EQ(card->WaveValue, c.wave);
+    EXPECT_EQ(card->CardTipContent->text(), std::to_string(c.price));
+    EXPECT_EQ(card->CardTipContent->color(), c.red ? Color::red() : Color::white()) << c.base;
+  }
+}
+
+TEST_F(Card, SellingAHeldWeaponRemovesThatCopyPaysItsValueAndPlaysARecycleClip) {
+  WeaponCard first, second;  // two copies of one weapon
+  first.CardNumber = second.CardNumber = 7;
+  first.BaseWeaponPrice = second.BaseWeaponPrice = 20;
+  RunData::Weapons = {&first, &second};
+  RunData::GameWave = 2;
+  RunData::Gold = 10;
+  auto* shop = GameObject::Create("Shop")->AddComponent<UIInGameShop>();
+  shop->RecycleSounds = {AudioClip::Create("crumple", 0.2f)};
+  auto* audio = GameObject::Create("Audio")->AddComponent<AudioManager>();
+
+  card->Card = &first;
+  card->Sell();
+  ASSERT_EQ(RunData::Weapons.size(), 1u);
+  EXPECT_EQ(RunData::Weapons[0], &second);
+  EXPECT_EQ(RunData::Gold, 10 + 2);  // a tenth of the wave-3 price 29
+  ASSERT_EQ(audio->played.size(), 1u);
+  EXPECT_EQ(audio->played[0].clip, shop->RecycleSounds[0]);
+  EXPECT_TRUE(audio->played[0].always_play);
+}
+
+TEST_F(Card, TheSelectButtonCallsBackAndTheCanvasStateGatesTheCard) {
+  UICardBase* selected = nullptr;
+  card->m_OnCardSelect = [&](UICardBase* c) { selected = c; };
+  card->SelectBtn->onClick().Invoke();
+  EXPECT_EQ(selected, card);
+
+  card->SetCanvasState(false);
+  EXPECT_FALSE(card->IsShow());
+  EXPECT_FALSE(card->IsActive);
+  EXPECT_FALSE(card->CardCanvas->blocksRaycasts());
+  card->SetCanvasState(true);
+  EXPECT_TRUE(card->IsShow());
+  EXPECT_TRUE(card->CardCanvas->interactable());
+}
+
+}  // namespace
