@@ -1,17 +1,24 @@
 #include "interface/cards/UICardBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/seams/AudioManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "interface/seams/UIInGameShop.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/LevelUpCard.h"
+#include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameData.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
+#include "run_model/text/GameText.h"
 
 void UICardBase::Awake() {
   if (SelectBtn) {
@@ -19,6 +26,61 @@ void UICardBase::Awake() {
     SelectBtn->onClick().AddListener([self] {
       if (UICardBase* card = self.get()) card->OnClickSelect();
     });
+  }
+}
+
+namespace {
+std::shared_ptr<engine::Texture> TextureOf(const std::string& spritePath) {
+  if (spritePath.empty()) return nullptr;
+  const auto sprite = engine::Sprite::Load(spritePath);  // a missing one is logged by the store, once
+  return sprite ? sprite->texture() : nullptr;
+}
+
+bool HasType(const CardBase& card, CardType type) {
+  return std::find(card.CardTypes.begin(), card.CardTypes.end(), type) != card.CardTypes.end();
+}
+}  // namespace
+
+void UICardBase::InitCardInfor(CardBase* card, SelectCallback select_call, bool changeBack) {
+  gameObject()->SetActive(true);
+  Card = card;
+  m_OnCardSelect = std::move(select_call);
+  if (!card) return;
+  auto* weapon = dynamic_cast<WeaponCard*>(card);
+  const int level = card->Level();
+  if (ItemName) {
+    std::string name = GameText::Translate(card->ItemName);
+    if (weapon || dynamic_cast<LevelUpCard*>(card)) {
+      const auto numeral = GameText::IntToStringLevelText.find(level);
+      const std::string tier = numeral == GameText::IntToStringLevelText.end() ? "" : numeral->second;
+      name = GameText::SafeFormat("{0} {1}", {name, tier}, "card name");
+    }
+    ItemName->SetText(name);
+    if (const GameData* data = GameData::Instance()) ItemName->SetColor(data->GetLevelTextColor(level - 1, 1.0f));
+  }
+  if (ItemType) {
+    std::string line;
+    for (size_t start = 0; start <= card->ItemType.size();) {
+      const size_t comma = std::min(card->ItemType.find(',', start), card->ItemType.size());
+      if (start > 0) line += ",";
+      line += GameText::Translate(std::string_view(card->ItemType).substr(start, comma - start));
+      start = comma + 1;
+    }
+    if (HasType(*card, CardType::Astrict)) {
+      const auto* prop = dynamic_cast<PropCard*>(card);
+      line = GameText::SafeFormat(line, {std::to_string(prop ? prop->NumberLimit : 0)}, card->ItemType);
+    }
+    ItemType->SetText(line);
+  }
+  if (HeadIcon) HeadIcon->SetTexture(TextureOf(card->Icon));
+  if (InforText)
+    InforText->SetText(weapon ? weapon->GetWeaponStatsText() + card->GetEffectsText() : card->GetEffectsText());
+  if (const ItemService* items = ItemService::Instance()) {
+    if (IconBackgroundImage) IconBackgroundImage->SetTexture(TextureOf(items->GetLevelSprite(true, level - 1)));
+    if (changeBack && BackgroundImage) {
+      const std::string back = items->GetLevelSprite(false, level - 1);
+      BackgroundImage->SetSprite(back.empty() ? nullptr : engine::Sprite::Load(back));
+    }
   }
 }
 
@@ -71,7 +133,9 @@ void UICardBase::SetCanvasState(bool show) {
 bool UICardBase::IsShow() const { return CardCanvas && CardCanvas->alpha() > 0.0f; }
 
 void RegisterUICardBaseTypes() {
-  ARENA_REGISTER_TYPE(UICardBase, ARENA_FIELD(SelectBtn), ARENA_FIELD(CardTip), ARENA_FIELD(CardTipContent),
+  ARENA_REGISTER_TYPE(UICardBase, ARENA_FIELD(InforText), ARENA_FIELD(BackgroundImage),
+                      ARENA_FIELD(IconBackgroundImage), ARENA_FIELD(HeadIcon), ARENA_FIELD(ItemName),
+                      ARENA_FIELD(ItemType), ARENA_FIELD(SelectBtn), ARENA_FIELD(CardTip), ARENA_FIELD(CardTipContent),
                       ARENA_FIELD(CardTipIcon), ARENA_FIELD(CardCanvas), ARENA_METHOD(Sell),
                       ARENA_METHOD(OnClickSelect));
 }

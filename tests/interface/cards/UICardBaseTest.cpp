@@ -6,12 +6,17 @@
 #include "combat/seams/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "interface/cards/UICardBase.h"
 #include "interface/seams/UIInGameShop.h"
+#include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameData.h"
+#include "run_model/effects/Effect.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 namespace {
 using namespace engine;
@@ -24,6 +29,9 @@ struct Card : ::testing::Test {
     card->CardCanvas = go->AddComponent<CanvasGroup>();
     card->SelectBtn = GameObject::Create("Select", go->transform())->AddComponent<Button>();
     card->CardTipContent = GameObject::Create("Price", go->transform())->AddComponent<Text>();
+    card->ItemName = GameObject::Create("Name", go->transform())->AddComponent<Text>();
+    card->ItemType = GameObject::Create("Type", go->transform())->AddComponent<Text>();
+    card->InforText = GameObject::Create("Infor", go->transform())->AddComponent<Text>();
     go->SetActive(true);
     RunData::Effects.SetInt("items_price", 0);
     RunData::Effects.SetInt("inflation", 0);
@@ -32,6 +40,55 @@ struct Card : ::testing::Test {
   }
   UICardBase* card = nullptr;
 };
+
+struct FixedTextEffect : Effect {
+  std::string says;
+  std::string GetText(bool) override { return says; }
+};
+
+TEST_F(Card, ACardShowsItsTieredNameTranslatedTypeLineAndEffects) {
+  ASSERT_TRUE(Localization::LoadFile(TestFixtureDir() + "/interface/Texts.tsv"));
+  FixedTextEffect gain;
+  gain.says = "<color=#28D121>+3</color> Armor";
+  WeaponCard weapon;
+  weapon.ItemName = "Txt_Weapon_Sparkcaster";
+  weapon.ItemType = "Txt_Type_Gun,Txt_Type_Blade";
+  weapon.CardTypes = {CardType::Gun};
+  weapon.Effects = {&gain};
+  PropCard item;
+  item.ItemName = "Txt_Item_Tincan";
+  item.ItemType = "Txt_Type_Limited";
+  item.CardTypes = {CardType::Astrict};
+  item.NumberLimit = 4;
+  item.PropLevel = 3;
+  GameData* data = GameData::Instance();
+  ASSERT_NE(data, nullptr);
+  const Color tiers[] = {{1, 1, 1, 1}, {0.2f, 0.6f, 1, 1}, {0.7f, 0.3f, 1, 1}, {1, 0.3f, 0.3f, 1}};
+  data->LevelTextColors.assign(std::begin(tiers), std::end(tiers));
+
+  struct Case {
+    CardBase* card;
+    int weaponTier;
+    Color color;
+    const char* name;
+    const char* type;
+  } cases[] = {
+      {&weapon, 2, tiers[1], "Sparkcaster \u2161", "Gun,Blade"},
+      {&weapon, 1, tiers[0], "Sparkcaster ", "Gun,Blade"},  // tier 1 has no numeral
+      {&item, 0, tiers[2], "Tin Can", "Limited (4)"},       // the holding limit fills the type line
+  };
+  for (const Case& c : cases) {
+    weapon.WeaponLevel = c.weaponTier ? c.weaponTier : weapon.WeaponLevel;
+    card->InitCardInfor(c.card, nullptr, true);
+    EXPECT_EQ(card->Card, c.card);
+    EXPECT_EQ(card->ItemName->text(), c.name);
+    EXPECT_EQ(card->ItemName->color(), c.color) << c.name;
+    EXPECT_EQ(card->ItemType->text(), c.type);
+  }
+  card->InitCardInfor(&weapon, nullptr, false);
+  // A weapon without stat records shows its effects only (its stats are logged missing).
+  EXPECT_EQ(card->InforText->text(), gain.says + "\r\n");
+}
 
 TEST_F(Card, ThePriceFollowsTheWaveOrIsPaidInHealthAndIsRedWhenShort) {
   struct Case {
