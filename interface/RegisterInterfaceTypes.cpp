@@ -5,6 +5,7 @@
 // One per file that registers something, in the files' path order.
 void RegisterUICardBaseTypes();
 void RegisterUISynergyTypes();
+void RegisterUIWeaponCardTypes();
 void RegisterUIInGameShopTypes();
 void RegisterUIPlayerAttributesTypes();
 void RegisterEmojiTextTypes();
@@ -14,6 +15,7 @@ void RegisterInterfaceTypes() {
     RegisterCombatTypes();
     RegisterUICardBaseTypes();
     RegisterUISynergyTypes();
+    RegisterUIWeaponCardTypes();
     RegisterUIInGameShopTypes();
     RegisterUIPlayerAttributesTypes();
     RegisterEmojiTextTypes();
