@@ -4,6 +4,7 @@
 
 // One per file that registers something, in the files' path order.
 void RegisterUICardBaseTypes();
+void RegisterUIItemBaseTypes();
 void RegisterUISynergyTypes();
 void RegisterUIWeaponCardTypes();
 void RegisterUIInGameShopTypes();
@@ -14,6 +15,7 @@ void RegisterInterfaceTypes() {
   static const bool registered = [] {
     RegisterCombatTypes();
     RegisterUICardBaseTypes();
+    RegisterUIItemBaseTypes();
     RegisterUISynergyTypes();
     RegisterUIWeaponCardTypes();
     RegisterUIInGameShopTypes();

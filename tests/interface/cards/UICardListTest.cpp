@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/Image.h"
+#include "interface/cards/UIItemBase.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/RunData.h"
+
+namespace {
+using namespace engine;
+
+struct Strip : ::testing::Test {
+  void SetUp() override {
+    GameObject* go = GameObject::Create("Strip");
+    go->SetActive(false);
+    list = go->AddComponent<UICardList>();
+    GameObject* tile = GameObject::Create("Tile", go->transform());
+    tile->AddComponent<Image>();
+    auto* item = tile->AddComponent<UIItemBase>();
+    item->CountText = GameObject::Create("Count", tile->transform())->AddComponent<Text>();
+    item->CountText->SetText("X9");
+    list->ItemTemplate = item;
+    list->PropItemParent = GameObject::Create("Items", go->transform())->transform();
+    list->WeaponItemParent = GameObject::Create("Weapons", go->transform())->transform();
+    armour.CardNumber = 30;
+    lamp.CardNumber = 31;
+    blaster.CardNumber = blaster2.CardNumber = 40;
+    blaster2.WeaponLevel = 2;
+    sling.CardNumber = 41;
+  }
+  void Run() {
+    list->gameObject()->SetActive(true);
+    Engine::Step(1.0f / 60);  // starts the list; its first fill waits for the frame's end
+  }
+  std::vector<std::string> Counts() const {
+    std::vector<std::string> counts;
+    for (int number : {30, 31}) counts.push_back(list->m_PropItemList().at(number)->CountText->text());
+    return counts;
+  }
+  int ShownWeaponTiles() const {
+    int shown = 0;
+    for (const auto& tile : list->m_AllWeaponItemList()) shown += tile->gameObject()->activeSelf();
+    return shown;
+  }
+
+  UICardList* list = nullptr;
+  PropCard armour, lamp;
+  WeaponCard blaster, blaster2, sling;
+};
+
+TEST_F(Strip, ItemsStackOnOneTileAndEachWeaponHasItsOwn) {
+  RunData::Items = {&armour, &lamp, &armour, &armour};
+  RunData::Weapons = {&blaster, &blaster};
+  Run();
+  ASSERT_EQ(list->m_PropItemList().size(), 2u);
+  EXPECT_EQ(Counts(), (std::vector<std::string>{"X3", ""}));  // one copy shows no count
+  EXPECT_EQ(list->m_AllWeaponItemList().size(), 2u);
+  EXPECT_EQ(ShownWeaponTiles(), 2);
+  EXPECT_FALSE(list->ItemTemplate->gameObject()->activeSelf());
+
+  // A further copy bought later joins the stack.
+  EventHelper::onUpdatePlayerCards.Invoke(&lamp, true);
+  EXPECT_EQ(Counts(), (std::vector<std::string>{"X3", "X2"}));
+}
+
+TEST_F(Strip, ASoldWeaponHidesTheTileOfThatCardAndTheNextWeaponReusesIt) {
+  RunData::Weapons = {&blaster, &blaster2};  // one weapon, two tiers
+  Run();
+  EventHelper::onUpdatePlayerCards.Invoke(&blaster2, false);
+  EXPECT_EQ(ShownWeaponTiles(), 1);
+  ASSERT_EQ(list->m_WeaponItemList().size(), 1u);
+  EXPECT_EQ(list->m_WeaponItemList().begin()->second, &blaster);  // the other tier keeps its tile
+
+  EventHelper::onUpdatePlayerCards.Invoke(&sling, true);
+  EXPECT_EQ(list->m_AllWeaponItemList().size(), 2u);  // no new tile
+  EXPECT_EQ(ShownWeaponTiles(), 2);
+  EXPECT_EQ(list->m_WeaponItemList().size(), 2u);
+}
+
+}  // namespace
