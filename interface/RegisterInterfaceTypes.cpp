@@ -8,6 +8,7 @@ void RegisterUIItemBaseTypes();
 void RegisterUISynergyTypes();
 void RegisterUIWeaponCardTypes();
 void RegisterUIInGameShopTypes();
+void RegisterUISFXTypes();
 void RegisterUIPlayerAttributesTypes();
 void RegisterEmojiTextTypes();
 
@@ -19,6 +20,7 @@ void RegisterInterfaceTypes() {
     RegisterUISynergyTypes();
     RegisterUIWeaponCardTypes();
     RegisterUIInGameShopTypes();
+    RegisterUISFXTypes();
     RegisterUIPlayerAttributesTypes();
     RegisterEmojiTextTypes();
     return true;

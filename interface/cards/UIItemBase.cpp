@@ -5,8 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/seams/UISFX.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -39,6 +41,60 @@ void UIItemBase::ItemInit(CardBase* card, ClickCallback call) {
 
 void UIItemBase::SetLockState() {
   if (LockSprite && propertyBase) LockSprite->SetActive(propertyBase->IsLock());
+}
+
+bool UIItemBase::ShowCard() const { return m_ShowCard || (CardTipPage && CardTipPage->IsShow()); }
+
+void UIItemBase::Start() {
+  if (ItemMenu) m_ItemMenueRect = ItemMenu->gameObject()->GetComponent<engine::RectTransform>();
+}
+
+void UIItemBase::OnPointerDown(engine::PointerEventData&) {
+  if (!ItemMenu) return;
+  ItemMenu->InitCardInfor(propertyBase, nullptr, true);
+  if (CardTipPage && dynamic_cast<WeaponCard*>(propertyBase)) {
+    if (ItemMenu->CardTip) ItemMenu->CardTip->gameObject()->SetActive(true);
+    ItemMenu->SetRecycleText();
+    ItemMenu->SynthJudge();
+  } else {
+    if (ItemMenu->SynthBtn) ItemMenu->SynthBtn->gameObject()->SetActive(false);
+    if (ItemMenu->CardTip) ItemMenu->CardTip->gameObject()->SetActive(false);
+    for (auto& line : ItemMenu->UISynergies)
+      if (line) line->gameObject()->SetActive(false);
+  }
+  m_ShowCard = true;
+  StartCoroutine(SetItemMenuPos());
+}
+
+engine::Task UIItemBase::SetItemMenuPos() {
+  co_await engine::WaitForEndOfFrame();
+  if (!ShowCard() || !ItemMenu) co_return;
+  const float sx = static_cast<float>(engine::Screen::width()) / 1136.0f;
+  const float sy = static_cast<float>(engine::Screen::height()) / 640.0f;
+  engine::Vector2 half;
+  if (m_ItemMenueRect) half = m_ItemMenueRect->rect().size() * 0.5f;
+  const engine::Vector3 at = transform()->position();
+  // Toward the screen's centre, 30 reference pixels off the tile.
+  float dx = sx * half.x - sx * 30.0f;
+  float dy = sy * 30.0f + sy * half.y;
+  if (at.x > static_cast<float>(engine::Screen::width()) / 2.0f) dx = -dx;
+  if (at.y > static_cast<float>(engine::Screen::height()) / 2.0f) dy = -dy;
+  ItemMenu->transform()->SetPosition({at.x + dx, at.y + dy, at.z});
+  co_await engine::WaitForEndOfFrame();
+  if (ItemMenu) ItemMenu->SetCanvasState(ShowCard());
+}
+
+void UIItemBase::OnPointerExit(engine::PointerEventData&) {
+  if (!ItemMenu) return;
+  if (CardTipPage && CardTipPage->IsShow()) return;
+  m_ShowCard = false;
+  ItemMenu->SetCanvasState(false);
+}
+
+void UIItemBase::OnPointerClick(engine::PointerEventData&) {
+  if (m_OnClickCallBack) m_OnClickCallBack(this);
+  UISFX::PlayrAudio(UISFXType::Click);
+  if (CardTipPage) CardTipPage->ShowTipPage();
 }
 
 UIItemBase* UICardList::NewTile(engine::Transform* parent) {
@@ -131,7 +187,7 @@ void UICardList::UpdateCardList(CardBase* card, bool equip) {
 
 void RegisterUIItemBaseTypes() {
   ARENA_REGISTER_TYPE(UIItemBase, ARENA_FIELD(Icon), ARENA_FIELD(LockSprite), ARENA_FIELD(CanvasGroup),
-                      ARENA_FIELD(CountText));
+                      ARENA_FIELD(ItemMenu), ARENA_FIELD(CardTipPage), ARENA_FIELD(CountText));
   ARENA_REGISTER_TYPE(UICardList, ARENA_FIELD(ItemTemplate), ARENA_FIELD(PropItemParent),
                       ARENA_FIELD(WeaponItemParent));
 }

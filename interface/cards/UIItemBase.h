@@ -8,19 +8,28 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/cards/UIWeaponCard.h"
 
 class CardBase;
 
 // A small icon tile of a card: tier backdrop, lock mark and stack count.
-class UIItemBase : public engine::Component {
+// Pressing it shows the detail card beside it, toward the screen's centre;
+// clicking it selects it and opens the modal detail card.
+class UIItemBase : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerExitHandler,
+                   public engine::IPointerClickHandler {
  public:
   using ClickCallback = std::function<void(UIItemBase*)>;
 
   engine::Ref<engine::Image> Icon;
   engine::Ref<engine::GameObject> LockSprite;  // optional
   engine::Ref<engine::CanvasGroup> CanvasGroup;
+  engine::Ref<UIWeaponCard> ItemMenu;  // optional: the detail card shown on press
+  engine::Ref<UICardTip> CardTipPage;  // optional: the modal tip
   engine::Ref<engine::Text> CountText;
   CardBase* propertyBase = nullptr;
   ClickCallback m_OnClickCallBack;
@@ -28,8 +37,19 @@ class UIItemBase : public engine::Component {
   // Shows `card` on the tile: its icon on its tier's backdrop.
   void ItemInit(CardBase* card, ClickCallback call);
   void SetLockState();
+  // The detail card is wanted, or held open by the tip page.
+  bool ShowCard() const;
+  void SetShowCard(bool value) { m_ShowCard = value; }
+
+  void Start() override;
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerExit(engine::PointerEventData& eventData) override;
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+  engine::Task SetItemMenuPos();
 
  private:
+  engine::Ref<engine::RectTransform> m_ItemMenueRect;
+  bool m_ShowCard = false;
   engine::Ref<engine::Image> m_BackImage;
   bool m_BackLooked = false;
 };
