@@ -4,16 +4,25 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "interface/cards/UIItemBase.h"
+#include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/events/EventHelper.h"
+#include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
+#include "support/Fixtures.h"
 
 namespace {
 using namespace engine;
+
+struct TestItems : ItemService {
+  static void Install(ItemService* items) { m_instance = items; }
+};
 
 struct Strip : ::testing::Test {
   void SetUp() override {
@@ -21,8 +30,12 @@ struct Strip : ::testing::Test {
     go->SetActive(false);
     list = go->AddComponent<UICardList>();
     GameObject* tile = GameObject::Create("Tile", go->transform());
+    tile->AddComponent<RectTransform>()->SetSizeDelta({60, 60});
     tile->AddComponent<Image>();
     auto* item = tile->AddComponent<UIItemBase>();
+    GameObject* icon = GameObject::Create("Icon", tile->transform());
+    icon->AddComponent<RectTransform>()->SetSizeDelta({48, 40});
+    item->Icon = icon->AddComponent<Image>();
     item->CountText = GameObject::Create("Count", tile->transform())->AddComponent<Text>();
     item->CountText->SetText("X9");
     list->ItemTemplate = item;
@@ -81,6 +94,28 @@ TEST_F(Strip, ASoldWeaponHidesTheTileOfThatCardAndTheNextWeaponReusesIt) {
   EXPECT_EQ(list->m_AllWeaponItemList().size(), 2u);  // no new tile
   EXPECT_EQ(ShownWeaponTiles(), 2);
   EXPECT_EQ(list->m_WeaponItemList().size(), 2u);
+}
+
+TEST_F(Strip, TheCharacterTileCarriesACopyOfTheBodyPreviewBehindItsIcon) {
+  Resources::SetRoot(TestFixtureDir() + "/interface");
+  ItemService items;
+  items.PlayerBodyUI = "Prefabs/PlayerBodyPreview";
+  TestItems::Install(&items);
+  CharacterCard hero;
+  hero.ItemName = "Txt_Hero_Tester";
+  RunData::Items = {&hero, &armour};
+  Run();
+  TestItems::Install(nullptr);
+  Transform* strip = list->PropItemParent.get();
+  ASSERT_EQ(strip->childCount(), 2);
+  Transform* heroTile = strip->GetChild(0);
+  ASSERT_GE(heroTile->childCount(), 1);
+  Transform* body = heroTile->GetChild(0);  // first: drawn behind
+  EXPECT_EQ(body->gameObject()->name(), "PlayerBodyPreview");
+  const auto* rect = body->gameObject()->GetComponent<RectTransform>();
+  EXPECT_FLOAT_EQ(rect->rect().width, 48);
+  EXPECT_FLOAT_EQ(rect->rect().height, 40);
+  EXPECT_EQ(body->localPosition().x, 0);
 }
 
 }  // namespace
