@@ -11,6 +11,7 @@ void RegisterUIInGameShopTypes();
 void RegisterUISFXTypes();
 void RegisterUIPlayerAttributesTypes();
 void RegisterEmojiTextTypes();
+void RegisterUITextTypes();
 
 void RegisterInterfaceTypes() {
   static const bool registered = [] {
@@ -23,6 +24,7 @@ void RegisterInterfaceTypes() {
     RegisterUISFXTypes();
     RegisterUIPlayerAttributesTypes();
     RegisterEmojiTextTypes();
+    RegisterUITextTypes();
     return true;
   }();
   (void)registered;

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "interface/seams/UIInGameShop.h"
+#include "interface/text/UIText.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/LevelUpCard.h"
 #include "run_model/cards/PropCard.h"
@@ -49,7 +50,7 @@ void UICardBase::InitCardInfor(CardBase* card, SelectCallback select_call, bool 
   auto* weapon = dynamic_cast<WeaponCard*>(card);
   const int level = card->Level();
   if (ItemName) {
-    std::string name = GameText::Translate(card->ItemName);
+    std::string name = TranslateForUI(card->ItemName, "UICardBase");
     if (weapon || dynamic_cast<LevelUpCard*>(card)) {
       const auto numeral = GameText::IntToStringLevelText.find(level);
       const std::string tier = numeral == GameText::IntToStringLevelText.end() ? "" : numeral->second;
@@ -63,7 +64,7 @@ void UICardBase::InitCardInfor(CardBase* card, SelectCallback select_call, bool 
     for (size_t start = 0; start <= card->ItemType.size();) {
       const size_t comma = std::min(card->ItemType.find(',', start), card->ItemType.size());
       if (start > 0) line += ",";
-      line += GameText::Translate(std::string_view(card->ItemType).substr(start, comma - start));
+      line += TranslateForUI(std::string_view(card->ItemType).substr(start, comma - start), "UICardBase");
       start = comma + 1;
     }
     if (HasType(*card, CardType::Astrict)) {

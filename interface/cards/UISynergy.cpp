@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
+#include "interface/text/UIText.h"
 #include "run_model/effects/Effect.h"
 #include "run_model/effects/SuitCardEffect.h"
 #include "run_model/run/ItemService.h"
@@ -43,7 +44,8 @@ bool UISynergy::InitSynergy(CardType type, int count) {
   gameObject()->SetActive(true);
   if (SynergyName) {
     const auto name = GameText::CardTypeName.find(type);
-    SynergyName->SetText(name == GameText::CardTypeName.end() ? std::string() : GameText::Translate(name->second));
+    SynergyName->SetText(name == GameText::CardTypeName.end() ? std::string()
+                                                              : TranslateForUI(name->second, "UISynergy"));
   }
   builder.clear();
   const int bonuses = static_cast<int>(set->SetBonuses.size());

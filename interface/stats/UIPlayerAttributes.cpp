@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
+#include "interface/text/UIText.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
 #include "run_model/stats/ExtensionsStatic.h"
@@ -121,7 +122,7 @@ void UIPlayerAttributes::InitLanguage() {
     EmojiText* label = labels[static_cast<size_t>(row)]->get();
     if (!label) continue;
     const RowText& t = kRowTexts[row];
-    const std::string name = GameText::Translate(t.term);
+    const std::string name = TranslateForUI(t.term, "UIPlayerAttributes");
     label->SetText(GameText::SafeFormat(t.format, {name}, t.term));
   }
 }

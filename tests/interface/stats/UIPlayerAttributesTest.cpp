@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -57,10 +58,17 @@ TEST_F(Panel, WakesHiddenWithZeroesAndWritesItsIconLabelsOnceRunning) {
   EXPECT_EQ(group->alpha(), 0.0f);
   EXPECT_FALSE(group->blocksRaycasts());
   EXPECT_EQ(panel->Value(Row::Speed)->text(), "0");
+  LogCapture log;
   Engine::Step(1.0f / 60);  // Start
   EXPECT_EQ(panel->Label(Row::MaxHealth)->text(), "[9]   Max HP");
   EXPECT_EQ(panel->Label(Row::MaxHealth)->LayoutText(), "XX\u00A0\u00A0\u00A0Max\u00A0HP");
-  EXPECT_EQ(panel->Label(Row::Harvest)->text().substr(0, 6), "[8]   ");
+
+  // A name without a translation shows empty, logged once.
+  panel->InitLanguage();
+  EXPECT_EQ(panel->Label(Row::Harvest)->text(), "[8]   ");
+  int missing = 0;
+  for (const auto& line : log.Lines()) missing += line.text.find("Txt_Stats_Name_Harvesting") != std::string::npos;
+  EXPECT_EQ(missing, 1);
 
   panel->ShowPage(true);
   EXPECT_EQ(group->alpha(), 1.0f);
