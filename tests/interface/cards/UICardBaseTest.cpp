@@ -17,6 +17,7 @@
 #include "run_model/effects/Effect.h"
 #include "run_model/run/RunData.h"
 #include "support/Fixtures.h"
+#include "tests/engine/ui/EventTestSupport.h"
 
 namespace {
 using namespace engine;
@@ -133,10 +134,19 @@ TEST_F(Card, SellingAHeldWeaponRemovesThatCopyPaysItsValueAndPlaysARecycleClip) 
 }
 
 TEST_F(Card, TheSelectButtonCallsBackAndTheCanvasStateGatesTheCard) {
+  // A tap on the select button, through the interface's event system.
+  uitest::Page page;
+  GameObject* go = page.Box("Offer", nullptr, {}, {200, 300});
+  go->SetActive(false);
+  auto* offer = go->AddComponent<UICardBase>();
+  offer->SelectBtn = page.Box("Select", go->transform(), {0, -120}, {160, 40})->AddComponent<Button>();
+  go->SetActive(true);
   UICardBase* selected = nullptr;
-  card->m_OnCardSelect = [&](UICardBase* c) { selected = c; };
-  card->SelectBtn->onClick().Invoke();
-  EXPECT_EQ(selected, card);
+  offer->m_OnCardSelect = [&](UICardBase* c) { selected = c; };
+  page.Tap(1, {568, 320});  // the card, not its button
+  EXPECT_EQ(selected, nullptr);
+  page.Tap(1, {568, 200});
+  EXPECT_EQ(selected, offer);
 
   card->SetCanvasState(false);
   EXPECT_FALSE(card->IsShow());
