@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -131,6 +134,23 @@ TEST_F(Fixture, OnAPixelPerfectCanvasTheWholeMeshMovesOntoThePixelGridWithItsIco
   const auto icons = IconCorners();
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_NEAR(icons[0].x, kLeft + kAdvance + kInset, 1e-3f);
+}
+
+TEST_F(Fixture, APageTemplateNamesTheIconTextByItsTypeWithTheTextsFields) {
+  Text::RegisterFont(font);
+  const auto page = Template::FromJson(nlohmann::json::parse(R"({"name": "Label", "components": [
+      {"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}},
+      {"type": "EmojiText", "fields": {"text": "a[1]", "font": "TestFont", "fontSize": 20}}]})"),
+                                       "label");
+  ASSERT_TRUE(page);
+  canvas = uitest::OverlayCanvas();
+  GameObject* label = Instantiate(page->root(), uitest::Root(canvas));
+  auto* text = label->GetComponent<EmojiText>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "a[1]");
+  EXPECT_EQ(text->fontSize(), 20);
+  Canvas::UpdateCanvases();
+  EXPECT_EQ(IconCorners().size(), 1u);
 }
 
 TEST(EmojiTable, BadLinesAreSkippedWithTheirLineNumbers) {
