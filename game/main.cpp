@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "combat/RegisterCombatTypes.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
@@ -33,6 +32,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
 #include "game/WindowRun.h"
+#include "interface/RegisterInterfaceTypes.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
       return Usage("unknown argument \"" + std::string(arg) + "\"");
     }
   }
-  RegisterCombatTypes();
+  RegisterInterfaceTypes();
   // Without a seed the generator keeps its own start, as every run did before.
   if (seed) engine::Random::InitState(static_cast<int>(*seed));
   if (show.headless && !show.screenshot.empty()) return Usage("--screenshot draws a window; it cannot be --headless");

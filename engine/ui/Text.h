@@ -124,10 +124,13 @@ class Text : public Graphic {
     Graphic::DescribeFields(b);
   }
 
- private:
+ protected:
+  // For a derived text that lays out a text of its own: the font in use and
+  // the generation settings for a rectangle of `extents`.
   const std::shared_ptr<Font>& usedFont() const { return font_ ? font_ : defaultFont(); }
   TextGenerationSettings Settings(Vector2 extents, bool wrap) const;
 
+ private:
   std::string text_;
   std::shared_ptr<Font> font_;
   TextGenerator mesh_;

@@ -1,0 +1,31 @@
+#include "interface/RegisterInterfaceTypes.h"
+
+#include "combat/RegisterCombatTypes.h"
+
+// One per file that registers something, in the files' path order.
+void RegisterUICardBaseTypes();
+void RegisterUIItemBaseTypes();
+void RegisterUISynergyTypes();
+void RegisterUIWeaponCardTypes();
+void RegisterUIInGameShopTypes();
+void RegisterUISFXTypes();
+void RegisterUIPlayerAttributesTypes();
+void RegisterEmojiTextTypes();
+void RegisterUITextTypes();
+
+void RegisterInterfaceTypes() {
+  static const bool registered = [] {
+    RegisterCombatTypes();
+    RegisterUICardBaseTypes();
+    RegisterUIItemBaseTypes();
+    RegisterUISynergyTypes();
+    RegisterUIWeaponCardTypes();
+    RegisterUIInGameShopTypes();
+    RegisterUISFXTypes();
+    RegisterUIPlayerAttributesTypes();
+    RegisterEmojiTextTypes();
+    RegisterUITextTypes();
+    return true;
+  }();
+  (void)registered;
+}
