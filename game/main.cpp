@@ -23,6 +23,8 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
+#include "combat/seams/ADBuyUI.h"
+#include "combat/seams/AdMgrHelper.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -127,6 +129,10 @@ int Run(bool headless, int difficulty) {
     return 1;
   }
 
+  // A rebirth offer is taken, its ads completing at once.
+  AdMgrHelper::CompleteRewarded = true;
+  ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
+
   int wavesCleared = 0;
   bool finished = false;
   bool won = false;
@@ -150,26 +156,25 @@ int Run(bool headless, int difficulty) {
       const bool win =
           state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
       if (win) ++wavesCleared;
-      Print(
-          {{"event", "wave_end"},
-           {"wave", wave + 1},
-           {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
-           {"groups", counts.groups},
-           {"markers", counts.markers},
-           {"units_placed", counts.placed},
-           {"units_made", counts.created},
-           {"most_enemies_alive", counts.peakEnemies},
-           {"seconds_left", UIMatchInfor::GameTimeLeft},
-           {"player_health", PlayerHealth()},
-           {"weapons", WeaponLines()},
-           {"kills", counts.kills()},
-           {"projectiles_made", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesMade() : 0},
-           {"projectiles_reused", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesReused() : 0},
-           {"materials", RunData::Gold},
-           {"level", RunData::CurrentLevel},
-           {"experience", RunData::CurrentXp},
-           {"coins_lying", CoinsLying()},
-           {"boxes_queued", BoxesQueued()}});
+      Print({{"event", "wave_end"},
+             {"wave", wave + 1},
+             {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
+             {"groups", counts.groups},
+             {"markers", counts.markers},
+             {"units_placed", counts.placed},
+             {"units_made", counts.created},
+             {"most_enemies_alive", counts.peakEnemies},
+             {"seconds_left", UIMatchInfor::GameTimeLeft},
+             {"player_health", PlayerHealth()},
+             {"weapons", WeaponLines()},
+             {"kills", counts.kills()},
+             {"projectiles_made", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesMade() : 0},
+             {"projectiles_reused", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesReused() : 0},
+             {"materials", RunData::Gold},
+             {"level", RunData::CurrentLevel},
+             {"experience", RunData::CurrentXp},
+             {"coins_lying", CoinsLying()},
+             {"boxes_queued", BoxesQueued()}});
       if (state == MatchState::Finish) {
         finished = true;
         won = win;
