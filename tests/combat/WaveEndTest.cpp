@@ -159,6 +159,44 @@ TEST_F(WaveEndTest, HarvestingGivesMaterialsAndExperienceThenGrowsAMomentLater) 
   EXPECT_EQ(Stat("stat_harvesting"), 32);  // 1.5 taken up
 }
 
+TEST_F(WaveEndTest, APacifistGetsMaterialsForTheEnemiesLeftHalvedOnAHorde) {
+  StartMatch(0);
+  ASSERT_TRUE(StepUntil([] { return spawner().enemyCount() >= 3; }));
+  RunData::Effects.SetInt("pacifist", 50);
+  for (const bool horde : {false, true}) {
+    SCOPED_TRACE(horde);
+    services().m_IsHordeWave = horde;
+    const int left = static_cast<int>(spawner().GetllAllEnemies().size()) + spawner().EnemiesRemovedForPerf();
+    const int half = ExtensionsStatic::FloatToInt(static_cast<float>(left) * 0.5f);
+    const int gold = RunData::Gold;
+    services().ManageHarvesting();
+    EXPECT_EQ(RunData::Gold - gold, horde ? half / 2 : half);
+  }
+}
+
+TEST_F(WaveEndTest, AnEnemysDeathMayHurtAnotherByTheLuckItScales) {
+  StartMatch(0);
+  ASSERT_TRUE(StepUntil([] { return spawner().enemyCount() > 0; }));
+  Step();
+  while (spawner().enemyCount() > 1) spawner().enemies().back()->Die({0, 0}, true);
+  auto* enemy = dynamic_cast<Unit*>(spawner().enemies()[0].get());
+  ASSERT_NE(enemy, nullptr);
+  enemy->MaxStats.health = enemy->CurrentStats.health = 1000;
+  RunData::Effects.SetInt("stat_luck", 10);
+  UnitStats stats;
+  stats.CoinsDropped = 0;
+  stats.can_drop_consumables = false;
+  // 200 % of 10 luck is 20; a chance of 0 never hits.
+  for (const auto& [chance, damage] : std::vector<std::pair<int, int>>{{100, 20}, {0, 0}}) {
+    SCOPED_TRACE(chance);
+    RunData::Effects.Set("dmg_when_death_from_luck", std::make_shared<EffectPair>(EffectPair{chance, 200}));
+    const int before = enemy->CurrentStats.health;
+    services().OnEnemyDied(DeadUnit(stats));
+    const int expected = damage == 0 ? 0 : std::max(1, damage - enemy->CurrentStats.armor);
+    EXPECT_EQ(before - enemy->CurrentStats.health, expected);
+  }
+}
+
 TEST_F(WaveEndTest, ANegativeHarvestingTakesMaterialsAway) {
   StartMatch(0);
   RunData::Effects.SetInt("stat_harvesting", -4);
