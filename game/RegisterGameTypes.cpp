@@ -1,0 +1,5 @@
+#include "game/RegisterGameTypes.h"
+
+#include "combat/RegisterCombatTypes.h"
+
+void RegisterGameTypes() { RegisterCombatTypes(); }
