@@ -1,4 +1,5 @@
 #include "game/HeadlessRun.h"
+#include "game/HeadlessPilot.h"
 
 #include <charconv>
 #include <cmath>
@@ -221,6 +222,8 @@ int RunImpl(const game::RunOptions& options) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
       if (GameManager* match = GameManager::Instance()) {
+        if (options.headless && !match->GetComponent<HeadlessPilot>())
+          match->gameObject()->AddComponent<HeadlessPilot>();
         if (match->EntitySpawnerManager) match->EntitySpawnerManager->AddObserver(&counts);
       }
     } else if (state == MatchState::Playing && !is_continue) {

@@ -2,4 +2,9 @@
 
 #include "combat/RegisterCombatTypes.h"
 
-void RegisterGameTypes() { RegisterCombatTypes(); }
+void RegisterHeadlessPilotTypes();
+
+void RegisterGameTypes() {
+  RegisterCombatTypes();
+  RegisterHeadlessPilotTypes();
+}

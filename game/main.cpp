@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "combat/RegisterCombatTypes.h"
 #include "game/HeadlessRun.h"
+#include "game/RegisterGameTypes.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
       return Usage("unknown argument \"" + std::string(arg) + "\"");
     }
   }
-  RegisterCombatTypes();
+  RegisterGameTypes();
   return game::RunMatch({headless, difficulty, seed}, [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
