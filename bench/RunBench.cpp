@@ -21,7 +21,7 @@ void BM_SeededStarterRun(benchmark::State& state) {
     engine::ResetForTests();
     engine::Resources::SetRoot(engine::Resources::DefaultRoot());
     game::RunOptions options;
-    options.seed = 1;
+    // The fixed default seed: the run the game test checks wins.
     options.maxWaves = static_cast<int>(state.range(0));
     const long before = static_cast<long>(bench::AllocationCount());
     game::RunMatch(options, [](const std::string&) {});
