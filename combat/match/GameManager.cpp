@@ -192,6 +192,11 @@ std::string GameManager::RunEventName(std::string_view kind) {
 }
 
 void GameManager::BeginRun() {
+  // Every "last wave" test counts the wave lengths; a shorter wave list runs out first.
+  if (GameData* data = GameData::Instance(); data && data->AllWaveData.size() < difficultySettings.LevelTime.size())
+    engine::Log::Warning(engine::Format(
+        "GameManager: {0}: AllWaveData holds {1} waves, fewer than the {2} of LevelTime", GameData::Path(),
+        static_cast<long long>(data->AllWaveData.size()), static_cast<long long>(difficultySettings.LevelTime.size())));
   if (UIMatchInfor* clock = UIMatchInfor::Instance()) clock->InitData(difficultySettings, GameDifficulty);
   Reporter::Event(RunEventName("StartGame"));
   PlayerReferences* references = LocalPlayerReferences();

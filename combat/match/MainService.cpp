@@ -1,6 +1,7 @@
 #include "combat/match/MainService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "combat/base/CacheSceneRegistry.h"
@@ -8,15 +9,21 @@
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
+#include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/seams/ADBuyUI.h"
+#include "combat/seams/AdMgrHelper.h"
+#include "combat/seams/AudioManager.h"
 #include "combat/seams/Boss.h"
 #include "combat/seams/EffectPoolManager.h"
+#include "combat/seams/Reporter.h"
 #include "combat/seams/Structure.h"
+#include "combat/seams/TipManager.h"
 #include "combat/seams/UILevelUP.h"
-#include "combat/weapons/WeaponBase.h"
+#include "combat/seams/UIPlayerBank.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/units/Unit.h"
+#include "combat/weapons/WeaponBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
@@ -29,8 +36,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "platform/config/ClientStaticConfig.h"
+#include "run_model/combat_effects/ItemExplodingEffect.h"
+#include "run_model/combat_effects/ProjectileEffect.h"
 #include "run_model/content/ElitesSpawn.h"
 #include "run_model/effects/BurningData.h"
+#include "run_model/effects/ConvertStatEffect.h"
 #include "run_model/effects/EffectLists.h"
 #include "run_model/effects/GainStatForEveryStatEffect.h"
 #include "run_model/effects/StatEffect.h"
@@ -41,10 +53,14 @@
 #include "run_model/run/TempStats.h"
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/stats/UnitStats.h"
+#include "run_model/weapons/WeaponService.h"
+#include "run_model/weapons/WeaponStats.h"
 
 namespace {
 
 bool reportedNoGoldSprites = false;
+
+constexpr float kPi = 3.14159265358979f;
 
 int IntEffect(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunData::Effects, key); }
 
@@ -75,6 +91,13 @@ bool MainService::IsLastWave() {
 void MainService::Start() {
   if (m_Subscribed) return;
   m_Subscribed = true;
+  UILevelUP::NoPage = [] {
+    GameManager* match = GameManager::Instance();
+    if (!match || !match->IsDebug) return;
+    // The shop's leaving steps.
+    RunData::GameWave += 1;
+    match->StartCoroutine(match->UnloadAllCacheScene());
+  };
   if (!SpawnerManager)
     if (GameManager* match = GameManager::Instance()) SpawnerManager = match->EntitySpawnerManager.get();
   if (Player) Player->AddUnitDead(this, &MainService::OnPlayerDied);
@@ -362,18 +385,7 @@ void MainService::OnGoldPickedup(PickupBase* coin) {
     RunData::AddBonusGold(v);
     return;
   }
-  if (auto pair = ExtensionsStatic::GetEffect<EffectPair>(RunData::Effects, "dmg_when_pickup_gold_from_luck")) {
-    const EffectPair chance = *pair;
-    static const std::vector<Entity*> none;
-    // The spawner's reused list: read before anything can change it.
-    const std::vector<Entity*>& enemies = SpawnerManager ? SpawnerManager->GetllAllEnemies() : none;
-    if (engine::Random::value() < static_cast<float>(chance[0]) * 0.01f && !enemies.empty()) {
-      const int damage = RunData::GetDmg(std::max(1.0f, static_cast<float>(chance[1]) * 0.01f) *
-                                         ExtensionsStatic::GetStat("stat_luck"));
-      Entity* target = enemies[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(enemies.size())))];
-      if (auto* unit = dynamic_cast<Unit*>(target)) unit->TakeDamage(damage, nullptr, true, true, nullptr, 1.0f, false);
-    }
-  }
+  LuckyHit("dmg_when_pickup_gold_from_luck");
   RunData::AddGold(v);
   RunData::AddXP(v);
 }
@@ -388,6 +400,272 @@ void MainService::OnConsumablePickedup(PickupBase* pickup) {
     UILevelUP::UpdateGetBoxTip(static_cast<int>(ConsumablesToProcess.size()),
                                pickup->PickupType == PickupType::LegendaryBox);
   }
+}
+
+// ---- level-ups ----------------------------------------------------------------------
+
+void MainService::OnLevelledUp() {
+  PlayClip(LevelupClip, 0.0f, true);
+  UpgradesToProcess.push_back(RunData::CurrentLevel);
+  UILevelUP::UpdateLevelUpTip(static_cast<int>(UpgradesToProcess.size()));
+  RunData::AddState("stat_max_hp", 1);
+  EventHelper::DispatchOnHealingEffect(1);
+}
+
+// ---- the end of a wave ------------------------------------------------------------------
+
+void MainService::OnWaveTimerTimeout() {
+  StopCoroutine("OnFiveSecondsTimerTimeout");
+  TempStats::Reset();
+  const bool last = IsLastWave();
+  if (const auto* stats = ListEffect<StatEffect>("stats_end_of_wave")) {
+    const std::vector<StatEffect*> effects(stats->begin(), stats->end());
+    for (const StatEffect* effect : effects)
+      if (effect) RunData::AddState(effect->Key, effect->value);
+  }
+  if (const auto* conversions = ListEffect<ConvertStatEffect>("convert_stats_end_of_wave")) {
+    const std::vector<ConvertStatEffect*> effects(conversions->begin(), conversions->end());
+    for (const ConvertStatEffect* effect : effects) {
+      if (!effect) continue;
+      if (effect->value == 0) {
+        engine::Log::Warning("MainService: convert_stats_end_of_wave effect for \"" + effect->Key +
+                             "\" has value 0; skipped");
+        continue;
+      }
+      const bool fromGold = effect->Key == "materials";
+      const int source = fromGold ? RunData::Gold : static_cast<int>(RunData::GetStat(effect->Key));
+      const int c = std::max(0, ExtensionsStatic::FloatToInt(effect->PctConverted * 0.01f * static_cast<float>(source) /
+                                                             static_cast<float>(effect->value)));
+      if (c == 0) break;  // this one and every later one wait for the next wave
+      if (fromGold)
+        RunData::RemoveGold(c * effect->value);
+      else
+        RunData::RemoveState(effect->Key, c * effect->value);
+      if (effect->ToStat == "materials")
+        RunData::AddGold(c * effect->ToValue);
+      else
+        RunData::AddState(effect->ToStat, c * effect->ToValue);
+    }
+  }
+  ManageHarvesting();
+  CleanUpRoom(last, false);
+  if (last) PlayRandomClip(RunWonSounds, -0.05f, true);
+  TempStats::Reset();
+}
+
+void MainService::ManageHarvesting() {
+  const float h = ExtensionsStatic::GetStat("stat_harvesting");
+  const int p = IntEffect("pacifist");
+  if (h == 0.0f && p == 0) return;
+  int alive = 0;
+  if (SpawnerManager)
+    alive = static_cast<int>(SpawnerManager->GetllAllEnemies().size()) + SpawnerManager->EnemiesRemovedForPerf();
+  int pacifist = ExtensionsStatic::FloatToInt(static_cast<float>(p * alive) * 0.01f);
+  if (m_IsHordeWave) pacifist = static_cast<int>(static_cast<float>(pacifist) * 0.5f);
+  const int total = static_cast<int>(h + static_cast<float>(pacifist));
+  RunData::AddGold(total);
+  RunData::AddXP(total);
+  if (TipManager* tips = TipManager::Instance())
+    tips->ShowTip(TipType::Harvest, total, Player ? Player->transform()->position() : engine::Vector3{});
+  if (h != 0.0f) StartCoroutine(HarvestingGrowth());
+}
+
+engine::Task MainService::HarvestingGrowth() {
+  co_await m_HarvestingTimer;
+  const float g = std::ceil(ExtensionsStatic::GetStat("stat_harvesting") *
+                            static_cast<float>(IntEffect("harvesting_growth")) * 0.01f);
+  if (g >= 1.0f) RunData::AddState("stat_harvesting", static_cast<int>(g));
+}
+
+void MainService::CleanUpRoom(bool is_last_wave, bool is_run_lost) {
+  GameManager* match = GameManager::Instance();
+  if (is_run_lost) {
+    if (match) match->GameFinish(false);
+    PlayRandomClip(RunLostSounds, -0.05f, true);
+  } else if (is_last_wave && match) {
+    match->GameFinish(true);
+  }
+  PlayRandomClip(EndWaveSounds, 0.0f, false);
+  m_Cleaningup = true;
+  if (UIMatchInfor* clock = UIMatchInfor::Instance()) clock->CleaupRoom();
+  if (SpawnerManager) SpawnerManager->CleanUpRoom();
+  if (Player) Player->CleanUp();
+
+  // Coins fly to the materials counter and become bonus materials there;
+  // without the HUD they become bonus materials at once.
+  UIPlayerBank* bank = UIPlayerBank::Instance();
+  const std::vector<engine::Ref<PickupBase>> coins = m_Golds;
+  for (const auto& held : coins) {
+    PickupBase* coin = held.get();
+    if (!coin || coin->Collected()) continue;
+    coin->AttractedBy = nullptr;
+    // The bounce's rest would switch the collider back on and let the player take it.
+    coin->PushBack = false;
+    coin->m_IdleTimeAfterPushedBack = 0.0f;
+    if (coin->BodyCollider) coin->BodyCollider->SetEnabled(false);
+    if (bank)
+      coin->AttractePos = bank->GetAssetsWorldPos();
+    else
+      coin->Pickup();
+  }
+  for (int i = static_cast<int>(m_Consumables.size()) - 1; i >= 0; --i) {
+    if (i >= static_cast<int>(m_Consumables.size())) continue;
+    PickupBase* pickup = m_Consumables[static_cast<std::size_t>(i)].get();
+    if (!pickup) {
+      m_Consumables.erase(m_Consumables.begin() + i);
+      continue;
+    }
+    if (pickup->ToBeProcessedAtEndOfWave) {
+      if (Player)
+        pickup->AttractTo(Player->transform());
+      else
+        pickup->Pickup();
+      continue;
+    }
+    pickup->Disable();
+    m_ConsumablePickPool.emplace_back(pickup);
+    m_Consumables.erase(m_Consumables.begin() + i);
+  }
+}
+
+void MainService::OnEndWaveTimerTimeout() {
+  if (m_IsRunLost || IsLastWave()) return;
+  UILevelUP::SetPageActive(true);
+}
+
+// ---- an enemy's death ---------------------------------------------------------------------
+
+void MainService::OnEnemyDied(Unit* enemy) {
+  if (m_Cleaningup || !enemy) return;
+  if (dynamic_cast<Boss*>(enemy)) {
+    bool counts = true;
+    if (IntEffect("double_boss") > 0) counts = ++m_NbBossesKilledThisWave >= 2;
+    if (counts && IsLastWave()) StartCoroutine(BossKillFinish());
+  }
+  LuckyHit("dmg_when_death_from_luck");
+
+  const engine::Vector3 at = enemy->transform()->position();
+  if (const auto* shots = ListEffect<ProjectileEffect>("projectiles_on_death")) {
+    const std::vector<ProjectileEffect*> effects(shots->begin(), shots->end());
+    for (const ProjectileEffect* effect : effects) {
+      if (!effect) continue;
+      for (int i = 0; i < effect->value; ++i) {
+        auto& stats = m_ProjOnDeathStatCache[i];
+        if (!stats) stats = WeaponService::InitRangedStats(effect->WeaponStats, 0, nullptr, nullptr, false);
+        const float direction = engine::Random::Range(-kPi, kPi);
+        WeaponService::ManageSpecialSpawnProjectile(enemy, stats.get(), effect->AutoTargetEnemy, SpawnerManager,
+                                                    direction);
+      }
+    }
+  }
+  if (const auto* explosions = ListEffect<ItemExplodingEffect>("explode_on_death");
+      explosions && !explosions->empty()) {
+    float chance = 0.0f;
+    for (const ItemExplodingEffect* effect : *explosions)
+      if (effect) chance += effect->Chance;
+    if (engine::Random::value() <= chance && explosions->front()) {
+      ExplodingEffect fresh;
+      const std::vector<Effect*> with{&fresh};
+      int damage = 0;
+      std::unique_ptr<WeaponStats> first;
+      for (const ItemExplodingEffect* effect : *explosions) {
+        if (!effect) continue;
+        auto stats = WeaponService::InitBaseStats(effect->WeaponStats, 0, nullptr, &with, false);
+        damage += stats->damage;
+        if (!first) first = std::move(stats);
+      }
+      const WeaponStats* base = explosions->front()->WeaponStats;
+      const WeaponStats& s = base ? *base : *first;
+      WeaponService::Explode(*explosions->front(), {at.x, at.y}, damage, s.accuracy, s.critChance, s.critDamage,
+                             s.BurningData, false, nullptr);
+    }
+  }
+  SpawnLoot(enemy, EntityType::ENEMY);
+}
+
+engine::Task MainService::BossKillFinish() {
+  if (UIMatchInfor::GameTimeLeft == 1) UIMatchInfor::GameTimeLeft = 2;
+  co_await engine::WaitForSeconds(0.1f);
+  if (m_IsRunLost) co_return;
+  if (GameManager* match = GameManager::Instance()) match->GameFinish(true);
+}
+
+void MainService::LuckyHit(const std::string& key) {
+  auto pair = ExtensionsStatic::GetEffect<EffectPair>(RunData::Effects, key);
+  if (!pair) return;
+  const EffectPair chance = *pair;
+  static const std::vector<Entity*> none;
+  // The spawner's reused list: read before anything can change it.
+  const std::vector<Entity*>& enemies = SpawnerManager ? SpawnerManager->GetllAllEnemies() : none;
+  if (engine::Random::value() < static_cast<float>(chance[0]) * 0.01f && !enemies.empty()) {
+    const int damage =
+        RunData::GetDmg(std::max(1.0f, static_cast<float>(chance[1]) * 0.01f) * ExtensionsStatic::GetStat("stat_luck"));
+    Entity* target = enemies[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(enemies.size())))];
+    if (auto* unit = dynamic_cast<Unit*>(target)) unit->TakeDamage(damage, nullptr, true, true, nullptr, 1.0f, false);
+  }
+}
+
+// ---- death and rebirth -----------------------------------------------------------------------
+
+void MainService::ShowPlayerRebirthPage(std::function<void()> die) {
+  ::ADBuyUI* dialog = ADBuyUI.get();
+  if (dialog && dialog->IsShow()) return;  // an offer is already open
+  if (RunData::RebirthNumber <= 0 || !dialog) {
+    // Nothing to offer: the death must still complete.
+    if (!dialog && RunData::RebirthNumber > 0)
+      engine::Log::Warning("MainService: no ADBuyUI; the rebirth offer is skipped");
+    if (die) die();
+    return;
+  }
+  engine::Time::SetTimeScale(0.0f);
+  const int need = ClientStaticConfig::Instance.RebirthNeedADCount;
+  const int perRun = ClientStaticConfig::Instance.RebirthCount;
+  engine::Ref<MainService> self(this);
+  engine::Ref<::ADBuyUI> shown(dialog);
+  auto success = [self, shown, need, perRun] {
+    MainService* service = self.get();
+    if (!service) return;
+    RunData::RebirthADCount += 1;
+    if (RunData::RebirthADCount < need) {
+      if (::ADBuyUI* d = shown.get()) d->UpdateADText(need, RunData::RebirthADCount, RunData::RebirthNumber, perRun);
+      return;
+    }
+    engine::Time::SetTimeScale(1.0f);
+    RunData::RebirthNumber -= 1;
+    RunData::RebirthADCount = 0;
+    service->StartCoroutine(service->RebirthSequence());
+  };
+  auto yes = [success] {
+    Reporter::Event("RewardAD_Buy_Rebirth");
+    AdMgrHelper::ShowAD(3, success);
+  };
+  auto no = [die = std::move(die)] {
+    engine::Time::SetTimeScale(1.0f);
+    if (die) die();
+  };
+  dialog->InitADData(need, RunData::RebirthADCount, RunData::RebirthNumber, perRun, yes, no);
+}
+
+engine::Task MainService::RebirthSequence() {
+  if (Player) Player->Rebirth();
+  co_await engine::WaitForEndOfFrame{};
+  if (::ADBuyUI* dialog = ADBuyUI.get()) dialog->Hide();
+}
+
+void MainService::OnPlayerDied(Unit*) {
+  m_IsRunLost = true;
+  CleanUpRoom(false, true);
+}
+
+void MainService::PlayClip(const Clip& clip, float volume_mod, bool always) {
+  if (!clip) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play2D(clip, volume_mod, 0.0f, always);
+}
+
+void MainService::PlayRandomClip(const std::vector<Clip>& clips, float volume_mod, bool always) {
+  if (clips.empty()) return;
+  PlayClip(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))], volume_mod,
+           always);
 }
 
 void RegisterMainServiceTypes() {

@@ -28,8 +28,8 @@ class Unit;
 
 // The game scene's services inside a wave around the fighting itself: each
 // wave's preparation, stat reloads when stats or materials change, the loot
-// of dead units and what collecting it does. The end of a wave, level-ups,
-// enemy-death effects, death and rebirth live in the second half.
+// of dead units and what collecting it does, the end of a wave, level-ups,
+// enemy-death effects, death and rebirth.
 class MainService : public TickableBase {
  public:
   TICKABLE_HOOKS(MainService)
@@ -87,6 +87,7 @@ class MainService : public TickableBase {
   void ShowPlayerRebirthPage(std::function<void()> die);
   void OnPlayerDied(Unit* player);
 
+  void ManageHarvesting();
   engine::Task OnFiveSecondsTimerTimeout();
 
   void OnUpdate() override;
@@ -106,6 +107,13 @@ class MainService : public TickableBase {
   PickupBase* TakePickup(std::deque<engine::Ref<PickupBase>>& pool, const engine::Scene& scene, bool coin);
   static engine::Vector3 PushBackDestination(engine::Vector3 from);
   static bool IsLastWave();
+  // A draw of the pair effect `key` hurting a random enemy by the luck it scales.
+  void LuckyHit(const std::string& key);
+  engine::Task HarvestingGrowth();
+  engine::Task BossKillFinish();
+  engine::Task RebirthSequence();
+  static void PlayClip(const Clip& clip, float volume_mod, bool always);
+  static void PlayRandomClip(const std::vector<Clip>& clips, float volume_mod, bool always);
 
   bool m_Subscribed = false;
   // The wave whose missing pickup template was last reported: once a wave.

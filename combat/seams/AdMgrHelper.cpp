@@ -8,12 +8,15 @@ std::vector<int> requested;
 }  // namespace
 
 void AdMgrHelper::ShowAD(int adKind, std::function<void()> success) {
-  requested.push_back(adKind);
-  (void)success;  // no ad is ever shown, so it never succeeds
+  if (requested.size() < 4096) requested.push_back(adKind);
+  if (adKind == 3 && CompleteRewarded && success) success();
 }
 
 const std::vector<int>& AdMgrHelper::RequestedKinds() { return requested; }
 
 void RegisterAdMgrHelperTypes() {
-  engine::RegisterReset([] { requested.clear(); });
+  engine::RegisterReset([] {
+    requested.clear();
+    AdMgrHelper::CompleteRewarded = false;
+  });
 }

@@ -5,7 +5,12 @@
 
 namespace {
 std::vector<UILevelUP::BoxTip> boxTips;
-}
+std::vector<int> levelUpTips;
+int pageOpenings = 0;
+}  // namespace
+
+std::function<void()> UILevelUP::PageHandler;
+std::function<void()> UILevelUP::NoPage;
 
 void UILevelUP::UpdateGetBoxTip(int count, bool is_legendary) {
   // Bounded: a long run collects many boxes.
@@ -14,6 +19,30 @@ void UILevelUP::UpdateGetBoxTip(int count, bool is_legendary) {
 
 const std::vector<UILevelUP::BoxTip>& UILevelUP::BoxTips() { return boxTips; }
 
+void UILevelUP::UpdateLevelUpTip(int count) {
+  if (levelUpTips.size() < 4096) levelUpTips.push_back(count);
+}
+
+const std::vector<int>& UILevelUP::LevelUpTips() { return levelUpTips; }
+
+void UILevelUP::SetPageActive(bool active) {
+  if (!active) return;
+  ++pageOpenings;
+  if (PageHandler) {
+    PageHandler();
+    return;
+  }
+  if (NoPage) NoPage();
+}
+
+int UILevelUP::PageOpenings() { return pageOpenings; }
+
 void RegisterUILevelUPTypes() {
-  engine::RegisterReset([] { boxTips.clear(); });
+  engine::RegisterReset([] {
+    boxTips.clear();
+    levelUpTips.clear();
+    pageOpenings = 0;
+    UILevelUP::PageHandler = nullptr;
+    UILevelUP::NoPage = nullptr;
+  });
 }

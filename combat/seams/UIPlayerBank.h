@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -25,4 +26,8 @@ class UIPlayerBank : public engine::Component {
   engine::Ref<engine::Image> HealthSlider;
   engine::Ref<engine::Text> HealthValue;
   engine::Ref<::DamageVignette> DamageVignette;
+  // The arena point below the materials counter, where coins left lying at a
+  // wave's end fly to.
+  engine::Vector3 AssetsWorldPos{0.0f, 0.0f, 0.0f};
+  engine::Vector3 GetAssetsWorldPos() const { return AssetsWorldPos; }
 };

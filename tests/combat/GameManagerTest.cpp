@@ -407,6 +407,15 @@ TEST_F(GameManagerTest, AMissingPlayerTemplateOrWaveRecordIsLoggedAndTheMatchGoe
   EXPECT_EQ(Handed(), (std::vector<std::pair<std::string, int>>{{"every wave", 2}}));
 }
 
+TEST_F(GameManagerTest, AWaveListShorterThanTheWaveLengthsIsLoggedAtTheRunsStart) {
+  SetUpRun(0);  // three wave lengths
+  data().AllWaveData.resize(2);
+  engine::LogCapture log;
+  LoadGameLevel();
+  ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }, 30));
+  EXPECT_TRUE(log.Contains("AllWaveData holds 2 waves, fewer than the 3 of LevelTime"));
+}
+
 // Without wave lengths no wave is ever the last and the run would never end.
 TEST_F(GameManagerTest, ADifficultyWithoutWaveLengthsIsADataErrorAndTheRunDoesNotStart) {
   SetUpRun(1);

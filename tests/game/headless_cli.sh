@@ -41,9 +41,10 @@ cmp -s "$work/s1" "$work/nd" || { echo "FAIL: without a display the run is not t
 cmp -s "$work/s1" "$work/s3" && { echo "FAIL: the seed changes nothing"; fail=1; }
 # Until the whole loop is built the run may be lost; it must still end.
 tail -n 1 "$work/s1" | grep -q '"event":"summary","result":"\(win\|lose\)"' || { echo "FAIL: seeded run did not end"; fail=1; }
-# Every wave's end lists the starting pistol with the projectiles it asked for.
+# Every wave's end lists the starting pistol first (the shop may add more)
+# with the projectiles it asked for.
 ends="$(grep -c '"event":"wave_end"' "$work/s1")"
-fired="$(grep -c '"weapons":\[{"weapon":"Txt_Weapon_Pistol","kills":[0-9]*,"projectiles":[1-9][0-9]*}\]' "$work/s1")"
+fired="$(grep -c '"weapons":\[{"weapon":"Txt_Weapon_Pistol","kills":[0-9]*,"projectiles":[1-9][0-9]*}[],]' "$work/s1")"
 [ "$ends" -gt 0 ] && [ "$ends" = "$fired" ] || { echo "FAIL: $fired of $ends wave ends list the pistol firing"; fail=1; }
 # Its shots fly from the pool and kill.
 grep -q '"kills":[1-9][0-9]*,"projectiles_made":[1-9]' "$work/s1" || { echo "FAIL: no wave saw the pistol kill"; fail=1; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class ScriptedInput;
+}
+
+// The built-in player of the whole-run harness. It steers as a finger would,
+// holding pointer 0 on the scene's stick and dragging it each frame: away from
+// near enemies, else towards the nearest lying pickup, always back inside the
+// arena.
+class HeadlessPilot : public engine::Component {
+ public:
+  // Enemies nearer than this are fled from.
+  float DangerRadius = 220.0f;
+
+  void Update() override;
+  // The direction chosen this frame, (0, 0) for standing still.
+  engine::Vector2 Choose() const;
+
+ private:
+  std::shared_ptr<engine::ScriptedInput> m_Input;
+  bool m_Down = false;
+};

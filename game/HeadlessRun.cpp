@@ -1,0 +1,334 @@
+#include "game/HeadlessRun.h"
+#include "game/HeadlessPilot.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include "combat/RegisterCombatTypes.h"
+#include "combat/match/GameLevelScene.h"
+#include "combat/match/GameManager.h"
+#include "combat/match/MainService.h"
+#include "combat/match/UIMatchInfor.h"
+#include "combat/player/FirstPlayerController.h"
+#include "combat/player/PlayerReferences.h"
+#include "combat/projectiles/ProjectilesPool.h"
+#include "combat/seams/ADBuyUI.h"
+#include "combat/seams/AdMgrHelper.h"
+#include "combat/seams/UILevelUP.h"
+#include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/spawn/SpawnerObserver.h"
+#include "combat/weapons/WeaponBase.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Engine.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/Time.h"
+#include "run_model/base/ShopItem.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/DifficultyCard.h"
+#include "run_model/cards/LevelUpCard.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/content/GameData.h"
+#include "run_model/events/EventHelper.h"
+#include "run_model/run/ItemService.h"
+#include "run_model/run/RunData.h"
+#include "run_model/stats/ExtensionsStatic.h"
+
+#include <array>
+
+namespace {
+
+// An hour of game time: far beyond any run.
+constexpr int kMaxFrames = 60 * 60 * 60;
+
+const game::LineSink* sink = nullptr;
+
+void Print(nlohmann::ordered_json line) {
+  line["frame"] = engine::Time::frameCount();
+  line["time"] = std::round(engine::Time::timeAsDouble() * 1000.0) / 1000.0;
+  if (sink && *sink) (*sink)(line.dump());
+}
+
+std::string CharacterName() { return RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string(); }
+
+FirstPlayerController* Player() {
+  GameManager* match = GameManager::Instance();
+  PlayerReferences* references = match ? match->LocalPlayerReferences() : nullptr;
+  return references ? references->FirstPlayer.get() : nullptr;
+}
+
+// The player's hit points as the wave ends; 0 without a player.
+int PlayerHealth() {
+  FirstPlayerController* player = Player();
+  return player ? player->CurrentStats.health : 0;
+}
+
+// Each weapon carried this wave: its card, its kills and the projectiles it
+// asked for.
+nlohmann::ordered_json WeaponLines() {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  if (FirstPlayerController* player = Player())
+    for (const auto& weapon : player->CurrentWeapons) {
+      if (!weapon) continue;
+      list.push_back({{"weapon", weapon->WeaponStats ? weapon->WeaponStats->ItemName : std::string()},
+                      {"kills", weapon->NumberEnmiesKilledThisWave},
+                      {"projectiles", weapon->ProjectilesShotThisWave}});
+    }
+  return list;
+}
+
+// Coins still lying in the arena at the wave's end.
+int CoinsLying() {
+  MainService* services = MainService::Instance();
+  if (!services) return 0;
+  int lying = 0;
+  for (const auto& coin : services->m_Golds)
+    if (coin) ++lying;
+  return lying;
+}
+
+int BoxesQueued() {
+  MainService* services = MainService::Instance();
+  return services ? static_cast<int>(services->ConsumablesToProcess.size()) : 0;
+}
+
+// The card names of a list, in order.
+template <class List>
+nlohmann::ordered_json Names(const List& cards) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto* card : cards)
+    if (card) list.push_back(card->ItemName);
+  return list;
+}
+
+int MaxHealth() {
+  FirstPlayerController* player = Player();
+  return player ? player->MaxStats.health : 0;
+}
+
+// A shop offer's price as the card widget sets it.
+int BuyPrice(const ShopItem& offer) {
+  const int base = offer.Card->CardPrice();
+  if (ExtensionsStatic::GetEffect<int>(RunData::Effects, "hp_shop") > 0)
+    return static_cast<int>(std::ceil(static_cast<float>(base) * 0.05f));
+  return ItemService::GetValue(offer.WaveValue, base, true);
+}
+
+// A player's fixed choices between waves, through the calls the level-up
+// page and the shop make: every box's item, the first upgrade of each level,
+// then each shop offer left to right that the currency covers.
+void ChooseBetweenWaves() {
+  ItemService* items = ItemService::Instance();
+  MainService* services = MainService::Instance();
+  if (items && services) {
+    while (!services->ConsumablesToProcess.empty()) {
+      const PickupType kind = services->ConsumablesToProcess.front();
+      services->ConsumablesToProcess.pop_front();
+      if (PropCard* card = items->ProcessItemBox(RunData::GameWave, kind)) {
+        RunData::AddItem(card);
+        EventHelper::DispatchUpdateStats();
+      }
+    }
+    std::array<LevelUpCard*, 4> old{};
+    while (!services->UpgradesToProcess.empty()) {
+      const int level = services->UpgradesToProcess.front();
+      services->UpgradesToProcess.pop_front();
+      old = items->GetUpgrades(level, old);
+      for (LevelUpCard* card : old) {
+        if (!card) continue;
+        card->EquipThis();
+        EventHelper::DispatchUpdateStats();
+        break;
+      }
+    }
+    const std::vector<ShopItem> offers = items->GetShopItems(RunData::GameWave + 1, 4, {}, nullptr);
+    for (const ShopItem& offer : offers) {
+      if (!offer.Card) continue;
+      auto* weapon = dynamic_cast<WeaponCard*>(offer.Card);
+      if (weapon && !RunData::HasWeaponSlotAvailable(weapon->AttackType)) continue;
+      const int price = BuyPrice(offer);
+      if (RunData::GetCurrency() < price) continue;
+      RunData::RemoveCurrency(price);
+      if (weapon)
+        RunData::AddWeapon(weapon, false);
+      else
+        RunData::AddItem(offer.Card);
+      EventHelper::DispatchUpdateStats();
+    }
+  }
+  // The shop's leaving steps.
+  RunData::GameWave += 1;
+  if (GameManager* match = GameManager::Instance()) match->StartCoroutine(match->UnloadAllCacheScene());
+}
+
+// What the set-up page does: a fresh run with the first character, its first
+// starting weapon and the chosen difficulty.
+bool SetUpRun(int difficulty) {
+  GameData* data = GameData::Instance();
+  if (!data || data->AllCharacter.empty() || data->AllDifficulty.empty()) return false;
+  if (difficulty < 0 || difficulty >= static_cast<int>(data->AllDifficulty.size())) return false;
+  GameManager::GameDifficulty = difficulty;
+  GameManager::GameIsRetry = false;
+  GameManager::InstallHooks();
+  RunData::Reset(false);
+  CharacterCard* character = data->AllCharacter.front();
+  RunData::AddCharacter(character);
+  WeaponCard* weapon = nullptr;
+  if (character && !character->FirstWeapons.empty())
+    weapon = character->FirstWeapons.front();
+  else if (!data->AllWeapon.empty())
+    weapon = data->AllWeapon.front();
+  RunData::AddWeapon(weapon, true);
+  RunData::SetDifficulty(data->AllDifficulty[static_cast<std::size_t>(difficulty)]);
+  RunData::AddStartingItem();
+  RunData::InitElitesSpawn();
+  return true;
+}
+
+int RunImpl(const game::RunOptions& options) {
+  const bool headless = options.headless;
+  const int difficulty = options.difficulty;
+  Print({{"event", "run_start"},
+         {"seed", options.seed.value_or(static_cast<std::uint32_t>(engine::Random::kTestSeed))},
+         {"difficulty", difficulty}});
+  if (options.useSaveFile) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
+  if (!SetUpRun(difficulty)) {
+    Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
+    return 1;
+  }
+
+  // A rebirth offer is taken, its ads completing at once.
+  AdMgrHelper::CompleteRewarded = true;
+  ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
+
+  UILevelUP::PageHandler = ChooseBetweenWaves;
+  int wavesCleared = 0;
+  int wavesEnded = 0;
+  bool finished = false;
+  bool won = false;
+  // What the spawner did this wave: groups handed over, markers shown, units
+  // placed (from a pool or new), objects made new, the most enemies alive.
+  SpawnerWaveCounts counts;
+  const auto stateToken = EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
+    const int wave = RunData::GameWave;
+    if (state == MatchState::Wait) {
+      if (GameManager* match = GameManager::Instance()) {
+        if (options.headless && !match->GetComponent<HeadlessPilot>())
+          match->gameObject()->AddComponent<HeadlessPilot>();
+        if (match->EntitySpawnerManager) match->EntitySpawnerManager->AddObserver(&counts);
+      }
+    } else if (state == MatchState::Playing && !is_continue) {
+      const auto& lengths = GameManager::GameDifficultySettings().LevelTime;
+      const int length =
+          wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
+      Print({{"event", "wave_start"}, {"wave", wave + 1}, {"length", length}});
+    } else if (state == MatchState::Shoping || state == MatchState::Finish) {
+      const bool win =
+          state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
+      if (win) ++wavesCleared;
+      Print({{"event", "wave_end"},
+             {"wave", wave + 1},
+             {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
+             {"groups", counts.groups},
+             {"markers", counts.markers},
+             {"units_placed", counts.placed},
+             {"units_made", counts.created},
+             {"most_enemies_alive", counts.peakEnemies},
+             {"seconds_left", UIMatchInfor::GameTimeLeft},
+             {"player_health", PlayerHealth()},
+             {"weapons", WeaponLines()},
+             {"kills", counts.kills()},
+             {"projectiles_made", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesMade() : 0},
+             {"projectiles_reused", ProjectilesPool::Instance() ? ProjectilesPool::Instance()->ProjectilesReused() : 0},
+             {"materials", RunData::Gold},
+             {"level", RunData::CurrentLevel},
+             {"experience", RunData::CurrentXp},
+             {"coins_lying", CoinsLying()},
+             {"boxes_queued", BoxesQueued()},
+             {"max_health", MaxHealth()},
+             {"bonus_materials", RunData::BonusGold},
+             {"items", Names(RunData::Items)},
+             {"weapon_cards", Names(RunData::Weapons)},
+             {"rebirths_left", RunData::RebirthNumber}});
+      if (options.maxWaves > 0 && ++wavesEnded >= options.maxWaves) engine::Engine::Quit();
+      if (state == MatchState::Finish) {
+        finished = true;
+        won = win;
+      }
+    }
+  });
+  // The end-of-run page opens after the last banner: the run is over.
+  const auto endToken = EventHelper::onEndWaveTimeout.Add([&] {
+    if (finished) engine::Engine::Quit();
+  });
+  // The listeners hold this run's locals: they leave with it, on every return.
+  struct Leave {
+    decltype(stateToken) state;
+    decltype(endToken) end;
+    ~Leave() {
+      EventHelper::onMatchStateChange.Remove(state);
+      EventHelper::onEndWaveTimeout.Remove(end);
+      UILevelUP::PageHandler = nullptr;
+      ADBuyUI::ShownHandler = nullptr;
+    }
+  } leave{stateToken, endToken};
+
+  if (const std::string fault = GameManager::WaveListFault(difficulty); !fault.empty()) {
+    Print({{"event", "error"}, {"message", "the match cannot start: " + fault}});
+    return 1;
+  }
+
+  engine::SceneManager::SetBuildList({GameLevelScene::Definition()});
+  engine::SceneManager::LoadScene(GameLevelScene::Name);
+
+  engine::ManualClock manual;
+  engine::RealClock real;
+  engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
+  // The first frame loads the scene and wakes the match, which makes the player.
+  const int firstFrames = engine::Engine::Run(clock, 1);
+  GameManager* match = GameManager::Instance();
+  if (!match) {
+    Print({{"event", "error"}, {"message", "the match cannot start: the game scene holds no match controller"}});
+    return 1;
+  }
+  if (!match->LocalPlayerReferences()) {
+    Print({{"event", "error"},
+           {"message", "the match cannot start: no player from " + GameData::Path() + ": LocalPlayerTemplate \"" +
+                           GameData::Instance()->LocalPlayerTemplate + "\""}});
+    return 1;
+  }
+  if (options.frames) {
+    if (const std::optional<int> code = options.frames(kMaxFrames - firstFrames)) return *code;
+  } else {
+    engine::Engine::Run(clock, kMaxFrames - firstFrames);
+  }
+
+  Print({{"event", "summary"},
+         {"result", finished ? (won ? "win" : "lose") : "unfinished"},
+         {"waves_cleared", wavesCleared},
+         {"difficulty", difficulty},
+         {"character", CharacterName()}});
+  return finished || (options.maxWaves > 0 && wavesEnded >= options.maxWaves) ? 0 : 1;
+}
+
+}  // namespace
+
+namespace game {
+
+int RunMatch(const RunOptions& options, const LineSink& out) {
+  sink = &out;
+  const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(engine::Random::kTestSeed));
+  engine::Random::InitState(static_cast<int>(seed));
+  const int status = RunImpl(options);
+  sink = nullptr;
+  return status;
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/RegisterGameTypes.h"
+
+#include "combat/RegisterCombatTypes.h"
+
+void RegisterHeadlessPilotTypes();
+
+void RegisterGameTypes() {
+  RegisterCombatTypes();
+  RegisterHeadlessPilotTypes();
+}
