@@ -38,7 +38,7 @@ std::optional<float> UnitNumber(std::string_view field) {
 }
 }  // namespace
 
-EmojiText::EmojiText() : regexMatch("\\[[0-9]+\\]") {}
+EmojiText::EmojiText() = default;
 EmojiText::~EmojiText() = default;
 
 Table EmojiText::ParseEmojiTable(std::string_view text, std::string_view source) {
@@ -93,6 +93,24 @@ const Table& EmojiText::EmojiTable() {
   return *table;
 }
 
+namespace {
+
+// The first token at or after `from`: "[", decimal digits, "]". Its start, with
+// `end` just past it; npos when there is none.
+size_t FindToken(const std::string& text, size_t from, size_t& end) {
+  for (size_t i = text.find('[', from); i != std::string::npos; i = text.find('[', i + 1)) {
+    size_t j = i + 1;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    if (j > i + 1 && j < text.size() && text[j] == ']') {
+      end = j + 1;
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 std::string EmojiText::BuildLayout(std::vector<Token>* tokens) const {
   const std::string& source = text();
   std::string layout;
@@ -107,16 +125,16 @@ std::string EmojiText::BuildLayout(std::vector<Token>* tokens) const {
     }
   };
   size_t done = 0;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), regexMatch); it != std::sregex_iterator(); ++it) {
-    const size_t at = static_cast<size_t>(it->position(0));
+  size_t end = 0;
+  for (size_t at = FindToken(source, 0, end); at != std::string::npos; at = FindToken(source, done, end)) {
     copy(done, at);
     if (tokens) {
       // Every token takes two places, known or not; only known keys draw.
-      const auto found = table->find(it->str(0));
+      const auto found = table->find(source.substr(at, end - at));
       if (found != table->end()) tokens->push_back({static_cast<int>(layout.size()), &found->second});
     }
     layout += "XX";
-    done = at + static_cast<size_t>(it->length(0));
+    done = end;
   }
   copy(done, source.size());
   return layout;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +51,6 @@ class EmojiText : public engine::Text {
   void EmitIcon(const engine::UIVertex* quad, const EmojiInfo& info, float unit, engine::Vector2 offset,
                 std::vector<engine::UIVertex>& out);
 
-  // A token: "[", decimal digits, "]". Made once per text.
-  std::regex regexMatch;
   std::array<engine::UIVertex, 4> m_TempVerts{};
   engine::TextGenerator generator_;
   mutable engine::TextGenerator widthSizing_, heightSizing_;
