@@ -9,4 +9,7 @@ class AdMgrHelper {
   static void ShowAD(int adKind, std::function<void()> success = nullptr);
   // Every kind asked for since the process started (emptied between tests).
   static const std::vector<int>& RequestedKinds();
+  // Scripted completion: while set, a rewarded video (kind 3) is watched to
+  // the end at once and its success runs (off again at every test reset).
+  static void SetRewardedCompletes(bool completes);
 };

@@ -7,9 +7,13 @@
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
 #include "combat/player/PlayerReferences.h"
+#include "combat/seams/AdMgrHelper.h"
+#include "combat/seams/Reporter.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "platform/config/Advertisement.h"
+#include "platform/config/ClientStaticConfig.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/events/EventHelper.h"
@@ -48,7 +52,12 @@ void UIInGameShop::ClearInstance() {
 void UIInGameShop::Awake() {
   if (AtrributePage) m_AttributesPage = AtrributePage->gameObject()->GetComponent<UIPlayerAttributes>();
   if (Content) Content->SetActive(false);
-  if (ADButton) ADButton->onClick().RemoveAllListeners();
+  if (ADButton) {
+    engine::Ref<UIInGameShop> self(this);
+    ADButton->onClick().AddListener([self] {
+      if (UIInGameShop* shop = self.get()) shop->ShowADBuyAssets();
+    });
+  }
   EventHelper::onUpdatePlayerCards.Add(this, &UIInGameShop::UpdateWeaponCountText);
 }
 
@@ -82,6 +91,8 @@ void UIInGameShop::ShowShopPage() {
   SetAttributePagePos();
   DisposeShopItem();
   ShowCards();
+
+  StartCoroutine(Advertisement::PlayAD([] { AdMgrHelper::ShowAD(ClientStaticConfig::Instance.EnableStartShopAD); }));
 
   if (game && game->IsDebug) {
     for (int i = 0; i < SlotCount; ++i) {
@@ -306,6 +317,64 @@ void UIInGameShop::OnItemCombineButtonPressed(WeaponCard* weapon) {
   }
 }
 
+namespace {
+int AssetNeed() {
+  const int need = ClientStaticConfig::Instance.ShopBuyAssetNeedADCount;
+  if (need < 1)
+    engine::Log::Warning("ClientStaticConfig: ShopBuyAssetNeedADCount " + std::to_string(need) +
+                         " below 1, taken as 1");
+  return std::max(1, need);
+}
+
+int AssetPay() {
+  const int parameter = ClientStaticConfig::Instance.ShopAssetParameter;
+  if (parameter < 0) {
+    engine::Log::Warning("ClientStaticConfig: ShopAssetParameter " + std::to_string(parameter) +
+                         " is negative; the ads pay nothing");
+    return 0;
+  }
+  return parameter * (RunData::GameWave + 1);
+}
+}  // namespace
+
+void UIInGameShop::ShowADBuyAssets() {
+  if (RunData::ShopBuyAssetCount <= 0) return;
+  const int need = AssetNeed();
+  if (AsstestValue) AsstestValue->SetText("X" + std::to_string(AssetPay()));
+  if (!ADBuyUI) return;
+  engine::Ref<UIInGameShop> self(this);
+  ADBuyUI->InitADData(
+      need, RunData::ShopBuyAssetADCount, RunData::ShopBuyAssetCount, ClientStaticConfig::Instance.ShopBuyAssetCount,
+      [self, need] {
+        Reporter::Event("RewardAD_Buy_Assets");
+        AdMgrHelper::ShowAD(3, [self, need] {
+          if (UIInGameShop* shop = self.get()) shop->OnAssetAdWatched(need);
+        });
+      },
+      [self] {
+        if (UIInGameShop* shop = self.get(); shop && shop->ADBuyUI) shop->ADBuyUI->Hide();
+      });
+}
+
+void UIInGameShop::OnAssetAdWatched(int need) {
+  RunData::ShopBuyAssetADCount += 1;
+  // Reaching the need or passing it grants the use: the count cannot get stuck above it.
+  if (RunData::ShopBuyAssetADCount >= need) {
+    RunData::ShopBuyAssetCount -= 1;
+    RunData::ShopBuyAssetADCount = 0;
+    RunData::AddGold(AssetPay());
+    ColourRerollText();
+    ReloadShopItemsDescriptions();
+  }
+  if (ADBuyUI)
+    ADBuyUI->UpdateADText(need, RunData::ShopBuyAssetADCount, RunData::ShopBuyAssetCount,
+                          ClientStaticConfig::Instance.ShopBuyAssetCount);
+  if (RunData::ShopBuyAssetCount <= 0) {
+    if (ADButton) ADButton->gameObject()->SetActive(false);
+    if (ADBuyUI) ADBuyUI->Hide();
+  }
+}
+
 void UIInGameShop::UpdateHaveCoins(int Gold) {
   if (HaveCoinText) HaveCoinText->SetText(std::to_string(Gold));
   ColourRerollText();
@@ -343,9 +412,10 @@ void UIInGameShop::StartOff() {
 
 void RegisterUIInGameShopTypes() {
   // The slot arrays and clip lists are filled by the page's builder.
-  ARENA_REGISTER_TYPE(UIInGameShop, ARENA_FIELD(Content), ARENA_FIELD(ADButton), ARENA_FIELD(AsstestValue),
-                      ARENA_FIELD(HaveCoinText), ARENA_FIELD(RefreshCoinText), ARENA_FIELD(WeaponNumberText),
-                      ARENA_FIELD(WaveText), ARENA_FIELD(EliteContainer), ARENA_FIELD(AtrributePage),
-                      ARENA_METHOD(RefreshPage), ARENA_METHOD(StartOff), ARENA_METHOD(ShowShopPage));
+  ARENA_REGISTER_TYPE(UIInGameShop, ARENA_FIELD(Content), ARENA_FIELD(ADBuyUI), ARENA_FIELD(ADButton),
+                      ARENA_FIELD(AsstestValue), ARENA_FIELD(HaveCoinText), ARENA_FIELD(RefreshCoinText),
+                      ARENA_FIELD(WeaponNumberText), ARENA_FIELD(WaveText), ARENA_FIELD(EliteContainer),
+                      ARENA_FIELD(AtrributePage), ARENA_METHOD(RefreshPage), ARENA_METHOD(StartOff),
+                      ARENA_METHOD(ShowShopPage));
   SceneCaches::Register("UIInGameShop", &UIInGameShop::ClearInstance);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "combat/seams/ADBuyUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@ class UIInGameShop : public UICardShop {
   static constexpr int SlotCount = 4;
 
   engine::Ref<engine::GameObject> Content;
+  engine::Ref<::ADBuyUI> ADBuyUI;
   engine::Ref<engine::Button> ADButton;
   engine::Ref<engine::Text> AsstestValue;
   std::array<engine::Ref<UICardBase>, SlotCount> UICardBases;
@@ -59,6 +61,7 @@ class UIInGameShop : public UICardShop {
   void StartOff();
   void LockCard(UICardBase* card, int index);
   void OnItemCombineButtonPressed(WeaponCard* weapon) override;
+  void ShowADBuyAssets();
   void UpdateHaveCoins(int Gold);
   void UpdateWeaponCountText(CardBase* card, bool isRecycle);
   void UpdateWeaponCount();
@@ -74,5 +77,6 @@ class UIInGameShop : public UICardShop {
 
  private:
   void ColourRerollText();
+  void OnAssetAdWatched(int need);
   bool m_Open = false;
 };

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/seams/ADBuyUI.h"
+#include "combat/seams/AdMgrHelper.h"
+#include "combat/seams/Reporter.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "interface/shop/UIEliteContainer.h"
 #include "interface/shop/UIInGameShop.h"
+#include "platform/config/ClientStaticConfig.h"
 #include "run_model/CardsCatalogue.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -36,6 +41,9 @@ class Shop : public CardsCatalogueTest {
     shop->RefreshCoinText = NewText("Reroll", page->transform());
     shop->WeaponNumberText = NewText("Weapons", page->transform());
     shop->WaveText = NewText("Title", page->transform());
+    shop->ADButton = GameObject::Create("Ads", page->transform())->AddComponent<Button>();
+    shop->AsstestValue = NewText("AdsPay", page->transform());
+    shop->ADBuyUI = GameObject::Create("AdsDialog", page->transform())->AddComponent<ADBuyUI>();
     for (size_t i = 0; i < UIInGameShop::SlotCount; ++i) {
       GameObject* slot = GameObject::Create("Offer", shop->Content->transform());
       auto* card = slot->AddComponent<UICardBase>();
@@ -252,6 +260,94 @@ TEST_F(Shop, EliteStripMarksTheComingWaveAndHidesPastOnes) {
   EXPECT_EQ(elite->EliteElemts[0]->CanvasGroup->alpha(), 0.0f);
   EXPECT_EQ(elite->EliteElemts[1]->CanvasGroup->alpha(), 0.0f);
   EXPECT_EQ(elite->EliteInfoText->text(), "");
+}
+
+struct BuyCase {
+  const char* weapon;
+  const char* effect;  // set to 1, or none
+  bool buys;
+};
+
+TEST_F(Shop, WeaponRulesDecideWhichOffersMayBeBought) {
+  const BuyCase cases[] = {
+      {"weapon_smg_1", nullptr, true},
+      {"weapon_smg_1", "no_ranged_weapons", false},
+      {"weapon_sword_1", "no_ranged_weapons", true},
+      {"weapon_sword_1", "no_melee_weapons", false},
+      {"weapon_smg_2", "max_weapon_tier", false},  // tier 2 above a ceiling of 1
+  };
+  RunData::GameWave = 0;
+  shop->ShowShopPage();
+  for (const BuyCase& c : cases) {
+    RunData::Effects.SetInt("no_ranged_weapons", 0);
+    RunData::Effects.SetInt("no_melee_weapons", 0);
+    RunData::Effects.SetInt("max_weapon_tier", 4);
+    if (c.effect) RunData::Effects.SetInt(c.effect, 1);
+    auto* weapon = Card<WeaponCard>(c.weapon);
+    ASSERT_NE(weapon, nullptr);
+    Slot(0)->InitCardInfor(weapon, nullptr, true);
+    Slot(0)->SetBuyPrice(weapon->CardPrice(), 1);
+    Slot(0)->SetCanvasState(true);
+    EXPECT_EQ(shop->CanBuy(Slot(0)), c.buys) << c.weapon << " " << (c.effect ? c.effect : "");
+  }
+}
+
+TEST_F(Shop, HealthPricesStillLeaveRerollsPaidInMaterials) {
+  RunData::GameWave = 4;
+  RunData::Gold = 50;
+  RunData::Effects.SetInt("hp_shop", 1);
+  shop->ShowShopPage();
+  ASSERT_EQ(shop->m_RerollPrice, 6);
+  shop->RefreshPage();
+  EXPECT_EQ(RunData::Gold, 44);
+}
+
+TEST_F(Shop, ThirdWatchedVideoPaysAndTheLastUseHidesTheOffer) {
+  ClientStaticConfig::Instance.ShopBuyAssetNeedADCount = 3;
+  ClientStaticConfig::Instance.ShopAssetParameter = 100;
+  ClientStaticConfig::Instance.ShopBuyAssetCount = 1;
+  RunData::ShopBuyAssetCount = 1;
+  RunData::GameWave = 2;
+  RunData::Gold = 0;
+  AdMgrHelper::SetRewardedCompletes(true);
+  shop->ShowShopPage();
+  ASSERT_TRUE(shop->ADButton->gameObject()->activeSelf());
+  shop->ADButton->onClick().Invoke();
+  ASSERT_TRUE(shop->ADBuyUI->shown);
+  EXPECT_EQ(shop->AsstestValue->text(), "X300");
+  EXPECT_EQ(shop->ADBuyUI->need, 3);
+  shop->ADBuyUI->yes();
+  shop->ADBuyUI->yes();
+  EXPECT_EQ(RunData::Gold, 0);
+  EXPECT_EQ(shop->ADBuyUI->watched, 2);
+  shop->ADBuyUI->yes();
+  EXPECT_EQ(RunData::Gold, 300);
+  EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
+  EXPECT_FALSE(shop->ADButton->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->ADBuyUI->shown);
+  EXPECT_EQ(Reporter::SentEvents(), std::vector<std::string>(3, "RewardAD_Buy_Assets"));
+
+  // No use left: the button does nothing.
+  shop->ADBuyUI->shown = false;
+  shop->ADButton->onClick().Invoke();
+  EXPECT_FALSE(shop->ADBuyUI->shown);
+}
+
+TEST_F(Shop, OddAdsSettingsAreLoggedAndTakenSafely) {
+  LogCapture log;
+  ClientStaticConfig::Instance.ShopBuyAssetNeedADCount = 0;
+  ClientStaticConfig::Instance.ShopAssetParameter = -5;
+  RunData::ShopBuyAssetCount = 1;
+  RunData::Gold = 0;
+  AdMgrHelper::SetRewardedCompletes(true);
+  shop->ShowShopPage();
+  shop->ADButton->onClick().Invoke();
+  EXPECT_EQ(shop->ADBuyUI->need, 1);
+  shop->ADBuyUI->yes();
+  EXPECT_EQ(RunData::Gold, 0);
+  EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "ShopBuyAssetNeedADCount"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "ShopAssetParameter"));
 }
 
 }  // namespace
