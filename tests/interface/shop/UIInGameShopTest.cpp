@@ -21,6 +21,7 @@
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
+#include "tests/engine/ui/EventTestSupport.h"
 
 namespace {
 using namespace engine;
@@ -348,6 +349,62 @@ TEST_F(Shop, OddAdsSettingsAreLoggedAndTakenSafely) {
   EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "ShopBuyAssetNeedADCount"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "ShopAssetParameter"));
+}
+
+TEST_F(Shop, TapsOnThePageBuyLockRerollAndLeaveOnce) {
+  // The page on a 1136 x 640 screen: four offers in a row, a lock button
+  // above each, reroll and continue buttons at the bottom.
+  uitest::Page ui;
+  GameObject* root = ui.Box("Page", nullptr, {}, {1136, 640});
+  root->SetActive(false);
+  auto* page = root->AddComponent<UIInGameShop>();
+  page->Content = ui.Box("Content", root->transform(), {}, {1136, 640});
+  const float xs[] = {-400, -150, 100, 350};
+  for (size_t i = 0; i < 4; ++i) {
+    GameObject* slot = ui.Box("Offer", page->Content->transform(), {xs[i], 0}, {200, 300});
+    auto* card = slot->AddComponent<UICardBase>();
+    card->CardCanvas = slot->AddComponent<CanvasGroup>();
+    card->SelectBtn = ui.Box("Select", slot->transform(), {0, -120}, {160, 40})->AddComponent<Button>();
+    page->UICardBases[i] = card;
+    page->CardLockBtns[i] = ui.Box("Lock", slot->transform(), {0, 120}, {160, 40})->AddComponent<Button>();
+    page->LockImages[i] = GameObject::Create("LockMark", slot->transform())->AddComponent<CanvasGroup>();
+  }
+  auto* reroll = ui.Box("Reroll", page->Content->transform(), {0, -280}, {200, 40})->AddComponent<Button>();
+  auto* leave = ui.Box("Continue", page->Content->transform(), {400, -280}, {200, 40})->AddComponent<Button>();
+  root->SetActive(true);
+  reroll->onClick().AddListener([page] { page->RefreshPage(); });
+  leave->onClick().AddListener([page] { page->StartOff(); });
+  auto select = [&](size_t i) { return Vector2{568 + xs[i], 200}; };
+  auto lock = [&](size_t i) { return Vector2{568 + xs[i], 440}; };
+
+  RunData::GameWave = 0;
+  RunData::Gold = 1000;
+  page->ShowShopPage();
+  CardBase* kept = page->UICardBases[0]->Card;
+  CardBase* bought = page->UICardBases[1]->Card;
+  const int price = page->UICardBases[1]->Price;
+
+  ui.Frame();  // the page settles before the first tap
+  ui.Tap(1, select(1));
+  EXPECT_EQ(RunData::Gold, 1000 - price);
+  EXPECT_NE(std::find(RunData::Items.begin(), RunData::Items.end(), bought), RunData::Items.end());
+  EXPECT_FALSE(page->UICardBases[1]->IsShow());
+
+  ui.Tap(1, lock(0));
+  ASSERT_EQ(RunData::LockedShopItems.size(), 1u);
+  EXPECT_EQ(RunData::LockedShopItems[0].Card, kept);
+  const int gold = RunData::Gold;
+  const int rerollPrice = page->m_RerollPrice;
+  ui.Tap(1, {568, 40});
+  EXPECT_EQ(RunData::Gold, gold - rerollPrice);
+  EXPECT_EQ(page->UICardBases[0]->Card, kept);
+  EXPECT_TRUE(page->UICardBases[1]->IsShow());
+
+  ui.Tap(1, {968, 40});
+  EXPECT_EQ(RunData::GameWave, 1);
+  EXPECT_FALSE(page->Content->activeSelf());
+  ui.Tap(1, {968, 40});  // the page is closed: nothing to tap
+  EXPECT_EQ(RunData::GameWave, 1);
 }
 
 }  // namespace
