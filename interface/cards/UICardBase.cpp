@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -116,6 +117,8 @@ void UICardBase::Sell() {
   RunData::AddGold(ItemService::GetRecyclingValue(RunData::GameWave + 1, Card->CardPrice()));
   UICardShop* shop = UICardShop::Instance();
   AudioManager* audio = AudioManager::Instance();
+  if (shop && shop->RecycleSounds.empty())
+    engine::Log::Warning("UIInGameShop: RecycleSounds is empty, the recycle plays no sound");
   if (shop && audio && !shop->RecycleSounds.empty()) {
     const int pick = engine::Random::Range(0, static_cast<int>(shop->RecycleSounds.size()));
     audio->Play2D(shop->RecycleSounds[static_cast<size_t>(pick)], 0.0f, 0.0f, true);

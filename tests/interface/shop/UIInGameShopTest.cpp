@@ -6,6 +6,7 @@
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/Reporter.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/Text.h"
+#include "interface/cards/UIWeaponCard.h"
 #include "interface/shop/UIEliteContainer.h"
 #include "interface/shop/UIInGameShop.h"
 #include "platform/config/ClientStaticConfig.h"
@@ -405,6 +407,37 @@ TEST_F(Shop, TapsOnThePageBuyLockRerollAndLeaveOnce) {
   EXPECT_FALSE(page->Content->activeSelf());
   ui.Tap(1, {968, 40});  // the page is closed: nothing to tap
   EXPECT_EQ(RunData::GameWave, 1);
+}
+
+TEST_F(Shop, TheDetailCardCombinesTwoHeldCopiesIntoTheNextTierAndRecycles) {
+  auto* smg = Card<WeaponCard>("weapon_smg_1");
+  ASSERT_NE(smg, nullptr);
+  auto* audio = GameObject::Create("Audio")->AddComponent<AudioManager>();
+  shop->CombineSounds = {AudioClip::Create("clank", 0.2f)};
+  auto* sword = Card<WeaponCard>("weapon_sword_1");
+  RunData::Weapons = {smg, sword, smg};
+  GameObject* go = GameObject::Create("Detail");
+  auto* detail = go->AddComponent<UIWeaponCard>();
+  detail->CardCanvas = go->AddComponent<CanvasGroup>();
+  detail->InitCardInfor(smg, nullptr, false);
+  detail->Synth();
+  EXPECT_EQ(RunData::Weapons, (std::vector<WeaponCard*>{sword, smg->HigherLevelCard}));
+  ASSERT_EQ(audio->played.size(), 1u);
+  EXPECT_EQ(audio->played[0].clip, shop->CombineSounds[0]);
+
+  // Without clips the combine still happens, silently, and says so.
+  LogCapture log;
+  shop->CombineSounds.clear();
+  RunData::Weapons = {smg, smg};
+  detail->Synth();
+  EXPECT_EQ(RunData::Weapons, std::vector<WeaponCard*>{smg->HigherLevelCard});
+  EXPECT_EQ(audio->played.size(), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "CombineSounds is empty"));
+  detail->InitCardInfor(smg->HigherLevelCard, nullptr, false);
+  detail->Sell();
+  EXPECT_TRUE(RunData::Weapons.empty());
+  EXPECT_EQ(audio->played.size(), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "RecycleSounds is empty"));
 }
 
 }  // namespace
