@@ -21,6 +21,7 @@
 #include "run_model/CardsCatalogue.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
+#include "run_model/effects/Effect.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
 #include "tests/engine/ui/EventTestSupport.h"
@@ -224,6 +225,29 @@ TEST_F(Shop, ClearingTheShopMakesTheNextRerollFree) {
     shop->StartOff();
     RunData::Items.clear();
   }
+}
+
+TEST_F(Shop, AnItemThatGrantsAFreeRerollMakesTheNextOneFreeAtOnce) {
+  Effect grant;
+  grant.Key = "free_rerolls";
+  grant.value = 1;
+  PropCard coupon;
+  coupon.CardNumber = 900;
+  coupon.Effects = {&grant};
+  RunData::GameWave = 4;
+  shop->ShowShopPage();
+  ASSERT_EQ(shop->m_RerollPrice, 6);
+  Slot(1)->InitCardInfor(
+      &coupon, [this](UICardBase* c) { shop->BuyCard(c); }, true);
+  Slot(1)->SetBuyPrice(coupon.CardPrice(), 5);
+  Slot(1)->SetCanvasState(true);
+  Select(1);
+  ASSERT_NE(std::find(RunData::Items.begin(), RunData::Items.end(), &coupon), RunData::Items.end());
+  EXPECT_EQ(shop->m_RerollPrice, 0);
+  const int gold = RunData::Gold;
+  shop->RefreshPage();
+  EXPECT_EQ(RunData::Gold, gold);
+  EXPECT_EQ(shop->m_RerollPrice, 2);  // nothing held back: the rise starts again from a free reroll
 }
 
 TEST_F(Shop, TheContinueButtonLeavesOnceForTheNextWave) {
