@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "interface/seams/FixScreen.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/cards/PropCard.h"
@@ -52,6 +53,7 @@ void UIInGameShop::ClearInstance() {
 void UIInGameShop::Awake() {
   if (AtrributePage) m_AttributesPage = AtrributePage->gameObject()->GetComponent<UIPlayerAttributes>();
   if (Content) Content->SetActive(false);
+  FixScreen::FixScreenWithLayoutGroup(gameObject()->GetComponentInChildren<engine::HorizontalLayoutGroup>(true));
   if (ADButton) {
     engine::Ref<UIInGameShop> self(this);
     ADButton->onClick().AddListener([self] {

@@ -15,6 +15,7 @@
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/Text.h"
 #include "interface/cards/UIWeaponCard.h"
+#include "interface/seams/FixScreen.h"
 #include "interface/shop/UIEliteContainer.h"
 #include "interface/shop/UIInGameShop.h"
 #include "platform/config/ClientStaticConfig.h"
@@ -48,6 +49,7 @@ class Shop : public CardsCatalogueTest {
     shop->ADButton = GameObject::Create("Ads", page->transform())->AddComponent<Button>();
     shop->AsstestValue = NewText("AdsPay", page->transform());
     shop->ADBuyUI = GameObject::Create("AdsDialog", page->transform())->AddComponent<ADBuyUI>();
+    row = GameObject::Create("Row", shop->Content->transform())->AddComponent<HorizontalLayoutGroup>();
     for (size_t i = 0; i < UIInGameShop::SlotCount; ++i) {
       GameObject* slot = GameObject::Create("Offer", shop->Content->transform());
       auto* card = slot->AddComponent<UICardBase>();
@@ -72,12 +74,15 @@ class Shop : public CardsCatalogueTest {
   }
 
   UIInGameShop* shop = nullptr;
+  HorizontalLayoutGroup* row = nullptr;
 };
 
 TEST_F(Shop, OpeningShowsTitleCountsAndFourOffersPricedForTheComingWave) {
   RunData::GameWave = 0;
   shop->ShowShopPage();
   EXPECT_TRUE(shop->Content->activeSelf());
+  // The row of offers, inactive when the page was made, was fitted to the safe area.
+  EXPECT_EQ(FixScreen::FittedGroups(), std::vector<HorizontalLayoutGroup*>{row});
   EXPECT_EQ(shop->HaveCoinText->text(), "1000");
   ASSERT_EQ(shop->m_ShopItems.size(), 4u);
   EXPECT_NE(dynamic_cast<WeaponCard*>(shop->m_ShopItems[0].Card), nullptr);
