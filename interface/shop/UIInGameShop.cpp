@@ -74,7 +74,7 @@ void UIInGameShop::ShowShopPage() {
     game->LocalPlayerReferences()->transform()->SetPosition({0.0f, 0.0f, 0.0f});
   if (!m_Open) EventHelper::onGoldChanged.Add(this, &UIInGameShop::UpdateHaveCoins);
   m_Open = true;
-  if (EliteContainer) EliteContainer->InitShowData();
+  if (UIEliteContainer) UIEliteContainer->InitShowData();
   if (ADButton) ADButton->gameObject()->SetActive(true);
   UpdateWeaponCount();
   if (WaveText) WaveText->SetText(GameText::GetShopWaveText(RunData::GameWave + 2));
@@ -416,7 +416,7 @@ void RegisterUIInGameShopTypes() {
   // The slot arrays and clip lists are filled by the page's builder.
   ARENA_REGISTER_TYPE(UIInGameShop, ARENA_FIELD(Content), ARENA_FIELD(ADBuyUI), ARENA_FIELD(ADButton),
                       ARENA_FIELD(AsstestValue), ARENA_FIELD(HaveCoinText), ARENA_FIELD(RefreshCoinText),
-                      ARENA_FIELD(WeaponNumberText), ARENA_FIELD(WaveText), ARENA_FIELD(EliteContainer),
+                      ARENA_FIELD(WeaponNumberText), ARENA_FIELD(WaveText), ARENA_FIELD(UIEliteContainer),
                       ARENA_FIELD(AtrributePage), ARENA_METHOD(RefreshPage), ARENA_METHOD(StartOff),
                       ARENA_METHOD(ShowShopPage));
   SceneCaches::Register("UIInGameShop", &UIInGameShop::ClearInstance);

@@ -36,7 +36,7 @@ class UIInGameShop : public UICardShop {
   engine::Ref<engine::Text> RefreshCoinText;
   engine::Ref<engine::Text> WeaponNumberText;
   engine::Ref<engine::Text> WaveText;
-  engine::Ref<UIEliteContainer> EliteContainer;  // the strip shown on the page
+  engine::Ref<::UIEliteContainer> UIEliteContainer;  // the strip shown on the page
   std::vector<AudioManager::Clip> CombineSounds;
   engine::Ref<engine::RectTransform> AtrributePage;
 
