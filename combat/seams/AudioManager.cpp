@@ -40,3 +40,5 @@ void RegisterAudioManagerTypes() {
                       ARENA_FIELD(burn_sounds), ARENA_FIELD(dodge_sounds));
   SceneCaches::Register("AudioManager", &AudioManager::ClearInstance);
 }
+
+void AudioManager::PlayBuyOnShot(int kind) { buySounds.push_back(kind); }

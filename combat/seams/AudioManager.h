@@ -44,6 +44,7 @@ class AudioManager : public engine::Component {
   std::vector<HitSound> PlayedHitSounds;
   std::vector<Sound> PlayedSounds;
   std::vector<QueuedSound> played;
+  std::vector<int> buySounds;  // the shop's purchase and reroll sound, by its argument
 
   // The mixer of the loaded scenes, found on first use and kept while alive.
   static AudioManager* Instance();
@@ -53,6 +54,7 @@ class AudioManager : public engine::Component {
   void Play(Clip clip, engine::Vector2 pos, float volume_mod, float pitch_rand, bool always_play);
   // A sound without a clip is refused, as the mixer does.
   void Play2D(Clip clip, float volume_mod, float pitch_rand, bool always_play);
+  void PlayBuyOnShot(int kind);
   void PlayUnitHitSound(UnitHitSoundType soundType, engine::Vector2 pos, float volume_mod, float pitch_rand,
                         bool always_play, Clip clip, bool is_player);
 };

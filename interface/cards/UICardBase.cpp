@@ -7,10 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "interface/seams/UIInGameShop.h"
+#include "interface/cards/UICardShop.h"
 #include "interface/text/UIText.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/LevelUpCard.h"
@@ -114,8 +115,10 @@ void UICardBase::Sell() {
   // The very copy shown leaves the run, not any card of the same number.
   if (auto* weapon = dynamic_cast<WeaponCard*>(Card)) RunData::RemoveWeapon(weapon);
   RunData::AddGold(ItemService::GetRecyclingValue(RunData::GameWave + 1, Card->CardPrice()));
-  UIInGameShop* shop = UIInGameShop::Instance();
+  UICardShop* shop = UICardShop::Instance();
   AudioManager* audio = AudioManager::Instance();
+  if (shop && shop->RecycleSounds.empty())
+    engine::Log::Warning("UIInGameShop: RecycleSounds is empty, the recycle plays no sound");
   if (shop && audio && !shop->RecycleSounds.empty()) {
     const int pick = engine::Random::Range(0, static_cast<int>(shop->RecycleSounds.size()));
     audio->Play2D(shop->RecycleSounds[static_cast<size_t>(pick)], 0.0f, 0.0f, true);

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
-#include "interface/seams/UIInGameShop.h"
+#include "interface/cards/UICardShop.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/run/ItemService.h"
@@ -63,7 +63,8 @@ void UIWeaponCard::SynthJudge() {
 }
 
 void UIWeaponCard::Synth() {
-  if (UIInGameShop* shop = UIInGameShop::Instance()) shop->OnItemCombineButtonPressed(Card);
+  auto* weapon = dynamic_cast<WeaponCard*>(Card);
+  if (UICardShop* shop = UICardShop::Instance(); shop && weapon) shop->OnItemCombineButtonPressed(weapon);
   SetCanvasState(false);
 }
 

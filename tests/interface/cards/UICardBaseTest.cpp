@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "interface/cards/UICardBase.h"
-#include "interface/seams/UIInGameShop.h"
+#include "interface/cards/UICardShop.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/content/GameData.h"
@@ -20,6 +20,11 @@
 #include "tests/engine/ui/EventTestSupport.h"
 
 namespace {
+// The shop as the cards see it: its clips, and the combine requests written down.
+struct RecordingShop : UICardShop {
+  std::vector<WeaponCard*> combineRequests;
+  void OnItemCombineButtonPressed(WeaponCard* weapon) override { combineRequests.push_back(weapon); }
+};
 using namespace engine;
 
 struct Card : ::testing::Test {
@@ -119,7 +124,7 @@ TEST_F(Card, SellingAHeldWeaponRemovesThatCopyPaysItsValueAndPlaysARecycleClip) 
   RunData::Weapons = {&first, &second};
   RunData::GameWave = 2;
   RunData::Gold = 10;
-  auto* shop = GameObject::Create("Shop")->AddComponent<UIInGameShop>();
+  auto* shop = GameObject::Create("Shop")->AddComponent<RecordingShop>();
   shop->RecycleSounds = {AudioClip::Create("crumple", 0.2f)};
   auto* audio = GameObject::Create("Audio")->AddComponent<AudioManager>();
 

@@ -8,8 +8,8 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
+#include "interface/cards/UICardShop.h"
 #include "interface/cards/UIWeaponCard.h"
-#include "interface/seams/UIInGameShop.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/effects/Effect.h"
 #include "run_model/effects/SuitCardEffect.h"
@@ -18,6 +18,11 @@
 #include "support/Fixtures.h"
 
 namespace {
+// The shop as the cards see it: its clips, and the combine requests written down.
+struct RecordingShop : UICardShop {
+  std::vector<WeaponCard*> combineRequests;
+  void OnItemCombineButtonPressed(WeaponCard* weapon) override { combineRequests.push_back(weapon); }
+};
 using namespace engine;
 
 struct FixedTextEffect : Effect {
@@ -143,10 +148,10 @@ TEST_F(Detail, RecycleTextCombineAndTheTipPage) {
   card->SetRecycleText();
   EXPECT_EQ(card->CardTipContent->text(), "Recycle(+2)");
 
-  auto* shop = GameObject::Create("Shop")->AddComponent<UIInGameShop>();
+  auto* shop = GameObject::Create("Shop")->AddComponent<RecordingShop>();
   card->SetCanvasState(true);
   card->Synth();
-  EXPECT_EQ(shop->combineRequests, std::vector<CardBase*>{weapon});
+  EXPECT_EQ(shop->combineRequests, std::vector<WeaponCard*>{weapon});
   EXPECT_FALSE(card->IsShow());
 
   GameObject* tipObject = GameObject::Create("Tip");
