@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchArena.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentPlayer.h"
 #include "combat/enemies/MonsterController.h"
@@ -59,18 +60,9 @@ struct Attackers {
     ExtensionsProviders::WorldToViewportPoint = [](const engine::Vector3& p) {
       return engine::Vector3{p.x / 2000.0f + 0.5f, p.y / 2000.0f + 0.5f, 0.0f};
     };
-    auto* systems = engine::GameObject::Create("Systems");
-    systems->AddComponent<UpdateManager>();
-    systems->AddComponent<AudioManager>();
-    systems->AddComponent<TipManager>();
-    systems->AddComponent<EffectPoolManager>();
-    auto* map = engine::GameObject::Create("Map")->AddComponent<MapMananger>();
-    map->MapSize = {1000, 600};
-    map->mapInfors = {{"Bench", engine::Color::white()}};
-    player = engine::GameObject::Create("Player");
-    player->SetLayer(engine::Layers::NameToLayer("PlayerBody"));
-    player->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    player->AddComponent<engine::CircleCollider2D>()->SetRadius(30);
+    bench::AddMatchSystems();
+    MapMananger* map = bench::AddArenaMap();
+    player = bench::AddBenchPlayer(engine::Layers::NameToLayer("PlayerBody"));
     CurrentPlayer::Set(player->transform());
 
     spawner = engine::GameObject::Create("EntitySpawnerManager")->AddComponent<EntitySpawnerManager>();

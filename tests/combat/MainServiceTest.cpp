@@ -39,14 +39,6 @@ using engine::Vector3;
 
 class MainServiceTest : public MatchFixture {
  protected:
-  // A dead unit to drop loot from, far from the player unless placed.
-  Unit* DeadUnit(UnitStats& stats, Vector3 at = {400, 0, 0}, bool boss = false) {
-    engine::GameObject* go = engine::GameObject::Create(boss ? "DeadBoss" : "Dead");
-    Unit* unit = boss ? go->AddComponent<Boss>() : go->AddComponent<Unit>();
-    unit->Stats = &stats;
-    unit->transform()->SetPosition(at);
-    return unit;
-  }
   static UnitStats CoinsOnly(int coins) {
     UnitStats stats;
     stats.CoinsDropped = coins;

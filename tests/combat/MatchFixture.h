@@ -10,8 +10,10 @@
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
 #include "combat/match/UIMatchInfor.h"
+#include "combat/seams/Boss.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Localization.h"
@@ -24,6 +26,7 @@
 #include "run_model/content/WaveGroupData.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
+#include "run_model/stats/UnitStats.h"
 #include "support/Fixtures.h"
 
 // Each group the wave clock hands the spawner, with the seconds left on the
@@ -127,6 +130,15 @@ class MatchFixture : public ::testing::Test {
   static UIMatchInfor& clock() { return *UIMatchInfor::Instance(); }
   static EntitySpawnerManager& spawner() { return *match().EntitySpawnerManager; }
   static MainService& services() { return *match().MainService; }
+
+  // A dead unit (or boss) to drop loot from, far from the player unless placed.
+  static Unit* DeadUnit(UnitStats& stats, engine::Vector3 at = {400, 0, 0}, bool boss = false) {
+    engine::GameObject* go = engine::GameObject::Create(boss ? "DeadBoss" : "Dead");
+    Unit* unit = boss ? go->AddComponent<Boss>() : go->AddComponent<Unit>();
+    unit->Stats = &stats;
+    unit->transform()->SetPosition(at);
+    return unit;
+  }
 
   // The groups handed to the spawner as (label, second of the wave).
   std::vector<std::pair<std::string, int>> Handed(int wave = 0) const {

@@ -43,13 +43,6 @@ int Stat(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunDa
 
 class WaveEndTest : public MatchFixture {
  protected:
-  Unit* DeadUnit(UnitStats& stats, Vector3 at = {400, 0, 0}, bool boss = false) {
-    engine::GameObject* go = engine::GameObject::Create(boss ? "DeadBoss" : "Dead");
-    Unit* unit = boss ? go->AddComponent<Boss>() : go->AddComponent<Unit>();
-    unit->Stats = &stats;
-    unit->transform()->SetPosition(at);
-    return unit;
-  }
   FirstPlayerController& player() { return *match().LocalPlayerReferences()->FirstPlayer; }
   ::ADBuyUI& Dialog() {
     if (!services().ADBuyUI) services().ADBuyUI = services().gameObject()->AddComponent<::ADBuyUI>();

@@ -56,11 +56,6 @@ class CountingGraphic : public Graphic {
   }
 };
 
-void ExpectPoint(Vector3 actual, Vector2 expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-}
-
 // A 200 x 40 bar at the screen centre of a sprite in the middle of a 256 x 128 texture.
 TEST(CanvasBatches, AFilledImageDrawsThePartItsFillNames) {
   struct Case {
@@ -125,10 +120,10 @@ TEST(CanvasBatches, AFilledImageDrawsThePartItsFillNames) {
     EXPECT_EQ(canvas->batches()[0].texture, texture.get());
     const auto& v = canvas->vertices();
     // Top-left, top-right, bottom-right, bottom-left.
-    ExpectPoint(v[0].position, {c.quad.xMin(), c.quad.yMax()}, c.name);
-    ExpectPoint(v[1].position, {c.quad.xMax(), c.quad.yMax()}, c.name);
-    ExpectPoint(v[2].position, {c.quad.xMax(), c.quad.yMin()}, c.name);
-    ExpectPoint(v[3].position, {c.quad.xMin(), c.quad.yMin()}, c.name);
+    uitest::ExpectXY(v[0].position, {c.quad.xMin(), c.quad.yMax()}, c.name);
+    uitest::ExpectXY(v[1].position, {c.quad.xMax(), c.quad.yMax()}, c.name);
+    uitest::ExpectXY(v[2].position, {c.quad.xMax(), c.quad.yMin()}, c.name);
+    uitest::ExpectXY(v[3].position, {c.quad.xMin(), c.quad.yMin()}, c.name);
     EXPECT_NEAR(v[3].uv0.x, c.uv.xMin(), 1e-5f) << c.name;
     EXPECT_NEAR(v[3].uv0.y, c.uv.yMin(), 1e-5f) << c.name;
     EXPECT_NEAR(v[1].uv0.x, c.uv.xMax(), 1e-5f) << c.name;
@@ -201,10 +196,10 @@ TEST(CanvasBatches, GraphicsShareABatchUntilTheTextureOrClipChanges) {
   EXPECT_EQ(batches[3].vertexCount, 20);  // four copies under the quad
   for (int i = 0; i < 4; ++i) EXPECT_EQ(batches[static_cast<std::size_t>(i)].order, i);
   const UIVertex* o = &canvas->vertices()[static_cast<std::size_t>(batches[3].firstVertex)];
-  ExpectPoint(o[0].position, {558 + 2, 325 - 3}, "first copy, moved");
+  uitest::ExpectXY(o[0].position, {558 + 2, 325 - 3}, "first copy, moved");
   EXPECT_FLOAT_EQ(o[0].color.b, 1.0f);
   EXPECT_FLOAT_EQ(o[0].color.a, 0.5f);
-  ExpectPoint(o[16].position, {558, 325}, "the quad itself, last");
+  uitest::ExpectXY(o[16].position, {558, 325}, "the quad itself, last");
   EXPECT_EQ(o[16].color, Color::white());
 }
 
@@ -222,8 +217,8 @@ TEST(CanvasBatches, AnUnchangedFrameRebuildsNothingAndAMoveIsPickedUp) {
   // A position tween writes the Transform only.
   icon->transform()->SetLocalPosition({30, 40, 0});
   Canvas::UpdateCanvases();
-  ExpectPoint(canvas->vertices()[3].position, {568 + 30 - 5, 320 + 40 - 5}, "moved icon");
-  ExpectPoint(canvas->raycastTargets()[0].corners[0], {593, 355}, "its hit area");
+  uitest::ExpectXY(canvas->vertices()[3].position, {568 + 30 - 5, 320 + 40 - 5}, "moved icon");
+  uitest::ExpectXY(canvas->raycastTargets()[0].corners[0], {593, 355}, "its hit area");
 
   // Meshes are built again only when asked for or resized.
   auto* counted = Picture<CountingGraphic>("Counted", Root(canvas), {10, 10});
@@ -245,7 +240,7 @@ TEST(CanvasBatches, AnUnchangedFrameRebuildsNothingAndAMoveIsPickedUp) {
   later->transform()->SetAsFirstSibling();
   Canvas::UpdateCanvases();
   EXPECT_EQ(canvas->batches()[0].texture, later->texture().get());
-  ExpectPoint(canvas->vertices()[7].position, {593, 355}, "the icon, now drawn second");
+  uitest::ExpectXY(canvas->vertices()[7].position, {593, 355}, "the icon, now drawn second");
 }
 
 TEST(CanvasBatches, ADerivedTextsMeshAndPreferredSizeReachBatchesAndLayout) {
@@ -303,9 +298,9 @@ TEST(CanvasBatches, AWorldSpaceTextLandsOnTheCamerasScreenPoint) {
 
   ASSERT_EQ(canvas->vertices().size(), 4u);
   const UIVertex& topLeft = canvas->vertices()[0];
-  ExpectPoint(topLeft.position, {99.75f, 50.125f}, "world position");
-  ExpectPoint(cam->WorldToScreenPoint(topLeft.position), {888 - 16, 448 + 8}, "on the screen");
-  ExpectPoint(canvas->WorldToScreenPoint({100, 50, 0}), {888, 448}, "the canvas centre");
+  uitest::ExpectXY(topLeft.position, {99.75f, 50.125f}, "world position");
+  uitest::ExpectXY(cam->WorldToScreenPoint(topLeft.position), {888 - 16, 448 + 8}, "on the screen");
+  uitest::ExpectXY(canvas->WorldToScreenPoint({100, 50, 0}), {888, 448}, "the canvas centre");
   Vector2 back = canvas->ScreenToCanvasPoint({888 + 32, 448});
   EXPECT_NEAR(back.x, 0.5f, 1e-4f);
   EXPECT_NEAR(back.y, 0.0f, 1e-4f);
@@ -321,7 +316,7 @@ TEST(CanvasBatches, AWorldSpaceTextLandsOnTheCamerasScreenPoint) {
   Canvas::UpdateCanvases();
   EXPECT_TRUE(canvas->raycastTargets()[0].Contains({888 - 64, 448}));
   EXPECT_FALSE(canvas->raycastTargets()[0].Contains({888 + 31, 448}));
-  ExpectPoint(canvas->vertices()[0].position, {99.75f, 50.125f}, "world position after the camera moved");
+  uitest::ExpectXY(canvas->vertices()[0].position, {99.75f, 50.125f}, "world position after the camera moved");
 }
 
 TEST(CanvasBatches, ACopiedPageLaysItselfOut) {
@@ -343,7 +338,7 @@ TEST(CanvasBatches, ACopiedPageLaysItselfOut) {
   ASSERT_EQ(Canvas::InDrawOrder().size(), 1u);
   EXPECT_EQ(copy->sortingOrder(), 4);
   ASSERT_EQ(copy->vertices().size(), 4u);
-  ExpectPoint(copy->vertices()[3].position, {568 + 10 - 20, 320 - 10}, "the copy's tile");
+  uitest::ExpectXY(copy->vertices()[3].position, {568 + 10 - 20, 320 - 10}, "the copy's tile");
 }
 
 TEST(CanvasHits, TheTopmostBlockingTargetInDrawOrderIsHit) {

@@ -23,11 +23,6 @@ using uitest::Element;
 using uitest::OverlayCanvas;
 using uitest::Root;
 
-void ExpectNear(Vector2 actual, Vector2 expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-}
-
 // Placements of a 300 x 400 panel (the stats panel's five, an inset that
 // stretches over the canvas, a turned child), on both screens.
 TEST(RectTransformPlacement, AnchorTableGivesRectsAndScreenCornersInPixels) {
@@ -124,17 +119,17 @@ TEST(RectTransformPlacement, AnchorTableGivesRectsAndScreenCornersInPixels) {
       const std::string what = std::string(c.name) + (screen == 0 ? " at 1136 x 640" : " at 1920 x 1080");
       if (screen == 0) {
         Rect r = panel->rect();
-        ExpectNear(r.position(), c.rect1136.position(), what + ": rect position");
-        ExpectNear(r.size(), c.rect1136.size(), what + ": rect size");
+        uitest::ExpectXY(r.position(), c.rect1136.position(), what + ": rect position");
+        uitest::ExpectXY(r.size(), c.rect1136.size(), what + ": rect size");
       }
       Vector2 corners[4];
       panel->GetScreenCorners(corners);
       for (int i = 0; i < 4; ++i)
-        ExpectNear(corners[i], (screen == 0 ? c.corners1136 : c.corners1920)[i],
-                   what + ": corner " + std::to_string(i));
+        uitest::ExpectXY(corners[i], (screen == 0 ? c.corners1136 : c.corners1920)[i],
+                         what + ": corner " + std::to_string(i));
       // Both screens keep the placement's own values.
-      ExpectNear(panel->anchoredPosition(), c.position, what + ": anchored position");
-      ExpectNear(panel->sizeDelta(), c.sizeDelta, what + ": size delta");
+      uitest::ExpectXY(panel->anchoredPosition(), c.position, what + ": anchored position");
+      uitest::ExpectXY(panel->sizeDelta(), c.sizeDelta, what + ": size delta");
     }
     if (c.turn != 0) {
       // Hits follow the turned corners (here at 1920 x 1080), not the bounds.
@@ -175,7 +170,7 @@ TEST(RectTransformPlacement, PixelSnappingRoundsToWholeScreenPixelsOnlyWhenAsked
   label->SetAnchoredPosition({10, 10});
   Canvas::UpdateCanvases();
   const Vector2 point{0.3f, 0.2f};
-  ExpectNear(canvas->PixelAdjustPoint(point, *label->transform()), point, "not pixel perfect");
+  uitest::ExpectXY(canvas->PixelAdjustPoint(point, *label->transform()), point, "not pixel perfect");
   canvas->SetPixelPerfect(true);
   Vector2 snapped = canvas->PixelAdjustPoint(point, *label->transform());
   Vector3 screen = label->transform()->TransformPoint({snapped.x, snapped.y, 0});
@@ -214,13 +209,13 @@ TEST(RectTransformPlacement, AnchoredPositionFollowsTheTransformAndSurvivesAPare
   child->SetAnchoredPosition({-20, -5});  // moves the Transform at once
   EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 180.0f);
   child->transform()->SetLocalPosition({150, 60, 0});  // as a position tween does
-  ExpectNear(child->anchoredPosition(), {-50, -40}, "after a move of the Transform");
+  uitest::ExpectXY(child->anchoredPosition(), {-50, -40}, "after a move of the Transform");
 
   parent->SetSizeDelta({600, 300});
   // Reads are current before any canvas update.
-  ExpectNear(child->anchoredPosition(), {-50, -40}, "anchored position after the resize");
-  ExpectNear(child->sizeDelta(), {50, 20}, "size after the resize");
-  ExpectNear(parent->rect().size(), {600, 300}, "parent's rect");
+  uitest::ExpectXY(child->anchoredPosition(), {-50, -40}, "anchored position after the resize");
+  uitest::ExpectXY(child->sizeDelta(), {50, 20}, "size after the resize");
+  uitest::ExpectXY(parent->rect().size(), {600, 300}, "parent's rect");
   Canvas::UpdateCanvases();
   EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 250.0f);
   EXPECT_FLOAT_EQ(child->transform()->localPosition().y, 110.0f);
@@ -229,7 +224,7 @@ TEST(RectTransformPlacement, AnchoredPositionFollowsTheTransformAndSurvivesAPare
   RectTransform* fill = Element("Fill", parent->transform(), {-20, -20});
   fill->SetAnchors({0, 0}, {1, 1});
   parent->SetSizeDelta({100, 80});
-  ExpectNear(fill->rect().size(), {80, 60}, "stretched child");
+  uitest::ExpectXY(fill->rect().size(), {80, 60}, "stretched child");
 }
 
 TEST(RectTransformPlacement, AScreenOfNoSizeKeepsTheLastLayout) {
@@ -478,10 +473,10 @@ TEST(LayoutTemplates, FieldsAreReadAndBadValuesLoggedWithTheirDefaultKept) {
   auto t = Template::FromJson(nlohmann::json::parse(good), "Templates/Panel");
   ASSERT_TRUE(t && t->root());
   auto* rect = t->GetComponent<RectTransform>();
-  ExpectNear(rect->anchorMin(), {1, 0.5f}, "anchorMin");
-  ExpectNear(rect->pivot(), {1, 0.5f}, "pivot");
-  ExpectNear(rect->anchoredPosition(), {-5, 0}, "anchoredPosition");
-  ExpectNear(rect->sizeDelta(), {300, 400}, "sizeDelta");
+  uitest::ExpectXY(rect->anchorMin(), {1, 0.5f}, "anchorMin");
+  uitest::ExpectXY(rect->pivot(), {1, 0.5f}, "pivot");
+  uitest::ExpectXY(rect->anchoredPosition(), {-5, 0}, "anchoredPosition");
+  uitest::ExpectXY(rect->sizeDelta(), {300, 400}, "sizeDelta");
   auto* grid = t->GetComponent<GridLayoutGroup>();
   EXPECT_EQ(grid->padding(), (RectOffset{1, 2, 3, 4}));
   EXPECT_EQ(grid->constraint(), GridLayoutGroup::Constraint::FixedColumnCount);
@@ -538,9 +533,9 @@ TEST(LayoutTemplates, FieldsAreReadAndBadValuesLoggedWithTheirDefaultKept) {
           R"({"name": "F", "components": [{"type": "RectTransform", "fields": {"anchorMin": [2, 2], "sizeDelta": [-1, -1]}},
                 {"type": "GridLayoutGroup", "fields": {"cellSize": [-1, 5], "constraintCount": -3}}]})"),
       "Templates/F");
-  ExpectNear(faulty->GetComponent<RectTransform>()->anchorMin(), {0.5f, 0.5f}, "default anchor");
-  ExpectNear(faulty->GetComponent<RectTransform>()->sizeDelta(), {100, 100}, "default size");
-  ExpectNear(faulty->GetComponent<GridLayoutGroup>()->cellSize(), {100, 100}, "default cell");
+  uitest::ExpectXY(faulty->GetComponent<RectTransform>()->anchorMin(), {0.5f, 0.5f}, "default anchor");
+  uitest::ExpectXY(faulty->GetComponent<RectTransform>()->sizeDelta(), {100, 100}, "default size");
+  uitest::ExpectXY(faulty->GetComponent<GridLayoutGroup>()->cellSize(), {100, 100}, "default cell");
   EXPECT_EQ(faulty->GetComponent<GridLayoutGroup>()->constraintCount(), 2);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -7,6 +11,13 @@
 #include "engine/ui/RectTransform.h"
 
 namespace uitest {
+
+// A point (2D or 3D; only x and y count) within a thousandth of a unit.
+template <class Point>
+void ExpectXY(Point actual, engine::Vector2 expected, const std::string& what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+}
 
 // A new interface element under `parent`, `size` large at the parent's centre.
 inline engine::RectTransform* Element(const char* name, engine::Transform* parent, engine::Vector2 size = {100, 100}) {
