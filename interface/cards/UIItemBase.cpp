@@ -185,9 +185,22 @@ void UICardList::UpdateCardList(CardBase* card, bool equip) {
   }
 }
 
+namespace {
+// A template names an object, not its transform: the parents are written as objects.
+auto ParentField(engine::Ref<engine::Transform> UICardList::*field) {
+  return [field](UICardList& list, engine::Ref<engine::GameObject> object) {
+    if (!object) return false;
+    list.*field = object->transform();
+    return true;
+  };
+}
+}  // namespace
+
 void RegisterUIItemBaseTypes() {
   ARENA_REGISTER_TYPE(UIItemBase, ARENA_FIELD(Icon), ARENA_FIELD(LockSprite), ARENA_FIELD(CanvasGroup),
                       ARENA_FIELD(ItemMenu), ARENA_FIELD(CardTipPage), ARENA_FIELD(CountText));
-  ARENA_REGISTER_TYPE(UICardList, ARENA_FIELD(ItemTemplate), ARENA_FIELD(PropItemParent),
-                      ARENA_FIELD(WeaponItemParent));
+  ARENA_REGISTER_TYPE(
+      UICardList, ARENA_FIELD(ItemTemplate),
+      b.Checked<engine::Ref<engine::GameObject>>("PropItemParent", ParentField(&UICardList::PropItemParent)),
+      b.Checked<engine::Ref<engine::GameObject>>("WeaponItemParent", ParentField(&UICardList::WeaponItemParent)));
 }
