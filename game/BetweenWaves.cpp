@@ -45,9 +45,14 @@ void OpenShopAfterLevelUp() {
     engine::Log::Error("BetweenWaves: the scene holds no shop page; the match cannot go on");
     return;
   }
-  // The level-up page shows the stats panel before handing over to the shop.
-  if (shop->m_AttributesPage) shop->m_AttributesPage->ShowPage(true);
   shop->ShowShopPage();
+  // The stats panel beside the offers, as the level-up page leaves it shown;
+  // after the opening, which wakes the page's parts (a debug match has left already).
+  if (!shop->IsOpen()) return;
+  if (shop->m_AttributesPage)
+    shop->m_AttributesPage->ShowPage(true);
+  else
+    engine::Log::Warning("BetweenWaves: the shop page names no stats panel (AtrributePage)");
 }
 
 void InstallBetweenWavesHandler() {
