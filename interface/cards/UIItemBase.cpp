@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -173,7 +174,9 @@ void UICardList::UpdateCardList(CardBase* card, bool equip) {
     if (!tile) return;
     tile->ItemInit(card, nullptr);
     const ItemService* items = ItemService::Instance();
-    const auto body = items ? engine::Template::Load(items->PlayerBodyUI) : nullptr;
+    if (items && items->PlayerBodyUI.empty())
+      engine::Log::Warning("Singletons/ItemService: PlayerBodyUI is empty; the character's tile shows no body");
+    const auto body = items && !items->PlayerBodyUI.empty() ? engine::Template::Load(items->PlayerBodyUI) : nullptr;
     if (!body) return;
     engine::GameObject* copy = engine::Instantiate(body->root(), tile->transform());
     if (!copy) return;
