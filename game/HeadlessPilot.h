@@ -14,7 +14,7 @@ class ScriptedInput;
 // The built-in player of the whole-run harness. It steers as a finger would,
 // holding pointer 0 on the scene's stick and dragging it each frame: away from
 // near enemies, else towards the nearest lying pickup, always back inside the
-// arena. Between waves the same finger shops by the policy's clicks.
+// arena. Between waves it lets go and a second finger shops by the policy.
 class HeadlessPilot : public engine::Component {
  public:
   // Enemies nearer than this are fled from.

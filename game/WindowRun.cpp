@@ -34,6 +34,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "interface/shop/UIInGameShop.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,9 @@ class CountdownLabel : public engine::Component {
  public:
   void Update() override {
     if (auto* text = GetComponent<engine::Text>()) {
-      const std::string shown = std::to_string(UIMatchInfor::GameTimeLeft);
+      // The shop page has the screen between waves: no clock over its title.
+      const UIInGameShop* shop = UIInGameShop::Instance();
+      const std::string shown = shop && shop->IsOpen() ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
       if (text->text() != shown) text->SetText(shown);
     }
   }
