@@ -22,10 +22,14 @@
 #include "engine/time/FrameClock.h"
 #include "game/HeadlessRun.h"
 #include "game/UiClicker.h"
+#include "interface/cards/UIItemBase.h"
+#include "interface/cards/UIWeaponCard.h"
 #include "interface/shop/UIInGameShop.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/cards/PropCard.h"
+#include "run_model/cards/WeaponCard.h"
+#include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
 #include "run_model/text/GameText.h"
 
@@ -137,7 +141,7 @@ TEST(ShopInMatch, ADebugMatchBuysTheFirstItemOfferAndGoesOnToTheNextWave) {
 
 // The window's mouse reaches the page: SDL button events through the pump,
 // pointer 0, the event system and the page's buttons.
-TEST(ShopInMatch, TheMouseBuysAnOfferAndLeavesTheShopInTheWindow) {
+TEST(ShopInMatch, TheMouseBuysRecyclesAndLeavesInTheWindow) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
   InMatch([](engine::ManualClock& clock) {
@@ -176,6 +180,25 @@ TEST(ShopInMatch, TheMouseBuysAnOfferAndLeavesTheShopInTheWindow) {
     click(offer->SelectBtn.get());
     EXPECT_FALSE(offer->IsActive);
     EXPECT_EQ(RunData::Gold, gold - price);
+
+    // A held weapon's tile in the strip opens the detail card; its recycle button sells that copy.
+    engine::Transform* strip = shop->transform()->Find("Content/Inventory/Weapons");
+    ASSERT_TRUE(strip && strip->childCount() > 0);
+    UIItemBase* tile = strip->GetChild(0)->gameObject()->GetComponent<UIItemBase>();
+    ASSERT_NE(tile, nullptr);
+    click(tile);
+    engine::Transform* detail = shop->transform()->Find("TipPage/DetailCard");
+    ASSERT_NE(detail, nullptr);
+    auto* card = detail->gameObject()->GetComponent<UIWeaponCard>();
+    ASSERT_TRUE(card && card->IsShow());
+    auto* weapon = dynamic_cast<WeaponCard*>(card->Card);
+    ASSERT_NE(weapon, nullptr);
+    const auto held = RunData::Weapons.size();
+    const int before = RunData::Gold;
+    click(card->CardTip.get());
+    EXPECT_EQ(RunData::Weapons.size(), held - 1);
+    EXPECT_EQ(RunData::Gold, before + ItemService::GetRecyclingValue(RunData::GameWave + 1, weapon->CardPrice()));
+    EXPECT_FALSE(card->IsShow());
 
     engine::Transform* leave = shop->transform()->Find("Content/Continue");
     ASSERT_NE(leave, nullptr);
