@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EnemyFixture.h"
+#include "SpawnerFixture.h"
 #include "combat/enemies/EnemyKinds.h"
 #include "combat/projectiles/Pivot.h"
 #include "engine/core/GameObject.h"
@@ -252,6 +253,42 @@ TEST_F(EnemyKindsTest, ACorruptedTreeTurnsItsRing) {
   // Either way round: 2 radians a second for ten frames.
   const float d = std::fmod(std::abs(tree->Pivot->transform()->localEulerZ() - z0), 360.0f);
   EXPECT_NEAR(std::min(d, 360.0f - d), 2.0f * 10.0f / 60.0f * 57.29578f, 0.5f);
+}
+
+// Through the spawner: its enemy cap and its clean-up kill without release;
+// a kill releases three, each announced by a marker at once.
+TEST(SpawnerEnemyInTheWaveTest, ReleasesOnlyWhenKilledNeverAtTheCapOrTheCleanUp) {
+  SpawnerFixture f;
+  f.EnterWave();
+  UnitStats* miteStats = f.Stats("Slime");
+  MonsterSettings mite;
+  mite.Name = "Mite";
+  mite.Settings = miteStats;
+  GameData::Instance()->AllMonsters.push_back(&mite);
+  int released = 0;
+  auto token = EventHelper::onWantedToSpawnAnEnemy.Add([&](UnitStats* s, Vector2) { released += s == miteStats; });
+  UnitStats* hive = f.Stats("Hive");
+  SpawnData request;
+  for (int i = 0; i < 103; ++i) {
+    request.InitData(EntityType::ENEMY, {400, static_cast<float>(i)}, hive);
+    ASSERT_NE(dynamic_cast<SpawnerEnemy*>(f.spawner->SpawnEntity(&request)), nullptr);
+  }
+  f.spawner->OnGroupSpawnTimingReached(SpawnerFixture::Group({f.Entry(hive, EntityType::ENEMY, 1, 1)}));
+  ASSERT_EQ(f.spawner->EnemiesRemovedForPerf(), 3);
+  EXPECT_EQ(released, 0);
+  const size_t markers = f.spawner->liveMarkers().size();
+  Entity* victim = nullptr;
+  for (const auto& e : f.spawner->enemies())
+    if (e && !e->IsDead) victim = e.get();
+  ASSERT_NE(victim, nullptr);
+  victim->Die({0, 0}, false);
+  EXPECT_EQ(released, 3);
+  EXPECT_EQ(f.spawner->liveMarkers().size(), markers + 3);
+  f.spawner->CleanUpRoom();
+  EXPECT_EQ(released, 3);
+  EventHelper::onWantedToSpawnAnEnemy.Remove(token);
+  auto& all = GameData::Instance()->AllMonsters;
+  all.erase(std::remove(all.begin(), all.end(), &mite), all.end());
 }
 
 }  // namespace
