@@ -84,19 +84,22 @@ void Boss::OnCheckStateTimerTimeout() {
     OnStateChange(s);
     if (AudioManager* audio = AudioManager::Instance()) audio->Play2D(ChangeStateSound, 0.0f, 0.0f, true);
     m_CurrentState = s;
-    const std::string who = name() + "/BossState " + std::to_string(s);
     if (::MovementBehavior* movement = state->MovementBehavior.get())
       m_CurrentMoveMentBehavior = movement;
     else
-      SkeletonChecks::ReportOnce(who + "/movement", "Boss '" + name() + "': BossState " + std::to_string(s) +
-                                                        ": no MovementBehavior; it keeps the one in use");
+      ReportMissingBehaviour(s, "MovementBehavior");
     if (::AttackBehavior* attack = state->AttackBehavior.get())
       m_CurrentAttackBehavior = attack;
     else
-      SkeletonChecks::ReportOnce(who + "/attack", "Boss '" + name() + "': BossState " + std::to_string(s) +
-                                                      ": no AttackBehavior; it keeps the one in use");
+      ReportMissingBehaviour(s, "AttackBehavior");
     return;
   }
+}
+
+void Boss::ReportMissingBehaviour(int state, const char* field) const {
+  const std::string phase = "BossState " + std::to_string(state);
+  SkeletonChecks::ReportOnce(name() + "/" + phase + "/" + field,
+                             "Boss '" + name() + "': " + phase + ": no " + field + "; it keeps the one in use");
 }
 
 void Boss::OnStateChange(int) { CanMove = true; }

@@ -56,6 +56,9 @@ class Boss : public MonsterController {
   float m_Time = 0.0f;
 
  private:
+  // Logged once per template and phase; the strings are built only then.
+  void ReportMissingBehaviour(int state, const char* field) const;
+
   // What the template gave the boss: a pooled boss starts each life with them.
   engine::Ref<::MovementBehavior> m_CreationMovement;
   engine::Ref<::AttackBehavior> m_CreationAttack;
