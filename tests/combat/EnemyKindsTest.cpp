@@ -161,6 +161,27 @@ TEST_F(EnemyKindsTest, AHealerHealsEachEntryOnceAndNeverAboveTheMaximum) {
   EXPECT_EQ(gnat->CurrentStats.health, 10);
 }
 
+TEST_F(EnemyKindsTest, ABufferOrHealerWithoutAZoneDoesNothingAndSaysSoOnce) {
+  engine::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    auto* buffer = Still<Buffer>("Zoneless", {0, 0, 0});
+    auto* healer = Still<HealerEnemy>("ZonelessMender", {0, 0, 0});
+    ASSERT_TRUE(buffer && healer);
+  }
+  MonsterController* gnat = Still("Gnat", {50, 0, 0});
+  gnat->CurrentStats.health = 10;
+  Run(4.5f);
+  EXPECT_FALSE(gnat->IsBoosted);
+  EXPECT_EQ(gnat->CurrentStats.health, 10);
+  int bufferLines = 0, healerLines = 0;
+  for (const auto& line : log.Lines()) {
+    bufferLines += line.text.find("Buffer 'Zoneless': no OnTriggerEvent boost zone") != std::string::npos;
+    healerLines += line.text.find("HealerEnemy 'ZonelessMender': no OnTriggerEvent heal zone") != std::string::npos;
+  }
+  EXPECT_EQ(bufferLines, 1);
+  EXPECT_EQ(healerLines, 1);
+}
+
 TEST_F(EnemyKindsTest, APursuerGainsSpeedEachSecondUpToItsCapAndLosesItAtATouch) {
   auto* hound = Still<Pursuer>("Hound", {0, 0, 0});
   ASSERT_TRUE(hound);
