@@ -17,7 +17,7 @@
 #include "combat/seams/Boss.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/Reporter.h"
-#include "combat/seams/Structure.h"
+#include "combat/structures/Structure.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/seams/UIPlayerBank.h"
