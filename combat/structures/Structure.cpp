@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "combat/structures/Structure.h"
+
+#include <algorithm>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
