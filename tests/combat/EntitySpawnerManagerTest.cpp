@@ -518,6 +518,7 @@ TEST(EntitySpawnerManagerTest, EnemiesBossesAndStructuresAreSteppedNeutralsAreNo
   EXPECT_EQ(boss->fixedUpdates, 5);
   EXPECT_EQ(structure->updates, 5);
   EXPECT_EQ(structure->fixedUpdates, 5);
+  EXPECT_EQ(f.counts.structuresPlaced, 1);
   EXPECT_EQ(tree->updates + tree->fixedUpdates, 0);
   // Nothing is stepped outside Playing.
   GameManager::SetMatchState(MatchState::Pause);
