@@ -21,16 +21,24 @@
 #include "combat/units/OnTriggerEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneSettings.h"
 #include "engine/time/Engine.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/cards/PropCard.h"
+#include "run_model/cards/StartingItemEffect.h"
 #include "run_model/combat_effects/StructureEffect.h"
+#include "run_model/content/GameData.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
 #include "run_model/tick/UpdateManager.h"
@@ -489,6 +497,69 @@ TEST_F(StructuresTest, AWanderingBotCirclesThePlayerAnticlockwiseAndSlowsWhatItT
   EXPECT_EQ(audio->PlayedSounds.back().clip, bot->SlowSound);
   EXPECT_NEAR(audio->PlayedSounds.back().pos.x, 2000.0f, 1e-3f);
   CurrentPlayer::Set(nullptr);
+}
+
+// The shipped data: the first character starts with the turret item, whose
+// template shoots through its own animation.
+class ShippedStructuresTest : public CombatTest {
+ protected:
+  std::optional<DeliveryRecorder> recorder;
+  void SetUp() override {
+    CombatTest::SetUp();
+    recorder.emplace();
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    engine::SceneSettings::Load("Scenes/GameLevel").Apply();
+  }
+};
+
+TEST_F(ShippedStructuresTest, TheFirstCharactersStartingItemPlacesATurretThatShootsThroughItsAnimation) {
+  engine::LogCapture log;
+  GameData* data = GameData::Instance();
+  ASSERT_TRUE(data && !data->AllCharacter.empty());
+  StructureEffect* turret = nullptr;
+  for (Effect* e : data->AllCharacter.front()->Effects)
+    if (auto* start = dynamic_cast<StartingItemEffect*>(e))
+      if (auto* item = dynamic_cast<PropCard*>(start->Item))
+        for (Effect* ie : item->Effects)
+          if (auto* s = dynamic_cast<StructureEffect*>(ie)) turret = s;
+  ASSERT_NE(turret, nullptr);
+  ASSERT_NE(turret->Stats, nullptr);
+  auto source = engine::Template::Load(turret->StructureTemplate);
+  ASSERT_TRUE(source && source->root());
+  auto* t = engine::Instantiate(source->root())->GetComponent<Turret>();
+  ASSERT_NE(t, nullptr);
+  t->Init();
+  t->SetData(turret);
+  ASSERT_NE(t->RangeCircle(), nullptr);
+  EXPECT_FLOAT_EQ(t->RangeCircle()->radius(), static_cast<float>(turret->Stats->maxRange));
+
+  GameObject* enemy = GameObject::Create("Enemy");
+  enemy->SetLayer(engine::Layers::NameToLayer("EnemyBody"));
+  enemy->transform()->SetPosition({0, -100, 0});
+  enemy->AddComponent<engine::Rigidbody2D>();
+  enemy->AddComponent<engine::CircleCollider2D>()->SetRadius(20);
+  auto* unit = enemy->AddComponent<TestEnemy>();
+  unit->Stats = stats.get();
+  unit->Init();
+  for (int i = 0; i < 30 && recorder->Shots.empty(); ++i) {
+    engine::Engine::Step(0.02f);
+    t->OnFixUpdate();
+  }
+  ASSERT_EQ(recorder->Shots.size(), 1u);
+  EXPECT_NEAR(recorder->Shots[0].rotation, -90.0f, 1e-3f);
+  EXPECT_EQ(recorder->Shots[0].stats->damage, turret->Stats->damage);
+  // Its animation ends and the cooldown begins.
+  for (int i = 0; i < 30 && t->IsShooting(); ++i) {
+    engine::Engine::Step(0.02f);
+    t->OnFixUpdate();
+  }
+  EXPECT_FALSE(t->IsShooting());
+  EXPECT_GT(t->Cooldown(), 0.0f);
+  // Its death animation sends it back.
+  t->Die({0, 0}, true);
+  Run(0.5f);
+  EXPECT_FALSE(t->gameObject()->activeSelf());
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
