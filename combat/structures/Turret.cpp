@@ -107,18 +107,20 @@ void Turret::OnFixUpdate() {
 Unit* Turret::GetNearsetMonster() {
   const engine::Vector2 at = Flat(transform()->position());
   Unit* best = nullptr;
-  float bestDistance = 0.0f;
+  float bestSquared = 0.0f;
+  // Squared distances order the same; the root is taken once, for the best.
   for (const auto& ref : m_TargetsInRange) {
     Unit* unit = ref.get();
     if (!unit) continue;
-    const float d = (Flat(unit->transform()->position()) - at).magnitude();
+    const engine::Vector2 d = Flat(unit->transform()->position()) - at;
+    const float squared = d.x * d.x + d.y * d.y;
     // Strictly nearer: of equal distances the one that entered first stays.
-    if (!best || d < bestDistance) {
+    if (!best || squared < bestSquared) {
       best = unit;
-      bestDistance = d;
+      bestSquared = squared;
     }
   }
-  m_DistanceCache = best ? bestDistance : 0.0f;
+  m_DistanceCache = best ? static_cast<float>(std::sqrt(static_cast<double>(bestSquared))) : 0.0f;
   return best;
 }
 
