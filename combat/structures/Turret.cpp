@@ -46,8 +46,10 @@ void Turret::Awake() {
   if (!Muzzle) Muzzle = transform()->Find("Muzzle");
   if (!m_CircleCollider || !m_OnTriggerEvent) {
     m_CannotAim = true;
-    TellOnce(name(), std::string(m_CircleCollider ? "" : "no range circle (CircleCollider2D);") +
-                         (m_OnTriggerEvent ? "" : " no trigger relay (OnTriggerEvent);") + " it never shoots");
+    std::string missing;
+    if (!m_CircleCollider) missing += "no range circle (CircleCollider2D); ";
+    if (!m_OnTriggerEvent) missing += "no trigger relay (OnTriggerEvent); ";
+    TellOnce(name(), missing + "it never shoots");
   }
   if (::OnTriggerEvent* relay = m_OnTriggerEvent.get()) {
     relay->AddTriggerEnterListener(this, &Turret::OnRangeBodyEntered);
