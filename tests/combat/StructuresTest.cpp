@@ -23,6 +23,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -363,6 +364,22 @@ TEST_F(StructuresTest, ATurretWithoutAnAnimatorFiresAtOnceAndCoolsDown) {
   EXPECT_EQ(recorder->Shots.size(), 1u);
   EXPECT_FALSE(t->IsShooting());
   EXPECT_GE(t->Cooldown(), 42.0f);
+}
+
+TEST_F(StructuresTest, AnimationEventsReachEveryStructureKindByName) {
+  struct Case {
+    Structure* structure;
+    bool shoots;
+  };
+  for (const Case& c : std::vector<Case>{{MakeTurret(), true},
+                                         {MakeTurret<FlameTurret>(), true},
+                                         {MakeTurret<WanderingBot>(), true},
+                                         {MakeTurret<LandMine>(), false}}) {
+    SCOPED_TRACE(engine::TypeRegistry::NameOf(*c.structure));
+    EXPECT_EQ(engine::TypeRegistry::Call(*c.structure, "Shoot"), c.shoots);
+    EXPECT_TRUE(engine::TypeRegistry::Call(*c.structure, "DeathAniamtionFinished"));
+    EXPECT_FALSE(c.structure->gameObject()->activeSelf());
+  }
 }
 
 TEST_F(StructuresTest, AStructureDiesThroughItsDeathAnimationAndTellsItsDeadActions) {
