@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/audio/AudioManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/TipManager.h"
 #include "engine/core/GameObject.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/units/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "run_model/stats/UnitStats.h"
