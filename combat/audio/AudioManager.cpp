@@ -13,7 +13,9 @@
 #include "engine/io/Random.h"
 #include "engine/time/Time.h"
 
-AudioManager::AudioManager() : m_PlayersAudioSource(kPoolSize), m_SoundsToPlay(MAX_SOUNDS) {
+AudioManager::AudioManager() {
+  m_PlayersAudioSource.reserve(kPoolSize);
+  m_SoundsToPlay.reserve(MAX_SOUNDS);
   holds_.reserve(kPoolSize);
   pool_.reserve(kPoolSize);
 }
@@ -53,7 +55,7 @@ void AudioManager::BuildPool() {
     }
     source->SetPlayOnAwake(false);
     pool_.push_back(source);
-    m_PlayersAudioSource.push(source);
+    m_PlayersAudioSource.push_back(source);
   }
 }
 
@@ -63,7 +65,7 @@ void AudioManager::Enqueue(Clip clip, engine::Vector2 pos, float volume_mod, flo
     ++dropped_;
     return;
   }
-  m_SoundsToPlay.push(SoundsToPlay(std::move(clip), volume_mod, pitch_rand, pos, is2D));
+  m_SoundsToPlay.push_back(SoundsToPlay(std::move(clip), volume_mod, pitch_rand, pos, is2D));
 }
 
 void AudioManager::Play(Clip clip, engine::Vector2 pos, float volume_mod, float pitch_rand, bool always_play) {
@@ -117,7 +119,7 @@ void AudioManager::ReturnHeldSources() {
   const double now = engine::Time::timeAsDouble();
   std::size_t ended = 0;
   while (ended < holds_.size() && holds_[ended].until <= now) {
-    if (holds_[ended].source) m_PlayersAudioSource.push(holds_[ended].source);
+    if (holds_[ended].source) m_PlayersAudioSource.push_back(holds_[ended].source);
     ++ended;
   }
   if (ended > 0) holds_.erase(holds_.begin(), holds_.begin() + static_cast<std::ptrdiff_t>(ended));
@@ -126,10 +128,12 @@ void AudioManager::ReturnHeldSources() {
 void AudioManager::OnUpdate() {
   ReturnHeldSources();
   // A pooled source destroyed from outside is skipped for good.
-  while (!m_PlayersAudioSource.empty() && !m_PlayersAudioSource.front()) m_PlayersAudioSource.pop();
+  while (!m_PlayersAudioSource.empty() && !m_PlayersAudioSource.front()) m_PlayersAudioSource.pop_front();
   if (m_SoundsToPlay.empty() || m_PlayersAudioSource.empty()) return;
-  SoundsToPlay sound = m_SoundsToPlay.pop();
-  engine::AudioSource* source = m_PlayersAudioSource.pop().get();
+  SoundsToPlay sound = std::move(m_SoundsToPlay.front());
+  m_SoundsToPlay.pop_front();
+  engine::AudioSource* source = m_PlayersAudioSource.front().get();
+  m_PlayersAudioSource.pop_front();
   if (sound.Is2DSound) {
     source->SetSpatialBlend(0.0f);
   } else {

@@ -5,51 +5,12 @@
 #include <vector>
 
 #include "combat/audio/UnitHitSoundType.h"
+#include "combat/base/ReuseQueue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "run_model/tick/TickableBase.h"
-
-// A first-in first-out queue over one block that doubles when full, so a
-// steady stream of pushes and pops allocates nothing.
-template <class T>
-class RingQueue {
- public:
-  explicit RingQueue(std::size_t capacity = 0) : items_(capacity) {}
-  bool empty() const { return count_ == 0; }
-  std::size_t size() const { return count_; }
-  const T& operator[](std::size_t i) const { return items_[(head_ + i) % items_.size()]; }
-  const T& front() const { return (*this)[0]; }
-  const T& back() const { return (*this)[count_ - 1]; }
-  void push(T item) {
-    if (count_ == items_.size()) Grow();
-    items_[(head_ + count_) % items_.size()] = std::move(item);
-    ++count_;
-  }
-  T pop() {
-    T item = std::move(items_[head_]);
-    items_[head_] = T{};
-    head_ = (head_ + 1) % items_.size();
-    --count_;
-    return item;
-  }
-  void clear() {
-    while (!empty()) pop();
-    head_ = 0;
-  }
-
- private:
-  void Grow() {
-    std::vector<T> bigger(items_.empty() ? 4 : items_.size() * 2);
-    for (std::size_t i = 0; i < count_; ++i) bigger[i] = std::move(items_[(head_ + i) % items_.size()]);
-    items_ = std::move(bigger);
-    head_ = 0;
-  }
-  std::vector<T> items_;
-  std::size_t head_ = 0;
-  std::size_t count_ = 0;
-};
 
 // The game scene's sound-effect mixer. Gameplay sounds wait in a queue and
 // start one a frame on a pool of sources, so a burst of hits never starts
@@ -103,7 +64,7 @@ class AudioManager : public TickableBase {
   void OnUpdate() override;
 
   // What the mixer holds, for the headless counts and tests.
-  const RingQueue<SoundsToPlay>& QueuedSounds() const { return m_SoundsToPlay; }
+  const ReuseQueue<SoundsToPlay>& QueuedSounds() const { return m_SoundsToPlay; }
   const std::vector<engine::Ref<engine::AudioSource>>& PooledSources() const { return pool_; }
   int FreeSourceCount() const { return static_cast<int>(m_PlayersAudioSource.size()); }
   // The source that started the latest sound; null before the first.
@@ -127,8 +88,8 @@ class AudioManager : public TickableBase {
   void ReturnHeldSources();
   const std::vector<Clip>& SetOf(UnitHitSoundType soundType, bool is_player) const;
 
-  RingQueue<engine::Ref<engine::AudioSource>> m_PlayersAudioSource;
-  RingQueue<SoundsToPlay> m_SoundsToPlay;
+  ReuseQueue<engine::Ref<engine::AudioSource>> m_PlayersAudioSource;
+  ReuseQueue<SoundsToPlay> m_SoundsToPlay;
   // Held sources in the order their holds end.
   std::vector<Hold> holds_;
   std::vector<engine::Ref<engine::AudioSource>> pool_;
