@@ -70,7 +70,7 @@ class AudioManager : public TickableBase {
   // The source that started the latest sound; null before the first.
   engine::AudioSource* LastStartedSource() const { return lastStarted_.get(); }
   // Totals since the mixer was made: sounds started on the pool, and sounds
-  // refused (no clip, or the queue full).
+  // refused (no clip, an empty clip set, or the queue full).
   long SoundsStarted() const { return started_; }
   long SoundsDropped() const { return dropped_; }
 
