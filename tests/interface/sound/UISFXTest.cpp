@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Button.h"
@@ -73,6 +77,23 @@ TEST_F(InterfaceSounds, AClickedButtonSoundsItsKindAndANewClickCutsTheLast) {
   other->onClick().Invoke();  // Other with no clip: nothing heard
   EXPECT_EQ(source->playCount(), 2);
   EXPECT_EQ(source->oneShotCount(), 0);
+}
+
+// Scene data names the kind; a name that is none is logged and clicks.
+TEST_F(InterfaceSounds, AButtonsKindIsReadByNameFromItsTemplate) {
+  engine::LogCapture log;
+  const auto made = [](const char* kind) {
+    const std::string doc = std::string(R"({"name": "Back", "components": [{"type": "Button"},
+        {"type": "ButtonClickSound", "fields": {"iSFXType": )") +
+                            kind + "}}]}";
+    auto t = engine::Template::FromJson(nlohmann::json::parse(doc), "back");
+    return engine::Instantiate(t->root())->GetComponent<ButtonClickSound>();
+  };
+  EXPECT_EQ(made(R"("Close")")->iSFXType, UISFXType::Close);
+  EXPECT_EQ(made(R"("Other")")->iSFXType, UISFXType::Other);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(made(R"("Shout")")->iSFXType, UISFXType::Click);
+  EXPECT_TRUE(log.Contains("iSFXType"));
 }
 
 }  // namespace
