@@ -6,12 +6,12 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchArena.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentPlayer.h"
 #include "combat/enemies/MonsterController.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/TipManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"

@@ -6,6 +6,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchArena.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentPlayer.h"
 #include "combat/enemies/Boss.h"
@@ -13,7 +14,6 @@
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/TipManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"

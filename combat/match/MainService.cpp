@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
@@ -14,7 +15,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/TipManager.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"

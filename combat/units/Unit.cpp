@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/BurningParticles.h"

@@ -29,6 +29,9 @@ void CombatTest::SetUp() {
   RunData::InitEffect();
   GameManager::InstallHooks();
   audio = engine::GameObject::Create("Mixer")->AddComponent<AudioManager>();
+  // Held still: a mixer that starts nothing keeps every sound asked for in
+  // its queue, in order, for the tests to read.
+  audio->SetEnabled(false);
   pools = engine::GameObject::Create("EffectPools")->AddComponent<EffectPoolManager>();
   tips = engine::GameObject::Create("Tips")->AddComponent<TipManager>();
   stepper = engine::GameObject::Create("Spawner")->AddComponent<Stepper>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MatchFixture.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
@@ -13,7 +14,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerInput.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
@@ -199,17 +199,19 @@ TEST_F(PlayerTest, HeldKeysMoveThePlayerLikeTheStickAndTheWallsKeepItInTheArena)
 TEST_F(PlayerTest, WalkingPlaysAStepAtEachFootstepOfTheWalkAnimation) {
   Begin();
   AudioManager& audio = *AudioManager::Instance();
-  audio.played.clear();
+  audio.SetEnabled(false);  // starts nothing: the queue keeps every step
+  const std::size_t before = audio.QueuedSounds().size();
   StepSeconds(0.5f);
-  EXPECT_TRUE(audio.played.empty());  // standing: no steps
+  EXPECT_EQ(audio.QueuedSounds().size(), before);  // standing: no steps
   input->KeyDown(KeyCode::D);
   StepSeconds(0.5f);  // a 0.2 s walk loop with one footstep
-  ASSERT_GE(audio.played.size(), 2u);
-  EXPECT_LE(audio.played.size(), 3u);
-  for (const auto& step : audio.played) {
-    EXPECT_EQ(step.clip, player().StepSounds.front());
-    EXPECT_FLOAT_EQ(step.volume_mod, -0.6f);
-    EXPECT_FLOAT_EQ(step.pitch_rand, 0.1f);
+  ASSERT_GE(audio.QueuedSounds().size(), before + 2);
+  EXPECT_LE(audio.QueuedSounds().size(), before + 3);
+  for (std::size_t i = before; i < audio.QueuedSounds().size(); ++i) {
+    const AudioManager::SoundsToPlay& step = audio.QueuedSounds()[i];
+    EXPECT_EQ(step.Clip, player().StepSounds.front());
+    EXPECT_FLOAT_EQ(step.VolumeMod, -0.6f);
+    EXPECT_FLOAT_EQ(step.PitchRand, 0.1f);
   }
   input->KeyUp(KeyCode::D);
 }
@@ -380,10 +382,10 @@ TEST_F(PlayerTest, AFallingMaximumLeavesHealthAboveItUntilTheNextHealSilentlyTri
   EXPECT_EQ(UIPlayerBank::Instance()->HealthValue->text(), "25/20");
   EXPECT_FLOAT_EQ(UIPlayerBank::Instance()->HealthSlider->fillAmount(), 1.0f);  // the bar holds no more than full
   EXPECT_EQ(UIPlayerBank::Instance()->DamageVignette->lastCurrent, 25.0f);
-  const std::size_t sounds = AudioManager::Instance()->played.size();
+  const std::size_t sounds = AudioManager::Instance()->QueuedSounds().size();
   EventHelper::DispatchOnHealingEffect(3);
   EXPECT_EQ(p.CurrentStats.health, 20);
-  EXPECT_EQ(AudioManager::Instance()->played.size(), sounds);
+  EXPECT_EQ(AudioManager::Instance()->QueuedSounds().size(), sounds);
   EXPECT_TRUE(tips->Shown.empty());
 }
 
@@ -403,10 +405,10 @@ TEST_F(PlayerTest, HealSoundsGetQuieterAsRegenerationGetsFaster) {
     p.CurrentStats.health = 30;
     EventHelper::DispatchOnHealingEffect(4);
     EXPECT_EQ(p.CurrentStats.health, 34);
-    ASSERT_FALSE(AudioManager::Instance()->played.empty());
-    const AudioManager::QueuedSound& heard = AudioManager::Instance()->played.back();
-    EXPECT_FLOAT_EQ(heard.volume_mod, c.volume) << c.regeneration;
-    EXPECT_FLOAT_EQ(heard.pitch_rand, 0.1f);
+    ASSERT_FALSE(AudioManager::Instance()->QueuedSounds().empty());
+    const AudioManager::SoundsToPlay& heard = AudioManager::Instance()->QueuedSounds().back();
+    EXPECT_FLOAT_EQ(heard.VolumeMod, c.volume) << c.regeneration;
+    EXPECT_FLOAT_EQ(heard.PitchRand, 0.1f);
     EXPECT_FLOAT_EQ(p.GetHealDB(), c.volume);
     ASSERT_FALSE(tips->Shown.empty());
     EXPECT_EQ(tips->Shown.back().type, TipType::Health);

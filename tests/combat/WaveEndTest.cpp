@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MatchFixture.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/enemies/Boss.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
@@ -13,7 +14,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UILevelUP.h"
@@ -74,6 +74,13 @@ TEST_F(WaveEndTest, ALevelUpPlaysItsSoundQueuesAChoiceAndGivesOneMaxHealthAndAHe
   auto token = EventHelper::onHealingEffect.Add([&](int value, bool) { heals.push_back(value); });
   const int hp = Stat("stat_max_hp");
   const int level = RunData::CurrentLevel;
+  // A held mixer with a full queue: only sounds that lift the cap get in.
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  audio->SetEnabled(false);
+  auto filler = engine::AudioClip::Create("filler", 0.1f);
+  while (audio->QueuedSounds().size() < static_cast<std::size_t>(AudioManager::MAX_SOUNDS))
+    audio->Play2D(filler, 0, 0, false);
   RunData::AddXP(RunData::GetXPNeeded(level + 1) + RunData::GetXPNeeded(level + 2));  // two levels at once
   EventHelper::onHealingEffect.Remove(token);
   ASSERT_EQ(RunData::CurrentLevel, level + 2);
@@ -82,11 +89,11 @@ TEST_F(WaveEndTest, ALevelUpPlaysItsSoundQueuesAChoiceAndGivesOneMaxHealthAndAHe
   EXPECT_EQ(UILevelUP::LevelUpTips(), (std::vector<int>{1, 2}));
   EXPECT_EQ(Stat("stat_max_hp"), hp + 2);
   EXPECT_EQ(heals, (std::vector<int>{1, 1}));
-  AudioManager* audio = AudioManager::Instance();
-  ASSERT_NE(audio, nullptr);
   int levelSounds = 0;
-  for (const auto& sound : audio->played)
-    if (sound.clip == clip && sound.always_play && sound.pitch_rand == 0.0f) ++levelSounds;
+  for (std::size_t i = 0; i < audio->QueuedSounds().size(); ++i) {
+    const auto& sound = audio->QueuedSounds()[i];
+    if (sound.Clip == clip && sound.PitchRand == 0.0f) ++levelSounds;
+  }
   EXPECT_EQ(levelSounds, 2);
 }
 

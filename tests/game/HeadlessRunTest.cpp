@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST(HeadlessRun, TheWaveEndLineCarriesTheRunsState) {
   for (const std::string& line : lines)
     if (line.find(R"("event":"wave_end")") != std::string::npos) end = line;
   for (const char* field : {R"("max_health":)", R"("bonus_materials":)", R"("items":[)", R"("weapon_cards":[")",
-                            R"("rebirths_left":)", R"("kills":)"})
+                            R"("rebirths_left":)", R"("kills":)", R"("sounds_started":)", R"("sounds_dropped":)"})
     EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
 }
 
@@ -99,6 +100,21 @@ TEST(HeadlessRun, EachShopVisitIsOneLineAndItsPurchasesAreHeldAfterwards) {
   }
   EXPECT_EQ(visits, 3);
   EXPECT_GT(bought, 0);  // the first shop's 30 materials cover an offer
+}
+
+// The shipped scene's mixer plays the wave's shots, hits and pickups, one
+// start a frame at most.
+TEST(HeadlessRun, TheWaveLineCountsTheSoundsTheMixerStartedAndRefused) {
+  const std::vector<std::string> lines = Play(5, 2);
+  std::vector<nlohmann::json> ends;
+  for (const std::string& line : lines)
+    if (line.find(R"("event":"wave_end")") != std::string::npos) ends.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_GT(ends[0]["sounds_started"].get<int>(), 10) << ends[0].dump();
+  EXPECT_LE(ends[0]["sounds_started"].get<int>(), ends[0]["frame"].get<int>());
+  EXPECT_GT(ends[1]["sounds_started"].get<int>(), 10) << ends[1].dump();
+  EXPECT_LE(ends[1]["sounds_started"].get<int>(), ends[1]["frame"].get<int>() - ends[0]["frame"].get<int>());
+  for (const nlohmann::json& end : ends) EXPECT_GE(end["sounds_dropped"].get<int>(), 0);
 }
 
 }  // namespace
