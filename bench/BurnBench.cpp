@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
 #include "combat/units/BurningParticles.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"

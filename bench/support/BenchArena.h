@@ -1,9 +1,9 @@
 #pragma once
 
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/match/MapMananger.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "combat/base/CurrentMatchState.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/units/MovementBehavior.h"
-#include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "run_model/stats/UnitStats.h"

@@ -8,12 +8,12 @@
 
 #include "CombatTestSupport.h"
 #include "MatchFixture.h"
+#include "combat/feedback/EffectPoolManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/Boss.h"
-#include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/Structure.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/spawn/SpawnData.h"
@@ -213,7 +213,7 @@ TEST_F(MainServiceTest, CollectedCoinsGiveMaterialsAndExperienceOrBonusWhenNotPu
   PickupBase* third = services().m_Golds[2].get();
   const int gold = RunData::Gold;
   const float xp = RunData::CurrentXp;
-  const int heard = EffectPoolManager::Instance()->GoldPickedUpHeard;
+  const long long heard = EffectPoolManager::Instance()->EffectsPlayed();
 
   first->AttractedBy = player().transform();
   first->Pickup();
@@ -221,7 +221,7 @@ TEST_F(MainServiceTest, CollectedCoinsGiveMaterialsAndExperienceOrBonusWhenNotPu
   EXPECT_FLOAT_EQ(RunData::CurrentXp, xp + 1.0f);
   EXPECT_EQ(services().m_Golds.size(), 2u);
   EXPECT_EQ(services().m_GoldPickPool.size(), 1u);
-  EXPECT_EQ(EffectPoolManager::Instance()->GoldPickedUpHeard, heard + 1);
+  EXPECT_EQ(EffectPoolManager::Instance()->EffectsPlayed(), heard + 1);  // its sparkle
 
   RunData::Effects.SetInt("chance_double_gold", 100);
   second->AttractedBy = player().transform();
