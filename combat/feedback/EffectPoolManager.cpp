@@ -30,7 +30,10 @@ void EffectPoolManager::Start() {
     engine::Log::Error("EffectPoolManager '" + name() + "': no HitEffect; hits show no flash");
     return;
   }
-  for (auto& flash : m_HitEffects) flash = engine::Instantiate(HitEffect.get(), transform());
+  for (auto& flash : m_HitEffects) {
+    flash = engine::Instantiate(HitEffect.get(), transform());
+    if (flash) flash->gameObject()->SetActive(true);
+  }
 }
 
 void EffectPoolManager::OnDestroy() {

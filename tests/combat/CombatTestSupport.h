@@ -76,8 +76,8 @@ class Listener : public engine::Component {
 };
 
 // Points the resources at the combat fixtures, fills the run's effects with
-// their defaults, installs combat's hooks and puts the stand-in sound, pools
-// and text in the scene.
+// their defaults, installs combat's hooks and puts the stand-in sound, the effect
+// pools and the floating text (with every template) in the scene.
 class CombatTest : public ::testing::Test {
  protected:
   void SetUp() override;

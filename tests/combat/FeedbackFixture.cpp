@@ -1,6 +1,7 @@
 #include "FeedbackFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -74,7 +75,14 @@ EffectPoolManager* MakeEffectPools() {
   pools->GoldPickUpParticles = MakeParticleTemplate("Gold");
   pools->StatsBoostParticles = MakeParticleTemplate("Boost");
   engine::GameObject* flash = engine::GameObject::Create("HitFlash");
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddParameter("Hit", engine::AnimatorParameterType::Trigger);
+  controller->AddState("Rest", nullptr);
+  controller->AddState("Flash", nullptr);
+  controller->SetDefaultState("Rest");
+  controller->AddAnyStateTransition("Flash").conditions.push_back({"Hit"});
   pools->HitEffect = flash->AddComponent<engine::Animator>();
+  pools->HitEffect->SetController(controller);
   flash->SetActive(false);
   return pools;
 }

@@ -9,6 +9,7 @@
 #include "CombatTestSupport.h"
 #include "MatchFixture.h"
 #include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
@@ -364,6 +365,22 @@ TEST_F(MainServiceTest, AWaveShorterThanFiveSecondsNeverGetsTheStackingStats) {
   StepSeconds(3.0f);  // past 5 s from the wave's start, in the shop
   EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);
   EXPECT_EQ(TempStats::GetStat("stat_armor"), 0);
+}
+
+TEST_F(MainServiceTest, PayingTheShopInMaximumHealthReloadsTheStatsAndPopsNoGain) {
+  StartMatch(0);
+  RunData::Effects.SetInt("hp_shop", 1);
+  RunData::Effects.SetInt("stat_max_hp", 40);
+  TipManager* tips = TipManager::Instance();
+  ASSERT_NE(tips, nullptr);
+  const int reloads = services().reloadStatsCalls;
+  const long long shown = tips->TextsShown();
+  RunData::RemoveCurrency(15);
+  EXPECT_EQ(RunData::Effects.Get<int>("stat_max_hp"), 25);
+  EXPECT_EQ(services().reloadStatsCalls, reloads + 1);  // the loss is a change all the same
+  EXPECT_EQ(player().MaxStats.health, 25.0f);
+  EXPECT_EQ(tips->TextsShown(), shown);
+  EXPECT_EQ(tips->PromotePoolSize(), 0);
 }
 
 TEST_F(MainServiceTest, StatChangesReloadAndMaterialsReloadEveryThirtyOnlyWithAMaterialsLink) {
