@@ -188,7 +188,7 @@ TEST_F(RunDataTest, TheShopIsPaidInMaterialsOrInMaximumHealth) {
   RunData::RemoveCurrency(4);
   EXPECT_EQ(RunData::Effects.Get<int>("stat_max_hp"), 11);
   EXPECT_EQ(RunData::Gold, 26);
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_max_hp 4"}));
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_max_hp -4"}));
 }
 
 TEST_F(RunDataTest, SmallFormulas) {
