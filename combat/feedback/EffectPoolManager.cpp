@@ -59,6 +59,8 @@ EffectPoolManager::Queue* EffectPoolManager::QueueOf(const ParticleEvent* partic
     if (key == particleEvent) return &queue;
   if (!create) return nullptr;
   m_ParticlePool.emplace_back(particleEvent, Queue{});
+  // Room for every effect the cap lets play, taken once.
+  m_ParticlePool.back().second.items.reserve(MAX_GRAPHICAL_EFFECTS + 2);
   return &m_ParticlePool.back().second;
 }
 
@@ -120,6 +122,10 @@ void EffectPoolManager::Play(ParticleEvent* particleEvent, engine::Vector2 effec
   while (!emitter && queue->head < queue->items.size()) emitter = queue->items[queue->head++].get();
   if (queue->head == queue->items.size()) {
     queue->items.clear();
+    queue->head = 0;
+  } else if (queue->head * 2 >= queue->items.size()) {
+    // Drop the taken front in place, so a queue that never runs dry stays small.
+    queue->items.erase(queue->items.begin(), queue->items.begin() + static_cast<std::ptrdiff_t>(queue->head));
     queue->head = 0;
   }
   if (!emitter) {

@@ -23,6 +23,8 @@ const engine::Color kCritYellow{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
 constexpr float kRise = 60.0f;
 constexpr float kShowTime = 0.3f;
 constexpr float kPopupDelay = 0.6f;
+constexpr float kShakeTime = 0.5f;
+constexpr float kShrinkTime = 0.8f;
 
 const char* const kKindNames[] = {"DamageText", "DodgeText", "HealthText",        "Promote",
                                   "LevelUp",    "Coin",      "DamageGoldKillIcon"};
@@ -113,34 +115,20 @@ void TipManager::Animate(Slot& slot, engine::Vector3 from, engine::Vector3 to, f
   Begin(slot);
   engine::Transform& t = *slot.text->transform();
   t.SetPosition(from);
-  engine::Tween scale = engine::DOScale(t, 1.0f, kShowTime);
-  engine::Tween move = engine::DOMove(t, to, kShowTime);
-  if (delay > 0) {
-    scale.SetDelay(delay);
-    move.SetDelay(delay);
-  }
+  // The whole show and hide is laid out now, each step waiting for the last:
+  // later frames only step it, and take no memory.
+  const float shake = delay + kShowTime;
+  const float shrink = shake + kShakeTime;
+  engine::DOScale(t, 1.0f, kShowTime).SetDelay(delay);
+  engine::DOMove(t, to, kShowTime).SetDelay(delay);
+  engine::DOShakePosition(t, kShakeTime, canvasVariant ? 4.0f : 5.0f, 10, 90.0f, false, true).SetDelay(shake);
+  engine::DOShakeScale(t, kShrinkTime, canvasVariant ? 0.1f : 0.05f, 10, 90.0f, true).SetDelay(shrink);
   engine::Ref<TipManager> self(this);
   Slot* s = &slot;
-  unsigned serial = slot.serial;
-  move.OnComplete([self, s, serial, canvasVariant, withIcon] {
-    if (TipManager* m = self.get()) m->Hide(s, serial, canvasVariant, withIcon);
+  const unsigned serial = slot.serial;
+  engine::DOScale(t, 0.0f, kShrinkTime).SetDelay(shrink).OnComplete([self, s, serial, withIcon] {
+    if (TipManager* m = self.get()) m->Hidden(s, serial, withIcon);
   });
-}
-
-void TipManager::Hide(Slot* slot, unsigned serial, bool canvasVariant, bool withIcon) {
-  if (slot->serial != serial || !slot->text) return;
-  engine::Transform& t = *slot->text->transform();
-  engine::Ref<TipManager> self(this);
-  engine::DOShakePosition(t, 0.5f, canvasVariant ? 4.0f : 5.0f, 10, 90.0f, false, true)
-      .OnComplete([self, slot, serial, canvasVariant, withIcon] {
-        TipManager* m = self.get();
-        if (!m || slot->serial != serial || !slot->text) return;
-        engine::Transform& tt = *slot->text->transform();
-        engine::DOShakeScale(tt, 0.8f, canvasVariant ? 0.1f : 0.05f, 10, 90.0f, true);
-        engine::DOScale(tt, 0.0f, 0.8f).OnComplete([self, slot, serial, withIcon] {
-          if (TipManager* mm = self.get()) mm->Hidden(slot, serial, withIcon);
-        });
-      });
 }
 
 void TipManager::Hidden(Slot* slot, unsigned serial, bool withIcon) {
@@ -152,6 +140,11 @@ void TipManager::Hidden(Slot* slot, unsigned serial, bool withIcon) {
     engine::Color c = slot->image->color();
     c.a = 0;
     slot->image->SetColor(c);
+    if (m_KillIconHead > 0 && m_KillIconHead * 2 >= m_DamageKillIcon.size()) {
+      m_DamageKillIcon.erase(m_DamageKillIcon.begin(),
+                             m_DamageKillIcon.begin() + static_cast<std::ptrdiff_t>(m_KillIconHead));
+      m_KillIconHead = 0;
+    }
     m_DamageKillIcon.push_back(slot->image);
     slot->image = nullptr;
   }

@@ -117,7 +117,6 @@ class TipManager : public engine::Component {
   Slot& Single(Kind kind);
   void Begin(Slot& slot);
   void Animate(Slot& slot, engine::Vector3 from, engine::Vector3 to, float delay, bool canvasVariant, bool withIcon);
-  void Hide(Slot* slot, unsigned serial, bool canvasVariant, bool withIcon);
   void Hidden(Slot* slot, unsigned serial, bool withIcon);
   bool PlayerFacesRight() const;
   void AlignByFacing(engine::Text& text) const;
