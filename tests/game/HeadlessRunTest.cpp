@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,24 @@ TEST(HeadlessRun, TheWaveEndLineCarriesTheRunsState) {
   for (const char* field : {R"("max_health":)", R"("bonus_materials":)", R"("items":[)", R"("weapon_cards":[")",
                             R"("rebirths_left":)", R"("kills":)"})
     EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
+}
+
+TEST(HeadlessRun, TheWaveEndLineCountsTheWavesTextsAndEffects) {
+  const std::vector<std::string> lines = Play(5, 2);
+  int ends = 0;
+  for (const std::string& line : lines) {
+    if (line.find(R"("event":"wave_end")") == std::string::npos) continue;
+    ++ends;
+    const nlohmann::json end = nlohmann::json::parse(line);
+    ASSERT_TRUE(end.contains("texts_shown") && end.contains("effects_played")) << line;
+    // Every kill was a hit with its number and its sparks; a quiet wave stays under the caps.
+    EXPECT_GE(end["texts_shown"].get<int>(), end["kills"].get<int>()) << line;
+    EXPECT_GE(end["effects_played"].get<int>(), end["kills"].get<int>()) << line;
+    EXPECT_GT(end["kills"].get<int>(), 0) << line;
+    EXPECT_EQ(end["texts_dropped"].get<int>(), 0) << line;
+    EXPECT_EQ(end["effects_refused"].get<int>(), 0) << line;
+  }
+  EXPECT_EQ(ends, 2);
 }
 
 }  // namespace
