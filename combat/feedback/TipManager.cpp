@@ -101,7 +101,7 @@ TipManager::Slot* TipManager::TakeFromPool(std::vector<std::shared_ptr<Slot>>& p
 void TipManager::Begin(Slot& slot) {
   if (slot.live) {
     // A single text taken over mid-animation: its last request ends here.
-    engine::Tweens::Kill(slot.text->transform());
+    engine::Tweens::Kill(static_cast<const engine::Object*>(slot.text->transform()));
     --m_CurrentNumberOfTexts;
   }
   slot.live = true;

@@ -172,20 +172,28 @@ TEST_F(FloatingTextTest, ABusyCursorTextGrowsThePoolByOneAndFreeTextsAreReused) 
 }
 
 TEST_F(FloatingTextTest, ASingleTextTakenOverMidAnimationCountsOncePerRequest) {
-  for (const TipType kind : {TipType::LevelUp, TipType::Harvest}) {
-    SCOPED_TRACE(static_cast<int>(kind));
-    tips->ShowTip(kind, 2, {0, 0, 0});
+  struct Case {
+    TipType kind;
+    float rise;  // the level-up text rises, the harvest sinks
+  };
+  for (const Case c : {Case{TipType::LevelUp, 60.0f}, Case{TipType::Harvest, -60.0f}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    tips->ShowTip(c.kind, 2, {0, 0, 0});
     Run(0.1f);
     EXPECT_EQ(tips->CurrentNumberOfTexts(), 1);
-    tips->ShowTip(kind, 2, {0, 0, 0});
+    tips->ShowTip(c.kind, 2, {200, 0, 0});
     EXPECT_EQ(tips->CurrentNumberOfTexts(), 1);
-    Run(0.9f);  // mid-hide
-    tips->ShowTip(kind, 2, {0, 0, 0});
+    Run(0.3f);
+    engine::Text* text = c.kind == TipType::LevelUp ? tips->LevelUp.get() : tips->Coin.get();
+    EXPECT_EQ(text->transform()->position(), (engine::Vector3{200, c.rise, 0}));  // the first request's moves are gone
+    Run(0.6f);                                                                    // mid-hide
+    tips->ShowTip(c.kind, 2, {0, 0, 0});
     EXPECT_EQ(tips->CurrentNumberOfTexts(), 1);
     Run(2.0f);
     EXPECT_EQ(tips->CurrentNumberOfTexts(), 0);
-    EXPECT_EQ(tips->TextsShown() % 3, 0);
+    EXPECT_EQ(text->transform()->localScale(), (engine::Vector3{0, 0, 0}));
   }
+  EXPECT_EQ(tips->TextsShown(), 6);
 }
 
 TEST_F(FloatingTextTest, TheLevelUpTipRisesOverThePlayerAlignedByFacing) {
