@@ -150,6 +150,8 @@ void TipManager::Hidden(Slot* slot, unsigned serial, bool withIcon) {
   }
 }
 
+bool TipManager::PlayerFacesRight() const { return CurrentPlayer::FaceRight(); }
+
 void TipManager::AlignByFacing(engine::Text& text) const {
   text.SetAlignment(PlayerFacesRight() ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "combat/base/CurrentMatchState.h"
+#include "combat/base/CurrentPlayer.h"
 #include "combat/feedback/TipManager.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/AudioManager.h"
@@ -47,7 +48,7 @@
 #include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/weapons/WeaponService.h"
 
-bool FirstPlayerController::FaceRight = true;
+bool& FirstPlayerController::FaceRight = CurrentPlayer::FaceRight();
 
 namespace {
 
