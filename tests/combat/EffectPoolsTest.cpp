@@ -77,13 +77,19 @@ TEST_F(EffectPoolsTest, AnEmitterThatWentWithItsSceneIsSkippedAndANewCopyMade) {
   Gold();
   Run(0.6f);
   ASSERT_EQ(pools->Idle(pools->GoldPickUpParticles.get()), 1);
-  engine::Destroy(Copies(pools->GoldPickUpParticles)[0]->gameObject());
-  engine::Engine::Step(kFrame);
+  // The scene goes while the queue still lists its copy.
+  engine::SceneManager::UnloadSceneAsync(scenes.Get("EffectScene"));
+  Run(0.1f);
+  ASSERT_TRUE(Copies(pools->GoldPickUpParticles).empty());
+  scenes.Clear();
+  pools->SetCleanUpState(false, &scenes);
   Gold();
   std::vector<ParticleEvent*> copies = Copies(pools->GoldPickUpParticles);
   ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0]->gameObject()->scene(), scenes.Get("EffectScene"));
   EXPECT_TRUE(copies[0]->Particle->isPlaying());
   EXPECT_EQ(pools->CurrentGraphicalEffects(), 1);
+  EXPECT_EQ(pools->Idle(pools->GoldPickUpParticles.get()), 0);
 }
 
 TEST_F(EffectPoolsTest, SparksSitThirtyAlongTheKnockbackTurnedByTheAngleLessPi) {
