@@ -156,6 +156,8 @@ bool OpenWindow(const ShowOptions& options) {
     if (!focused) PausePlayingMatch();
   });
   S().font = desktop::SystemFont::Open(desktop::FindGameFont(), "GameFont");
+  // Scene texts that name no font (the floating combat text) draw in the game's.
+  engine::Text::SetDefaultFont(S().font);
   S().app = std::move(app);
   return true;
 }
@@ -225,6 +227,7 @@ void CloseWindow() {
   if (S().pump) engine::Input::SetSource(nullptr);
   S().pump.reset();
   S().app.reset();
+  engine::Text::SetDefaultFont(nullptr);
   S().font.reset();
   if (SDL_WasInit(0)) SDL_Quit();
 }
