@@ -8,8 +8,8 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "combat/audio/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/units/BurningParticles.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"

@@ -12,6 +12,8 @@
 #include <string_view>
 #include "combat/RegisterCombatTypes.h"
 #include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
@@ -79,6 +81,29 @@ nlohmann::ordered_json WeaponLines() {
                       {"projectiles", weapon->ProjectilesShotThisWave}});
     }
   return list;
+}
+
+// Texts the floating text showed and dropped at its cap, effects the pools
+// played and refused at theirs; the managers keep running totals.
+struct FeedbackCounts {
+  long long textsShown = 0, textsDropped = 0, effectsPlayed = 0, effectsRefused = 0;
+  FeedbackCounts operator-(const FeedbackCounts& o) const {
+    return {textsShown - o.textsShown, textsDropped - o.textsDropped, effectsPlayed - o.effectsPlayed,
+            effectsRefused - o.effectsRefused};
+  }
+};
+
+FeedbackCounts Feedback() {
+  FeedbackCounts c;
+  if (TipManager* tips = TipManager::Instance()) {
+    c.textsShown = tips->TextsShown();
+    c.textsDropped = tips->TextsDropped();
+  }
+  if (EffectPoolManager* effects = EffectPoolManager::Instance()) {
+    c.effectsPlayed = effects->EffectsPlayed();
+    c.effectsRefused = effects->EffectsRefused();
+  }
+  return c;
 }
 
 // Coins still lying in the arena at the wave's end.
@@ -171,6 +196,8 @@ int RunImpl(const game::RunOptions& options) {
     started = mixer ? mixer->SoundsStarted() : 0;
     dropped = mixer ? mixer->SoundsDropped() : 0;
   };
+  // The floating text's and the effect pools' totals when the wave started.
+  FeedbackCounts feedbackAtStart;
   const auto stateToken = EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
@@ -192,6 +219,7 @@ int RunImpl(const game::RunOptions& options) {
       const int length =
           wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
       mixerTotals(soundsStartedBefore, soundsDroppedBefore);
+      feedbackAtStart = Feedback();
       Print({{"event", "wave_start"}, {"wave", wave + 1}, {"length", length}});
     } else if (state == MatchState::Shoping || state == MatchState::Finish) {
       const bool win =
@@ -199,6 +227,7 @@ int RunImpl(const game::RunOptions& options) {
       if (win) ++wavesCleared;
       long soundsStarted = 0, soundsDropped = 0;
       mixerTotals(soundsStarted, soundsDropped);
+      const FeedbackCounts feedback = Feedback() - feedbackAtStart;
       Print({{"event", "wave_end"},
              {"wave", wave + 1},
              {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
@@ -225,7 +254,11 @@ int RunImpl(const game::RunOptions& options) {
              {"weapon_cards", Names(RunData::Weapons)},
              {"rebirths_left", RunData::RebirthNumber},
              {"sounds_started", soundsStarted - soundsStartedBefore},
-             {"sounds_dropped", soundsDropped - soundsDroppedBefore}});
+             {"sounds_dropped", soundsDropped - soundsDroppedBefore},
+             {"texts_shown", feedback.textsShown},
+             {"texts_dropped", feedback.textsDropped},
+             {"effects_played", feedback.effectsPlayed},
+             {"effects_refused", feedback.effectsRefused}});
       if (options.maxWaves > 0 && ++wavesEnded >= options.maxWaves) engine::Engine::Quit();
       if (state == MatchState::Finish) {
         finished = true;

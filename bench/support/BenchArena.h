@@ -1,9 +1,9 @@
 #pragma once
 
 #include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"

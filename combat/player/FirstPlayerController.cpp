@@ -6,8 +6,9 @@
 
 #include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
+#include "combat/base/CurrentPlayer.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
@@ -47,7 +48,7 @@
 #include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/weapons/WeaponService.h"
 
-bool FirstPlayerController::FaceRight = true;
+bool& FirstPlayerController::FaceRight = CurrentPlayer::FaceRight();
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "combat/audio/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
@@ -78,7 +78,8 @@ class Listener : public engine::Component {
 
 // Points the resources at the combat fixtures, fills the run's effects with
 // their defaults, installs combat's hooks and puts a held mixer (its queue
-// keeps every sound asked for) and the stand-in pools and text in the scene.
+// keeps every sound asked for), the effect pools and the floating text (with
+// every template) in the scene.
 class CombatTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -178,8 +178,9 @@ TEST_F(DamageChainTest, NotificationsComeInOrderAndADeadUnitRefusesWithoutTrace)
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"crit:Imp", "health:0/15", "killed:Imp", "unitdead:Imp",
                                                         "damage:6", "hit:Imp"}));
   // clang-format on
-  EXPECT_EQ(pools->TookDamageHeard, 1);
-  EXPECT_EQ(tips->TookDamageHeard, 1);
+  EXPECT_EQ(pools->EffectsPlayed(), 1);  // the sparks
+  ASSERT_NE(tips->PoolText(TipType::Damage, 0), nullptr);
+  EXPECT_EQ(tips->PoolText(TipType::Damage, 0)->text(), "6");
 
   listener->heard.clear();
   const std::size_t queued = audio->QueuedSounds().size();
@@ -346,8 +347,9 @@ TEST_F(DamageChainTest, ADamageListenerThatWentWithItsSceneIsSkipped) {
   engine::Destroy(listener->gameObject());
   engine::Engine::Step(kFrame);  // freed
   enemy->TakeDamage(2, hit, true, true, nullptr, 1, false);
-  EXPECT_EQ(tips->TookDamageHeard, 1);
-  EXPECT_EQ(tips->LastValue, 2);
+  EXPECT_EQ(tips->TextsShown(), 1);
+  ASSERT_NE(tips->PoolText(TipType::Damage, 0), nullptr);
+  EXPECT_EQ(tips->PoolText(TipType::Damage, 0)->text(), "2");
   EXPECT_EQ(enemy->OnTookDamage.Count(), 3);  // still listed, never called
 }
 

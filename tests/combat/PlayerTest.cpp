@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "FeedbackFixture.h"
 #include "MatchFixture.h"
 #include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/match/MapMananger.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerInput.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/TipManager.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
@@ -103,7 +104,7 @@ class PlayerTest : public MatchFixture {
   static float HintRange() { return player().Body()->material().GetFloat("_hint_range"); }
   static TipManager* Tips() {
     if (TipManager* tips = TipManager::Instance()) return tips;
-    return engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+    return combat_test::MakeTipManager();
   }
   // A pickup lying somewhere, with the collider the player's areas would report.
   static engine::Collider2D& MakePickup(PickupType type, PickupBase** out = nullptr) {
@@ -383,10 +384,12 @@ TEST_F(PlayerTest, AFallingMaximumLeavesHealthAboveItUntilTheNextHealSilentlyTri
   EXPECT_FLOAT_EQ(UIPlayerBank::Instance()->HealthSlider->fillAmount(), 1.0f);  // the bar holds no more than full
   EXPECT_EQ(UIPlayerBank::Instance()->DamageVignette->lastCurrent, 25.0f);
   const std::size_t sounds = AudioManager::Instance()->QueuedSounds().size();
+  const long long shown = tips->TextsShown();
   EventHelper::DispatchOnHealingEffect(3);
   EXPECT_EQ(p.CurrentStats.health, 20);
   EXPECT_EQ(AudioManager::Instance()->QueuedSounds().size(), sounds);
-  EXPECT_TRUE(tips->Shown.empty());
+  EXPECT_EQ(tips->TextsShown(), shown);
+  EXPECT_EQ(tips->HealthPoolSize(), 0);
 }
 
 TEST_F(PlayerTest, HealSoundsGetQuieterAsRegenerationGetsFaster) {
@@ -403,6 +406,7 @@ TEST_F(PlayerTest, HealSoundsGetQuieterAsRegenerationGetsFaster) {
     SetRunStat("stat_max_hp", 40);
     p.Init();
     p.CurrentStats.health = 30;
+    const long long shown = tips->TextsShown();
     EventHelper::DispatchOnHealingEffect(4);
     EXPECT_EQ(p.CurrentStats.health, 34);
     ASSERT_FALSE(AudioManager::Instance()->QueuedSounds().empty());
@@ -410,9 +414,11 @@ TEST_F(PlayerTest, HealSoundsGetQuieterAsRegenerationGetsFaster) {
     EXPECT_FLOAT_EQ(heard.VolumeMod, c.volume) << c.regeneration;
     EXPECT_FLOAT_EQ(heard.PitchRand, 0.1f);
     EXPECT_FLOAT_EQ(p.GetHealDB(), c.volume);
-    ASSERT_FALSE(tips->Shown.empty());
-    EXPECT_EQ(tips->Shown.back().type, TipType::Health);
-    EXPECT_EQ(tips->Shown.back().value, 4);
+    EXPECT_EQ(tips->TextsShown(), shown + 1);
+    ASSERT_GT(tips->HealthPoolSize(), 0);
+    engine::Text* newest = tips->PoolText(TipType::Health, tips->HealthPoolSize() - 1);
+    EXPECT_EQ(newest->text(), "+4");
+    EXPECT_EQ(newest->color(), (engine::Color{0, 1, 0, 1}));
   }
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "FeedbackFixture.h"
 #include "MatchFixture.h"
 #include "combat/audio/AudioManager.h"
 #include "combat/enemies/Boss.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
@@ -15,7 +17,6 @@
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/Reporter.h"
-#include "combat/seams/TipManager.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/Unit.h"
@@ -142,7 +143,7 @@ TEST_F(WaveEndTest, HarvestingGivesMaterialsAndExperienceThenGrowsAMomentLater) 
   const int gold = RunData::Gold;
   const float xp = RunData::CurrentXp;
   const int level = RunData::CurrentLevel;
-  engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+  if (!TipManager::Instance()) combat_test::MakeTipManager();
   services().OnWaveTimerTimeout();
   EXPECT_EQ(RunData::Gold, gold + 30);
   if (RunData::CurrentLevel == level) {
@@ -150,9 +151,8 @@ TEST_F(WaveEndTest, HarvestingGivesMaterialsAndExperienceThenGrowsAMomentLater) 
   }
   TipManager* tips = TipManager::Instance();
   ASSERT_NE(tips, nullptr);
-  ASSERT_FALSE(tips->Shown.empty());
-  EXPECT_EQ(tips->Shown.back().type, TipType::Harvest);
-  EXPECT_EQ(tips->Shown.back().value, 30);
+  ASSERT_NE(tips->Coin, nullptr);
+  EXPECT_EQ(tips->Coin->text(), "+30");
   StepSeconds(0.6f);
   EXPECT_EQ(Stat("stat_harvesting"), 30);
   StepSeconds(0.1f);

@@ -68,6 +68,24 @@ TEST(HeadlessRun, TheStartingTurretIsPlacedEveryWave) {
   EXPECT_EQ(ends, 2);
 }
 
+TEST(HeadlessRun, TheWaveEndLineCountsTheWavesTextsAndEffects) {
+  const std::vector<std::string> lines = Play(5, 2);
+  int ends = 0;
+  for (const std::string& line : lines) {
+    if (line.find(R"("event":"wave_end")") == std::string::npos) continue;
+    ++ends;
+    const nlohmann::json end = nlohmann::json::parse(line);
+    ASSERT_TRUE(end.contains("texts_shown") && end.contains("effects_played")) << line;
+    // Every kill was a hit with its number and its sparks; a quiet wave stays under the caps.
+    EXPECT_GE(end["texts_shown"].get<int>(), end["kills"].get<int>()) << line;
+    EXPECT_GE(end["effects_played"].get<int>(), end["kills"].get<int>()) << line;
+    EXPECT_GT(end["kills"].get<int>(), 0) << line;
+    EXPECT_EQ(end["texts_dropped"].get<int>(), 0) << line;
+    EXPECT_EQ(end["effects_refused"].get<int>(), 0) << line;
+  }
+  EXPECT_EQ(ends, 2);
+}
+
 // Each stay in the shop is one line between the wave's end and the next
 // wave's start, and what it bought is held in the next wave's end line.
 TEST(HeadlessRun, EachShopVisitIsOneLineAndItsPurchasesAreHeldAfterwards) {
