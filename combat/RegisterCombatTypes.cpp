@@ -39,7 +39,6 @@ void RegisterAudioManagerTypes();
 void RegisterEffectPoolManagerTypes();
 void RegisterMainServiceTypes();
 void RegisterPickupBaseTypes();
-void RegisterReporterTypes();
 void RegisterStructureTypes();
 void RegisterTipManagerTypes();
 void RegisterUIGameFinishTypes();
@@ -99,7 +98,6 @@ void RegisterCombatTypes() {
     RegisterEffectPoolManagerTypes();
     RegisterMainServiceTypes();
     RegisterPickupBaseTypes();
-    RegisterReporterTypes();
     RegisterStructureTypes();
     RegisterTipManagerTypes();
     RegisterUIGameFinishTypes();

@@ -13,7 +13,6 @@
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/Reporter.h"
 #include "combat/seams/UIGameFinish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -93,7 +92,7 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(UIMatchInfor::GameTimeLeft, 3);
   EXPECT_EQ(clock().GameRound->text(), "Wave 1");
   EXPECT_EQ(GameManager::GameDifficultySettings().DifficultyName, "D1");
-  EXPECT_EQ(Reporter::SentEvents(), (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler"}));
+  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "StartGame_1_Txt_Character_Brawler"}));
   const engine::Color smoke = player->FirstPlayer->RunSmoke->main().startColor;
   EXPECT_EQ(smoke, (engine::Color{0.5f, 0.25f, 0.0f, 1.0f}));
   EXPECT_EQ(states,
@@ -197,7 +196,7 @@ TEST_F(GameManagerTest, TheLastWaveFinishesTheRunAsAWinWithoutTheShop) {
   Step(2);
   // The wave-end ad is asked for after the last wave too.
   EXPECT_EQ(AdMgrHelper::RequestedKinds(), (std::vector<int>{0, 2, 0, 2}));
-  EXPECT_EQ(Reporter::SentEvents().back(), "GameSuccess_2_Txt_Character_Brawler");
+  EXPECT_EQ(analytics->events().back(), "GameSuccess_2_Txt_Character_Brawler");
 
   // The end-of-run page opens 3 s after the banner; the services open nothing.
   UIGameFinish* endPage = clock().EndPage.get();
@@ -256,7 +255,7 @@ TEST_F(GameManagerTest, OnlyAWinSavesProgress) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Txt_Character_Brawler_Level", -1), c.expectedBest);
     for (int d = 0; d < 3; ++d)
       EXPECT_EQ(engine::PlayerPrefs::HasKey("Txt_Difficulty_" + std::to_string(d) + "_LOCK"), c.unlocked[d]) << d;
-    EXPECT_EQ(Reporter::SentEvents().back(), c.event);
+    EXPECT_EQ(analytics->events().back(), c.event);
     TearDown();
   }
 }
@@ -293,7 +292,7 @@ TEST_F(GameManagerTest, ALostRunShowsTheEndPageAndEntersNoFurtherWave) {
   EXPECT_EQ(GameManager::matchState(), MatchState::Finish);
   EXPECT_FALSE(match().GameIsWin());
   EXPECT_EQ(clock().PassLevel->text(), "Run lost");
-  EXPECT_EQ(Reporter::SentEvents().back(), "GameFail_1_Txt_Character_Brawler");
+  EXPECT_EQ(analytics->events().back(), "GameFail_1_Txt_Character_Brawler");
   StepSeconds(2.6f);
   EXPECT_EQ(clock().EndPage->showPageCalls, 1);
   match().IsDebug = true;
@@ -341,8 +340,8 @@ TEST_F(GameManagerTest, ARetryRestartsTheSameRunAndSendsTheStartEventAgain) {
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }, 10));
   EXPECT_EQ(GameManager::GameDifficultySettings().DifficultyName, "D1");
   EXPECT_EQ(UIMatchInfor::GameTimeLeft, 3);
-  EXPECT_EQ(Reporter::SentEvents(),
-            (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler", "StartGame_0_Txt_Character_Brawler"}));
+  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "StartGame_1_Txt_Character_Brawler",
+                                                           "StartGame_0_Txt_Character_Brawler"}));
 }
 
 TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {

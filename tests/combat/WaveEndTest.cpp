@@ -14,7 +14,6 @@
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/Boss.h"
-#include "combat/seams/Reporter.h"
 #include "combat/seams/TipManager.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/seams/UIPlayerBank.h"
@@ -462,7 +461,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   const auto& kinds = AdMgrHelper::RequestedKinds();
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 3), 2);
   int sent = 0;
-  for (const auto& event : Reporter::SentEvents()) sent += event == "RewardAD_Buy_Rebirth";
+  for (const auto& event : analytics->events()) sent += event == "RewardAD_Buy_Rebirth";
   EXPECT_EQ(sent, 2);
 }
 
