@@ -63,10 +63,6 @@ void SaveManager::SaveIntKeyValueData(const std::string& key, int value) { engin
 
 std::string SaveManager::Serialize(const PlayerSave& save) {
   pugi::xml_document doc;
-  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  // The form the settings were always stored in; the text itself is UTF-8.
-  declaration.append_attribute("encoding") = "utf-16";
   pugi::xml_node root = doc.append_child("PlayerSave");
   root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
   root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
@@ -75,6 +71,7 @@ std::string SaveManager::Serialize(const PlayerSave& save) {
   if (save.LanguageCode) root.append_child("LanguageCode").text() = save.LanguageCode->c_str();
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  // The declaration the settings were always stored with; the text itself is UTF-8.
   return std::string("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n") + out.str();
 }
 
