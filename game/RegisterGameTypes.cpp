@@ -1,10 +1,10 @@
 #include "game/RegisterGameTypes.h"
 
-#include "combat/RegisterCombatTypes.h"
+#include "platform/RegisterPlatformTypes.h"
 
 void RegisterHeadlessPilotTypes();
 
 void RegisterGameTypes() {
-  RegisterCombatTypes();
+  RegisterPlatformTypes();
   RegisterHeadlessPilotTypes();
 }
