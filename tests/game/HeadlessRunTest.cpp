@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "engine/core/TestReset.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/HeadlessRun.h"
+#include "platform/config/AnalyticsClient.h"
+#include "platform/config/UmengSDKHost.h"
+#include "run_model/save/CurrentSettings.h"
+#include "run_model/save/SaveManager.h"
 
 namespace {
 
@@ -49,6 +54,33 @@ TEST(HeadlessRun, TheWaveEndLineCarriesTheRunsState) {
   for (const char* field : {R"("max_health":)", R"("bonus_materials":)", R"("items":[)", R"("weapon_cards":[")",
                             R"("rebirths_left":)", R"("kills":)"})
     EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRun, TheRunBootsThroughTheStartupScenes) {
+  engine::ResetForTests();
+  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+  RecordingAnalytics* analytics = RecordingAnalytics::InstallNew();
+  std::vector<std::string> lines;
+  game::RunOptions options;
+  options.maxWaves = 1;
+  ASSERT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1].rfind(R"({"event":"startup","source":"shipped","menu_frame":)", 0), 0u) << lines[1];
+  EXPECT_NE(lines[2].find(R"("event":"wave_start")"), std::string::npos) << lines[2];
+  // The harness agreed as a player would; the kept-alive objects came with the start-up.
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Privary"), 1);
+  ASSERT_NE(SaveManager::Instance(), nullptr);
+  EXPECT_NE(CurrentSettings::Instance(), nullptr);
+  ASSERT_TRUE(UmengSDKHost::ins);
+  EXPECT_TRUE(UmengSDKHost::ins->hasRun);
+  const std::vector<std::string> events = analytics->events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], "scene_Splash");
+  EXPECT_EQ(events[1].rfind("StartGame_0_", 0), 0u) << events[1];
 }
 
 }  // namespace
