@@ -161,6 +161,8 @@ bool OpenWindow(const ShowOptions& options) {
     if (!focused) PausePlayingMatch();
   });
   S().font = desktop::SystemFont::Open(desktop::FindGameFont(), "GameFont");
+  // Scene texts that name no font of their own (the consent page's) are set in it.
+  engine::Text::SetDefaultFont(S().font);
   S().app = std::move(app);
   return true;
 }
