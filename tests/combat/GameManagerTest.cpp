@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,23 @@ TEST_F(GameManagerTest, WithItsDebugSwitchTheMatchPlaysEveryWaveToTheEnd) {
   int shops = 0;
   for (const auto& s : states) shops += s.first == MatchState::Shoping;
   EXPECT_EQ(shops, 2);
+}
+
+// The progress of a win is on disk at once, not only at the frame's end.
+TEST_F(GameManagerTest, AWinsProgressIsWrittenAtOnce) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("arena_progress_" + std::to_string(::getpid())) / "prefs.json";
+  fs::remove_all(file.parent_path());
+  engine::PlayerPrefs::UseFileStore(file);
+  StartMatch(1);
+  match().GameFinish(true);
+  EXPECT_FALSE(engine::PlayerPrefs::dirty());
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Txt_Character_Brawler_Level"), std::string::npos) << text;
+  EXPECT_NE(text.find("Txt_Difficulty_2_LOCK"), std::string::npos) << text;
+  engine::PlayerPrefs::UseMemoryStore();
+  fs::remove_all(file.parent_path());
 }
 
 // A win stores the character's best difficulty (only when it is better) and
