@@ -276,6 +276,9 @@ TEST_F(GameManagerTest, OnlyAWinSavesProgress) {
     for (int d = 0; d < 3; ++d)
       EXPECT_EQ(engine::PlayerPrefs::HasKey("Txt_Difficulty_" + std::to_string(d) + "_LOCK"), c.unlocked[d]) << d;
     EXPECT_EQ(analytics->events().back(), c.event);
+    // The run's start named its difficulty and character too, after the host's own event.
+    ASSERT_GE(analytics->events().size(), 3u);
+    EXPECT_EQ(analytics->events()[1], "StartGame_" + std::to_string(c.difficulty) + "_Txt_Character_Brawler");
     TearDown();
   }
 }

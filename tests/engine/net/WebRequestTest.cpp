@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/time/Engine.h"
 #include "support/LoopbackServer.h"
+
+extern char** environ;
 
 using engine::WebRequest;
 using Reply = LoopbackServer::Reply;
@@ -131,4 +140,77 @@ TEST(WebRequestTest, AbortEndsTransfersInFlight) {
   EXPECT_TRUE(operation.failed());
   EXPECT_EQ(request.error(), "aborted");
   EXPECT_EQ(WebRequest::activeCount(), 0);
+}
+
+namespace {
+
+// An https server with a self-signed certificate (openssl s_server), on
+// 127.0.0.1, for as long as the object lives.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    namespace fs = std::filesystem;
+    dir_ = fs::temp_directory_path() / ("arena_tls_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+        "-subj /CN=127.0.0.1 -keyout '" +
+        (dir_ / "key.pem").string() + "' -out '" + (dir_ / "cert.pem").string() + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    // A free ephemeral port: bound once, then handed to the server.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    close(probe);
+    std::vector<std::string> args = {"openssl", "s_server",
+                                     "-quiet",  "-www",
+                                     "-accept", "127.0.0.1:" + std::to_string(port_),
+                                     "-cert",   (dir_ / "cert.pem").string(),
+                                     "-key",    (dir_ / "key.pem").string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "openssl", nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    // Listening within two seconds, or not at all.
+    for (int i = 0; i < 200 && pid_ && !listening_; ++i) {
+      const int s = socket(AF_INET, SOCK_STREAM, 0);
+      listening_ = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      close(s);
+      if (!listening_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ~SelfSignedServer() {
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::filesystem::remove_all(dir_);
+  }
+  bool ready() const { return listening_; }
+  int port() const { return port_; }
+
+ private:
+  std::filesystem::path dir_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+  bool listening_ = false;
+};
+
+}  // namespace
+
+TEST(WebRequestTest, AnUntrustedCertificateIsRefused) {
+  SelfSignedServer server;
+  if (!server.ready()) GTEST_SKIP() << "openssl could not serve a test certificate";
+  WebRequest request = WebRequest::Get("https://127.0.0.1:" + std::to_string(server.port()) + "/", 2.0f);
+  request.SendWebRequest();
+  FramesUntilDone(request);
+  // Without the check the server's page would arrive with status 200.
+  EXPECT_EQ(request.result(), WebRequest::Result::ConnectionError);
+  EXPECT_EQ(request.responseCode(), 0);
+  EXPECT_NE(request.error().find("curl error 60"), std::string::npos) << request.error();
 }
