@@ -44,7 +44,6 @@ void RegisterUIProgressBarTypes();
 void RegisterAudioManagerTypes();
 void RegisterMainServiceTypes();
 void RegisterPickupBaseTypes();
-void RegisterReporterTypes();
 void RegisterUIGameFinishTypes();
 void RegisterUILevelUPTypes();
 void RegisterUIPlayerBankTypes();
@@ -112,7 +111,6 @@ void RegisterCombatTypes() {
     RegisterAudioManagerTypes();
     RegisterMainServiceTypes();
     RegisterPickupBaseTypes();
-    RegisterReporterTypes();
     RegisterUIGameFinishTypes();
     RegisterUILevelUPTypes();
     RegisterUIPlayerBankTypes();
