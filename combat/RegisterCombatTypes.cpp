@@ -7,6 +7,7 @@
 void RegisterCombatLinksTypes();
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
+void RegisterPageHooksTypes();
 void RegisterChargingAttackBehaviorTypes();
 void RegisterFollowPlayerMovementBehaviorTypes();
 void RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
@@ -43,8 +44,6 @@ void RegisterReporterTypes();
 void RegisterStructureTypes();
 void RegisterTipManagerTypes();
 void RegisterUIGameFinishTypes();
-void RegisterUILevelUPTypes();
-void RegisterUIPlayerBankTypes();
 void RegisterEntityBirthTypes();
 void RegisterEntitySpawnerManagerTypes();
 void RegisterAnimationEventTypes();
@@ -67,6 +66,7 @@ void RegisterCombatTypes() {
     RegisterCombatLinksTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
+    RegisterPageHooksTypes();
     RegisterChargingAttackBehaviorTypes();
     RegisterFollowPlayerMovementBehaviorTypes();
     RegisterFollowRandPosAroundPlayerMovementBehaviorTypes();
@@ -103,8 +103,6 @@ void RegisterCombatTypes() {
     RegisterStructureTypes();
     RegisterTipManagerTypes();
     RegisterUIGameFinishTypes();
-    RegisterUILevelUPTypes();
-    RegisterUIPlayerBankTypes();
     RegisterEntityBirthTypes();
     RegisterEntitySpawnerManagerTypes();
     RegisterAnimationEventTypes();

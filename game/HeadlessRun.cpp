@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include "combat/RegisterCombatTypes.h"
+#include "combat/base/PageHooks.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
@@ -19,7 +20,6 @@
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/UILevelUP.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -208,7 +208,7 @@ int RunImpl(const game::RunOptions& options) {
   AdMgrHelper::CompleteRewarded = true;
   ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
 
-  UILevelUP::PageHandler = ChooseBetweenWaves;
+  PageHooks::OpenLevelUpPage = ChooseBetweenWaves;
   int wavesCleared = 0;
   int wavesEnded = 0;
   bool finished = false;
@@ -275,7 +275,7 @@ int RunImpl(const game::RunOptions& options) {
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
       EventHelper::onEndWaveTimeout.Remove(end);
-      UILevelUP::PageHandler = nullptr;
+      PageHooks::OpenLevelUpPage = nullptr;
       ADBuyUI::ShownHandler = nullptr;
     }
   } leave{stateToken, endToken};

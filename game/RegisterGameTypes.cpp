@@ -1,10 +1,10 @@
 #include "game/RegisterGameTypes.h"
 
-#include "combat/RegisterCombatTypes.h"
+#include "interface/RegisterInterfaceTypes.h"
 
 void RegisterHeadlessPilotTypes();
 
 void RegisterGameTypes() {
-  RegisterCombatTypes();
+  RegisterInterfaceTypes();
   RegisterHeadlessPilotTypes();
 }

@@ -7,6 +7,8 @@ void RegisterUICardBaseTypes();
 void RegisterUIItemBaseTypes();
 void RegisterUISynergyTypes();
 void RegisterUIWeaponCardTypes();
+void RegisterDamageVignetteTypes();
+void RegisterUIPlayerBankTypes();
 void RegisterUISFXTypes();
 void RegisterUIEliteContainerTypes();
 void RegisterUIInGameShopTypes();
@@ -21,6 +23,8 @@ void RegisterInterfaceTypes() {
     RegisterUIItemBaseTypes();
     RegisterUISynergyTypes();
     RegisterUIWeaponCardTypes();
+    RegisterDamageVignetteTypes();
+    RegisterUIPlayerBankTypes();
     RegisterUISFXTypes();
     RegisterUIEliteContainerTypes();
     RegisterUIInGameShopTypes();

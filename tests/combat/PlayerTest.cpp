@@ -15,8 +15,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/TipManager.h"
-#include "combat/seams/UIPlayerBank.h"
-#include "tests/combat/DeliveryRecorder.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/OnTriggerEvent.h"
@@ -45,6 +43,7 @@
 #include "run_model/stats/ExtensionsStatic.h"
 #include "run_model/weapons/MeleeWeaponStats.h"
 #include "run_model/weapons/RangedWeaponStats.h"
+#include "tests/combat/DeliveryRecorder.h"
 
 namespace {
 
@@ -362,7 +361,8 @@ TEST_F(PlayerTest, AWaveStartsAtTheHealthTheEffectsSayAndTheNextWaveValueLastsOn
     EXPECT_EQ(p.MaxStats.health, 20);
     EXPECT_EQ(p.CurrentStats.health, c.expected) << c.startWave << " " << c.startNextWave;
     EXPECT_EQ(ExtensionsStatic::GetEffect<int>(RunData::Effects, "hp_start_next_wave"), 100);
-    EXPECT_EQ(UIPlayerBank::Instance()->HealthValue->text(), std::to_string(c.expected) + "/20");
+    ASSERT_FALSE(pages.health.empty());
+    EXPECT_EQ(pages.health.back(), (std::pair<float, float>{static_cast<float>(c.expected), 20.0f}));
   }
 }
 
@@ -377,9 +377,9 @@ TEST_F(PlayerTest, AFallingMaximumLeavesHealthAboveItUntilTheNextHealSilentlyTri
   p.UpdatePlayerStats();
   EXPECT_EQ(p.CurrentStats.health, 25);
   EXPECT_EQ(p.MaxStats.health, 20);
-  EXPECT_EQ(UIPlayerBank::Instance()->HealthValue->text(), "25/20");
-  EXPECT_FLOAT_EQ(UIPlayerBank::Instance()->HealthSlider->fillAmount(), 1.0f);  // the bar holds no more than full
-  EXPECT_EQ(UIPlayerBank::Instance()->DamageVignette->lastCurrent, 25.0f);
+  // The display is told the health above the maximum; it shows a full bar.
+  ASSERT_FALSE(pages.health.empty());
+  EXPECT_EQ(pages.health.back(), (std::pair<float, float>{25.0f, 20.0f}));
   const std::size_t sounds = AudioManager::Instance()->played.size();
   EventHelper::DispatchOnHealingEffect(3);
   EXPECT_EQ(p.CurrentStats.health, 20);
@@ -846,7 +846,12 @@ TEST_F(PlayerTest, TheShippedPlayerLoadsWithoutFaultsAndTheShippedWallsHoldIt) {
   engine::Resources::SetRoot(engine::Resources::DefaultRoot());
   engine::LogCapture log;
   StartMatch(0);
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  // The scene's pages and HUD belong to the interface layer, which this
+  // program does not link; the game's own test loads them.
+  for (const auto& line : log.Lines()) {
+    if (line.text.find("unknown component type") != std::string::npos) continue;
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  }
   FirstPlayerController& p = player();
   ASSERT_NE(p.Body(), nullptr);
   EXPECT_NE(p.Body()->sprite(), nullptr);

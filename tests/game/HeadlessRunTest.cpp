@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/TestReset.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "game/HeadlessRun.h"
 
@@ -49,6 +50,14 @@ TEST(HeadlessRun, TheWaveEndLineCarriesTheRunsState) {
   for (const char* field : {R"("max_health":)", R"("bonus_materials":)", R"("items":[)", R"("weapon_cards":[")",
                             R"("rebirths_left":)", R"("kills":)"})
     EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
+}
+
+// The whole shipped scene, pages and HUD included, loads and plays a wave
+// without a fault (the combat tests load it without the interface layer).
+TEST(HeadlessRun, TheShippedSceneLoadsAndPlaysAWaveWithoutAFault) {
+  engine::LogCapture log;
+  ASSERT_FALSE(Play(3, 1).empty());
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
