@@ -9,6 +9,7 @@ void RegisterUISynergyTypes();
 void RegisterUIWeaponCardTypes();
 void RegisterDamageVignetteTypes();
 void RegisterUIPlayerBankTypes();
+void RegisterUILevelUPTypes();
 void RegisterUISFXTypes();
 void RegisterUIEliteContainerTypes();
 void RegisterUIInGameShopTypes();
@@ -25,6 +26,7 @@ void RegisterInterfaceTypes() {
     RegisterUIWeaponCardTypes();
     RegisterDamageVignetteTypes();
     RegisterUIPlayerBankTypes();
+    RegisterUILevelUPTypes();
     RegisterUISFXTypes();
     RegisterUIEliteContainerTypes();
     RegisterUIInGameShopTypes();
