@@ -81,7 +81,7 @@ void UILevelUP::OnDestroy() {
 // ---- the marker strips ------------------------------------------------------------
 
 engine::Image* UILevelUP::ShowTip(std::vector<engine::Ref<engine::Image>>& tips, engine::RectTransform* parent,
-                                     int count, const char* strip) {
+                                  int count, const char* strip) {
   if (count < 1) return nullptr;
   engine::Image* first = tips.empty() ? nullptr : tips.front().get();
   if (!first) {

@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "interface/cards/UICardBase.h"
@@ -83,7 +83,7 @@ class UILevelUP : public engine::Component {
  private:
   // Shows marker `count` - 1 of a strip, growing it by copies of its first.
   engine::Image* ShowTip(std::vector<engine::Ref<engine::Image>>& tips, engine::RectTransform* parent, int count,
-                            const char* strip);
+                         const char* strip);
   static int Length(const std::deque<PickupType>* queue) { return queue ? static_cast<int>(queue->size()) : 0; }
   static int Length(const std::deque<int>* queue) { return queue ? static_cast<int>(queue->size()) : 0; }
 
