@@ -1,4 +1,5 @@
 #include "game/HeadlessRun.h"
+#include "game/BetweenWaves.h"
 #include "game/HeadlessPilot.h"
 
 #include <charconv>
@@ -29,19 +30,12 @@
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
-#include "run_model/base/ShopItem.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
-#include "run_model/cards/LevelUpCard.h"
-#include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/content/GameData.h"
 #include "run_model/events/EventHelper.h"
-#include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
-#include "run_model/stats/ExtensionsStatic.h"
-
-#include <array>
 
 namespace {
 
@@ -113,61 +107,6 @@ int MaxHealth() {
   return player ? player->MaxStats.health : 0;
 }
 
-// A shop offer's price as the card widget sets it.
-int BuyPrice(const ShopItem& offer) {
-  const int base = offer.Card->CardPrice();
-  if (ExtensionsStatic::GetEffect<int>(RunData::Effects, "hp_shop") > 0)
-    return static_cast<int>(std::ceil(static_cast<float>(base) * 0.05f));
-  return ItemService::GetValue(offer.WaveValue, base, true);
-}
-
-// A player's fixed choices between waves, through the calls the level-up
-// page and the shop make: every box's item, the first upgrade of each level,
-// then each shop offer left to right that the currency covers.
-void ChooseBetweenWaves() {
-  ItemService* items = ItemService::Instance();
-  MainService* services = MainService::Instance();
-  if (items && services) {
-    while (!services->ConsumablesToProcess.empty()) {
-      const PickupType kind = services->ConsumablesToProcess.front();
-      services->ConsumablesToProcess.pop_front();
-      if (PropCard* card = items->ProcessItemBox(RunData::GameWave, kind)) {
-        RunData::AddItem(card);
-        EventHelper::DispatchUpdateStats();
-      }
-    }
-    std::array<LevelUpCard*, 4> old{};
-    while (!services->UpgradesToProcess.empty()) {
-      const int level = services->UpgradesToProcess.front();
-      services->UpgradesToProcess.pop_front();
-      old = items->GetUpgrades(level, old);
-      for (LevelUpCard* card : old) {
-        if (!card) continue;
-        card->EquipThis();
-        EventHelper::DispatchUpdateStats();
-        break;
-      }
-    }
-    const std::vector<ShopItem> offers = items->GetShopItems(RunData::GameWave + 1, 4, {}, nullptr);
-    for (const ShopItem& offer : offers) {
-      if (!offer.Card) continue;
-      auto* weapon = dynamic_cast<WeaponCard*>(offer.Card);
-      if (weapon && !RunData::HasWeaponSlotAvailable(weapon->AttackType)) continue;
-      const int price = BuyPrice(offer);
-      if (RunData::GetCurrency() < price) continue;
-      RunData::RemoveCurrency(price);
-      if (weapon)
-        RunData::AddWeapon(weapon, false);
-      else
-        RunData::AddItem(offer.Card);
-      EventHelper::DispatchUpdateStats();
-    }
-  }
-  // The shop's leaving steps.
-  RunData::GameWave += 1;
-  if (GameManager* match = GameManager::Instance()) match->StartCoroutine(match->UnloadAllCacheScene());
-}
-
 // What the set-up page does: a fresh run with the first character, its first
 // starting weapon and the chosen difficulty.
 bool SetUpRun(int difficulty) {
@@ -208,7 +147,7 @@ int RunImpl(const game::RunOptions& options) {
   AdMgrHelper::CompleteRewarded = true;
   ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
 
-  PageHooks::OpenLevelUpPage = ChooseBetweenWaves;
+  InstallBetweenWavesHandler();
   int wavesCleared = 0;
   int wavesEnded = 0;
   bool finished = false;
@@ -220,8 +159,16 @@ int RunImpl(const game::RunOptions& options) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
       if (GameManager* match = GameManager::Instance()) {
-        if (options.headless && !match->GetComponent<HeadlessPilot>())
-          match->gameObject()->AddComponent<HeadlessPilot>();
+        if (options.headless && !match->GetComponent<HeadlessPilot>()) {
+          auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
+          pilot->Shop().OnVisit = [](const ShopVisit& visit) {
+            Print({{"event", "shop"},
+                   {"wave", visit.wave},
+                   {"bought", visit.bought},
+                   {"rerolls", visit.rerolls},
+                   {"materials_left", visit.materialsLeft}});
+          };
+        }
         if (match->EntitySpawnerManager) match->EntitySpawnerManager->AddObserver(&counts);
       }
     } else if (state == MatchState::Playing && !is_continue) {

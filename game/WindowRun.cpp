@@ -34,6 +34,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "interface/shop/UIInGameShop.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,9 @@ class CountdownLabel : public engine::Component {
  public:
   void Update() override {
     if (auto* text = GetComponent<engine::Text>()) {
-      const std::string shown = std::to_string(UIMatchInfor::GameTimeLeft);
+      // The shop page has the screen between waves: no clock over its title.
+      const UIInGameShop* shop = UIInGameShop::Instance();
+      const std::string shown = shop && shop->IsOpen() ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
       if (text->text() != shown) text->SetText(shown);
     }
   }
@@ -156,6 +159,8 @@ bool OpenWindow(const ShowOptions& options) {
     if (!focused) PausePlayingMatch();
   });
   S().font = desktop::SystemFont::Open(desktop::FindGameFont(), "GameFont");
+  // The scene's texts name no font: they all draw in the game's.
+  if (S().font) engine::Text::SetDefaultFont(S().font);
   S().app = std::move(app);
   return true;
 }
@@ -225,6 +230,7 @@ void CloseWindow() {
   if (S().pump) engine::Input::SetSource(nullptr);
   S().pump.reset();
   S().app.reset();
+  if (S().font && engine::Text::defaultFont() == S().font) engine::Text::SetDefaultFont(nullptr);
   S().font.reset();
   if (SDL_WasInit(0)) SDL_Quit();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -173,7 +174,9 @@ void UICardList::UpdateCardList(CardBase* card, bool equip) {
     if (!tile) return;
     tile->ItemInit(card, nullptr);
     const ItemService* items = ItemService::Instance();
-    const auto body = items ? engine::Template::Load(items->PlayerBodyUI) : nullptr;
+    if (items && items->PlayerBodyUI.empty())
+      engine::Log::Warning("Singletons/ItemService: PlayerBodyUI is empty; the character's tile shows no body");
+    const auto body = items && !items->PlayerBodyUI.empty() ? engine::Template::Load(items->PlayerBodyUI) : nullptr;
     if (!body) return;
     engine::GameObject* copy = engine::Instantiate(body->root(), tile->transform());
     if (!copy) return;
@@ -185,9 +188,22 @@ void UICardList::UpdateCardList(CardBase* card, bool equip) {
   }
 }
 
+namespace {
+// A template names an object, not its transform: the parents are written as objects.
+auto ParentField(engine::Ref<engine::Transform> UICardList::*field) {
+  return [field](UICardList& list, engine::Ref<engine::GameObject> object) {
+    if (!object) return false;
+    list.*field = object->transform();
+    return true;
+  };
+}
+}  // namespace
+
 void RegisterUIItemBaseTypes() {
   ARENA_REGISTER_TYPE(UIItemBase, ARENA_FIELD(Icon), ARENA_FIELD(LockSprite), ARENA_FIELD(CanvasGroup),
                       ARENA_FIELD(ItemMenu), ARENA_FIELD(CardTipPage), ARENA_FIELD(CountText));
-  ARENA_REGISTER_TYPE(UICardList, ARENA_FIELD(ItemTemplate), ARENA_FIELD(PropItemParent),
-                      ARENA_FIELD(WeaponItemParent));
+  ARENA_REGISTER_TYPE(
+      UICardList, ARENA_FIELD(ItemTemplate),
+      b.Checked<engine::Ref<engine::GameObject>>("PropItemParent", ParentField(&UICardList::PropItemParent)),
+      b.Checked<engine::Ref<engine::GameObject>>("WeaponItemParent", ParentField(&UICardList::WeaponItemParent)));
 }

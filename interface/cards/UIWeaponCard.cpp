@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
+#include "interface/cards/RefListField.h"
 #include "interface/cards/UICardShop.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -87,10 +88,9 @@ void UICardTip::CloseTipPage() {
 bool UICardTip::IsShow() const { return Back && Back->raycastTarget(); }
 
 void RegisterUIWeaponCardTypes() {
-  // The set lines are a list, which template fields do not carry: the card's
-  // builder fills UISynergies.
   ARENA_REGISTER_TYPE(UIWeaponCard, ARENA_BASE(UICardBase), ARENA_FIELD(PlayerBodyUI), ARENA_FIELD(SynthBtn),
-                      ARENA_METHOD(Synth), ARENA_METHOD(SetRecycleText));
+                      ARENA_METHOD(Synth), ARENA_METHOD(SetRecycleText),
+                      RegisterRefList(b, "UISynergies", &Self::UISynergies));
   ARENA_REGISTER_TYPE(UICardTip, ARENA_FIELD(Back), ARENA_FIELD(weaponCard), ARENA_METHOD(CloseTipPage),
                       ARENA_METHOD(ShowTipPage));
 }

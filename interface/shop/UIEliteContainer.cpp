@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
+#include "interface/cards/RefListField.h"
 #include "interface/text/UIText.h"
 #include "run_model/run/RunData.h"
 #include "run_model/text/GameText.h"
@@ -60,6 +61,7 @@ void UIEliteContainer::InitShowData() {
 
 void RegisterUIEliteContainerTypes() {
   ARENA_REGISTER_TYPE(UIEliteItem, ARENA_FIELD(Labe), ARENA_FIELD(Icon), ARENA_FIELD(CanvasGroup));
-  // The markers are a list, which template fields do not carry: the page's builder fills EliteElemts.
-  ARENA_REGISTER_TYPE(UIEliteContainer, ARENA_FIELD(EliteInfoText), ARENA_FIELD(EliteInfoOutLine));
+  ARENA_REGISTER_TYPE(UIEliteContainer, ARENA_FIELD(EliteInfoText), ARENA_FIELD(EliteInfoOutLine),
+                      ARENA_FIELD(EliteIcon), ARENA_FIELD(HordeIcon),
+                      RegisterRefList(b, "EliteElemts", &Self::EliteElemts));
 }

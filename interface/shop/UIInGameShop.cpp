@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "interface/cards/RefListField.h"
 #include "interface/seams/FixScreen.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
@@ -413,11 +414,12 @@ void UIInGameShop::StartOff() {
 }
 
 void RegisterUIInGameShopTypes() {
-  // The slot arrays and clip lists are filled by the page's builder.
-  ARENA_REGISTER_TYPE(UIInGameShop, ARENA_FIELD(Content), ARENA_FIELD(ADBuyUI), ARENA_FIELD(ADButton),
-                      ARENA_FIELD(AsstestValue), ARENA_FIELD(HaveCoinText), ARENA_FIELD(RefreshCoinText),
-                      ARENA_FIELD(WeaponNumberText), ARENA_FIELD(WaveText), ARENA_FIELD(UIEliteContainer),
-                      ARENA_FIELD(AtrributePage), ARENA_METHOD(RefreshPage), ARENA_METHOD(StartOff),
-                      ARENA_METHOD(ShowShopPage));
+  ARENA_REGISTER_TYPE(
+      UIInGameShop, ARENA_FIELD(Content), ARENA_FIELD(ADBuyUI), ARENA_FIELD(ADButton), ARENA_FIELD(AsstestValue),
+      ARENA_FIELD(HaveCoinText), ARENA_FIELD(RefreshCoinText), ARENA_FIELD(WeaponNumberText), ARENA_FIELD(WaveText),
+      ARENA_FIELD(UIEliteContainer), ARENA_FIELD(AtrributePage), ARENA_METHOD(RefreshPage), ARENA_METHOD(StartOff),
+      ARENA_METHOD(ShowShopPage), ARENA_FIELD(CombineSounds), ARENA_FIELD(RecycleSounds),
+      RegisterRefList(b, "UICardBases", &Self::UICardBases), RegisterRefList(b, "CardLockBtns", &Self::CardLockBtns),
+      RegisterRefList(b, "LockImages", &Self::LockImages));
   SceneCaches::Register("UIInGameShop", &UIInGameShop::ClearInstance);
 }

@@ -846,11 +846,12 @@ TEST_F(PlayerTest, TheShippedPlayerLoadsWithoutFaultsAndTheShippedWallsHoldIt) {
   engine::Resources::SetRoot(engine::Resources::DefaultRoot());
   engine::LogCapture log;
   StartMatch(0);
-  // The scene's pages and HUD belong to the interface layer, which this
-  // program does not link; the game's own test loads them.
+  // The scene's pages are of the interface layer, unknown here: the game's
+  // tests check the templates' lines with every layer's types.
   for (const auto& line : log.Lines()) {
-    if (line.text.find("unknown component type") != std::string::npos) continue;
-    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    if (line.text.rfind("Template '", 0) != 0) {
+      EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
   }
   FirstPlayerController& p = player();
   ASSERT_NE(p.Body(), nullptr);

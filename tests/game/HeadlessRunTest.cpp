@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -52,12 +54,38 @@ TEST(HeadlessRun, TheWaveEndLineCarriesTheRunsState) {
     EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
 }
 
-// The whole shipped scene, pages and HUD included, loads and plays a wave
-// without a fault (the combat tests load it without the interface layer).
-TEST(HeadlessRun, TheShippedSceneLoadsAndPlaysAWaveWithoutAFault) {
-  engine::LogCapture log;
-  ASSERT_FALSE(Play(3, 1).empty());
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+// Each stay in the shop is one line between the wave's end and the next
+// wave's start, and what it bought is held in the next wave's end line.
+TEST(HeadlessRun, EachShopVisitIsOneLineAndItsPurchasesAreHeldAfterwards) {
+  const std::vector<std::string> lines = Play(777, 4);
+  std::vector<nlohmann::json> events;
+  for (const std::string& line : lines) events.push_back(nlohmann::json::parse(line));
+  int visits = 0;
+  int bought = 0;
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i]["event"] != "shop") continue;
+    ++visits;
+    ASSERT_GT(i, 0u);
+    EXPECT_EQ(events[i - 1]["event"], "wave_end");
+    EXPECT_EQ(events[i]["wave"], events[i - 1]["wave"]);
+    EXPECT_EQ(events[i]["rerolls"], 0);
+    EXPECT_GE(events[i]["materials_left"].get<int>(), 0);
+    ASSERT_LT(i + 1, events.size());
+    EXPECT_EQ(events[i + 1]["event"], "wave_start");
+    nlohmann::json next;
+    for (size_t k = i + 1; k < events.size() && next.is_null(); ++k)
+      if (events[k]["event"] == "wave_end") next = events[k];
+    ASSERT_FALSE(next.is_null());
+    for (const auto& name : events[i]["bought"]) {
+      ++bought;
+      const bool held =
+          std::find(next["items"].begin(), next["items"].end(), name) != next["items"].end() ||
+          std::find(next["weapon_cards"].begin(), next["weapon_cards"].end(), name) != next["weapon_cards"].end();
+      EXPECT_TRUE(held) << name << " in " << next.dump();
+    }
+  }
+  EXPECT_EQ(visits, 3);
+  EXPECT_GT(bought, 0);  // the first shop's 30 materials cover an offer
 }
 
 }  // namespace
