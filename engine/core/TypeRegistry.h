@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <concepts>
-#include <cstddef>
 #include <functional>
 #include <limits>
 #include <map>
@@ -72,13 +70,6 @@ bool ReadFieldValue(const nlohmann::json& j, double& out);
 bool ReadFieldValue(const nlohmann::json& j, std::string& out);
 bool ReadFieldValue(const nlohmann::json& j, Vector2& out);
 bool ReadFieldValue(const nlohmann::json& j, Color& out);
-
-template <class V>
-inline constexpr bool kIsRefList = false;
-template <class U>
-inline constexpr bool kIsRefList<std::vector<Ref<U>>> = true;
-template <class U, std::size_t N>
-inline constexpr bool kIsRefList<std::array<Ref<U>, N>> = true;
 
 template <class V>
 inline constexpr bool kIsAssetList = false;
@@ -253,10 +244,6 @@ class TypeBuilder {
       return detail::ReadAssetPath(j, field);
     } else if constexpr (detail::kIsAssetList<V>) {
       return detail::ReadAssetPaths(j, field);
-    } else if constexpr (detail::kIsRefList<V>) {
-      // A list of references ([{"ref": ...}, ...]); a fixed-size one takes
-      // at most its size and leaves the rest null.
-      return SetRefList(field, j, resolve);
     } else if constexpr (requires(const nlohmann::json& js, V& v, const FieldInfo::Resolver& r) {
                            { ReadTemplateField(js, v, r) } -> std::same_as<bool>;
                          }) {
@@ -271,29 +258,6 @@ class TypeBuilder {
     } else {
       return SetRef(field, j, resolve);
     }
-    return true;
-  }
-  template <class U>
-  static bool SetRefList(std::vector<Ref<U>>& field, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
-    if (!detail::IsArrayJson(j)) return false;
-    std::vector<Ref<U>> read;
-    for (const nlohmann::json* item : detail::ArrayItems(j)) {
-      Ref<U> one;
-      if (!SetRef(one, *item, resolve)) return false;
-      read.push_back(one);
-    }
-    field = std::move(read);
-    return true;
-  }
-  template <class U, std::size_t N>
-  static bool SetRefList(std::array<Ref<U>, N>& field, const nlohmann::json& j, const FieldInfo::Resolver& resolve) {
-    if (!detail::IsArrayJson(j)) return false;
-    const std::vector<const nlohmann::json*> items = detail::ArrayItems(j);
-    if (items.size() > N) return false;
-    std::array<Ref<U>, N> read{};
-    for (std::size_t i = 0; i < items.size(); ++i)
-      if (!SetRef(read[i], *items[i], resolve)) return false;
-    field = read;
     return true;
   }
   template <class U>

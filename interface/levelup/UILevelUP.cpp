@@ -14,6 +14,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/render/Sprite.h"
+#include "interface/cards/RefListField.h"
 #include "interface/seams/FixScreen.h"
 #include "interface/shop/UIInGameShop.h"
 #include "run_model/cards/LevelUpCard.h"
@@ -296,10 +297,11 @@ void UILevelUP::RefreshLevelUpCard() {
 
 void RegisterUILevelUPTypes() {
   ARENA_REGISTER_TYPE(UILevelUP, ARENA_FIELD(Content), ARENA_FIELD(BoxCanvas), ARENA_FIELD(LevelCanvas),
-                      ARENA_FIELD(BoxCard), ARENA_FIELD(SellText), ARENA_FIELD(SellButton), ARENA_FIELD(LevelCards),
-                      ARENA_FIELD(RefeshBtn), ARENA_FIELD(RefreshCoinsTxt), ARENA_FIELD(TipCanvas),
-                      ARENA_FIELD(LevelUpTipParent), ARENA_FIELD(LevelUpTips), ARENA_FIELD(GetBoxTipParent),
-                      ARENA_FIELD(GetBoxTips), ARENA_FIELD(HorizontalLayoutGroup), ARENA_FIELD(PlayerInforPage),
-                      ARENA_METHOD(RecycleBoxCard), ARENA_METHOD(RefreshLevelUpCard));
+                      ARENA_FIELD(BoxCard), ARENA_FIELD(SellText), ARENA_FIELD(SellButton),
+                      RegisterRefList(b, "LevelCards", &Self::LevelCards), ARENA_FIELD(RefeshBtn),
+                      ARENA_FIELD(RefreshCoinsTxt), ARENA_FIELD(TipCanvas), ARENA_FIELD(LevelUpTipParent),
+                      RegisterRefList(b, "LevelUpTips", &Self::LevelUpTips), ARENA_FIELD(GetBoxTipParent),
+                      RegisterRefList(b, "GetBoxTips", &Self::GetBoxTips), ARENA_FIELD(HorizontalLayoutGroup),
+                      ARENA_FIELD(PlayerInforPage), ARENA_METHOD(RecycleBoxCard), ARENA_METHOD(RefreshLevelUpCard));
   SceneCaches::Register("UILevelUP", &UILevelUP::ClearInstance);
 }

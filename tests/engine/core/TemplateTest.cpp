@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "Probe.h"
 #include "engine/core/Ref.h"
@@ -124,49 +122,6 @@ TEST(Templates, BadDocumentsAreLoggedAndGiveNothing) {
   ASSERT_NE(huge, nullptr);
   EXPECT_EQ(huge->GetComponent<Gunner>()->damage, std::numeric_limits<int>::max());
   EXPECT_EQ(huge->GetComponent<Gunner>()->rate, std::numeric_limits<float>::lowest());
-}
-
-class Squad : public Component {
- public:
-  std::vector<Ref<GameObject>> markers;
-  std::array<Ref<Gunner>, 2> gunners;
-};
-ARENA_REGISTER_TYPE(Squad, ARENA_FIELD(markers), ARENA_FIELD(gunners));
-
-TEST(Templates, ListsOfReferencesPointIntoEachCopy) {
-  LogCapture log;
-  auto squad = Template::FromJson(nlohmann::json::parse(R"({"name":"Squad",
-      "components":[{"type":"Squad","fields":{
-        "markers":[{"ref":"A"},{"ref":"B"},{"ref":"A"}],
-        "gunners":[{"ref":"B","component":"Gunner"}]}}],
-      "children":[{"name":"A"},{"name":"B","components":[{"type":"Gunner"}]}]})"),
-                                  "inline");
-  ASSERT_NE(squad, nullptr);
-  GameObject* copy = Instantiate(squad->root());
-  auto* s = copy->GetComponent<Squad>();
-  GameObject* a = copy->transform()->Find("A")->gameObject();
-  GameObject* b = copy->transform()->Find("B")->gameObject();
-  ASSERT_EQ(s->markers.size(), 3u);
-  EXPECT_EQ(s->markers[0].get(), a);
-  EXPECT_EQ(s->markers[1].get(), b);
-  EXPECT_EQ(s->markers[2].get(), a);
-  EXPECT_EQ(s->gunners[0].get(), b->GetComponent<Gunner>());
-  EXPECT_EQ(s->gunners[1].get(), nullptr);  // a shorter list leaves the rest empty
-  EXPECT_FALSE(log.Contains(LogLevel::Warning, "Squad"));
-
-  // An entry that names nothing, or more entries than a fixed list holds: the
-  // field is logged and keeps what it had.
-  auto bad = Template::FromJson(nlohmann::json::parse(R"({"name":"Squad",
-      "components":[{"type":"Squad","fields":{
-        "markers":[{"ref":"A"},{"ref":"Nowhere"}],
-        "gunners":[{"ref":"B","component":"Gunner"},{"ref":"B","component":"Gunner"},{"ref":"B","component":"Gunner"}]}}],
-      "children":[{"name":"A"},{"name":"B","components":[{"type":"Gunner"}]}]})"),
-                                "inline");
-  ASSERT_NE(bad, nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Squad.markers'"));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Squad.gunners'"));
-  EXPECT_TRUE(bad->GetComponent<Squad>()->markers.empty());
-  EXPECT_EQ(bad->GetComponent<Squad>()->gunners[0].get(), nullptr);
 }
 
 TEST(Templates, UncopyableComponentIsLeftOutWithALogLine) {
