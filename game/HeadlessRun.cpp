@@ -1,5 +1,4 @@
 #include "game/HeadlessRun.h"
-#include "game/BetweenWaves.h"
 #include "game/HeadlessPilot.h"
 
 #include <charconv>
@@ -11,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include "combat/RegisterCombatTypes.h"
-#include "combat/base/PageHooks.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
@@ -147,7 +145,6 @@ int RunImpl(const game::RunOptions& options) {
   AdMgrHelper::CompleteRewarded = true;
   ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
 
-  InstallBetweenWavesHandler();
   int wavesCleared = 0;
   int wavesEnded = 0;
   bool finished = false;
@@ -161,6 +158,12 @@ int RunImpl(const game::RunOptions& options) {
       if (GameManager* match = GameManager::Instance()) {
         if (options.headless && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
+          pilot->LevelUp().OnVisit = [](const LevelUpVisit& visit) {
+            Print({{"event", "level_up"},
+                   {"wave", visit.wave},
+                   {"boxes_taken", visit.boxesTaken},
+                   {"upgrades_chosen", visit.upgradesChosen}});
+          };
           pilot->Shop().OnVisit = [](const ShopVisit& visit) {
             Print({{"event", "shop"},
                    {"wave", visit.wave},
@@ -222,7 +225,6 @@ int RunImpl(const game::RunOptions& options) {
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
       EventHelper::onEndWaveTimeout.Remove(end);
-      PageHooks::OpenLevelUpPage = nullptr;
       ADBuyUI::ShownHandler = nullptr;
     }
   } leave{stateToken, endToken};

@@ -144,6 +144,7 @@ void UILevelUP::SetPageActive(bool active) {
     m_ItemBoxProcess = services ? &services->ConsumablesToProcess : nullptr;
     m_UpgradesProcess = services ? &services->UpgradesToProcess : nullptr;
     m_Open = true;
+    ++m_Openings;
     if (m_AttributesPage) m_AttributesPage->ShowPage(true);
     if (TipCanvas) TipCanvas->SetAlpha(1.0f);
     SetCanvasGroupState(LevelCanvas.get(), false);

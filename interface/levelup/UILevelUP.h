@@ -79,6 +79,8 @@ class UILevelUP : public engine::Component {
   void SetAttributePagePos(bool showBox);
 
   bool IsOpen() const { return m_Open; }
+  // How many times the page has opened (once per end of wave).
+  int Openings() const { return m_Openings; }
 
  private:
   // Shows marker `count` - 1 of a strip, growing it by copies of its first.
@@ -88,6 +90,7 @@ class UILevelUP : public engine::Component {
   static int Length(const std::deque<int>* queue) { return queue ? static_cast<int>(queue->size()) : 0; }
 
   bool m_Open = false;
+  int m_Openings = 0;
   bool m_ReportedNoBoxTip = false;
   bool m_ReportedNoLevelTip = false;
 };
