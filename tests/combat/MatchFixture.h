@@ -96,6 +96,9 @@ class MatchFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The hooks hold `pages`, which goes with the fixture before the scene does.
+    PageHooks::ClearLevelUpPage();
+    PageHooks::ClearBank();
     EventHelper::onMatchStateChange.Remove(stateToken);
     if (GameManager* controller = GameManager::Instance(); controller && controller->EntitySpawnerManager) {
       controller->EntitySpawnerManager->RemoveObserver(&handed);
