@@ -82,11 +82,10 @@ void UILevelUP::OnDestroy() {
 // ---- the marker strips ------------------------------------------------------------
 
 engine::Image* UILevelUP::ShowTip(std::vector<engine::Ref<engine::Image>>& tips, engine::RectTransform* parent,
-                                  int count, const char* strip) {
+                                  int count, const char* strip, bool& reported) {
   if (count < 1) return nullptr;
   engine::Image* first = tips.empty() ? nullptr : tips.front().get();
   if (!first) {
-    bool& reported = tips.data() == GetBoxTips.data() ? m_ReportedNoBoxTip : m_ReportedNoLevelTip;
     if (!reported)
       engine::Log::Error(std::string("UILevelUP: ") + strip + " has no marker image; its strip shows no markers");
     reported = true;
@@ -103,11 +102,13 @@ engine::Image* UILevelUP::ShowTip(std::vector<engine::Ref<engine::Image>>& tips,
 }
 
 void UILevelUP::UpdateGetBoxTip(int count, bool isLegendaryBox) {
-  if (engine::Image* marker = ShowTip(GetBoxTips, GetBoxTipParent.get(), count, "GetBoxTips"))
+  if (engine::Image* marker = ShowTip(GetBoxTips, GetBoxTipParent.get(), count, "GetBoxTips", m_ReportedNoBoxTip))
     marker->SetSprite(BoxPicture(isLegendaryBox));
 }
 
-void UILevelUP::UpdateLevelUpTip(int count) { ShowTip(LevelUpTips, LevelUpTipParent.get(), count, "LevelUpTips"); }
+void UILevelUP::UpdateLevelUpTip(int count) {
+  ShowTip(LevelUpTips, LevelUpTipParent.get(), count, "LevelUpTips", m_ReportedNoLevelTip);
+}
 
 void UILevelUP::GetBoxTipDisable(int index) {
   if (index >= 0 && index < static_cast<int>(GetBoxTips.size())) Hide(GetBoxTips[static_cast<size_t>(index)].get());

@@ -83,9 +83,10 @@ class UILevelUP : public engine::Component {
   int Openings() const { return m_Openings; }
 
  private:
-  // Shows marker `count` - 1 of a strip, growing it by copies of its first.
+  // Shows marker `count` - 1 of a strip, growing it by copies of its first;
+  // a strip without one says so once (`reported`).
   engine::Image* ShowTip(std::vector<engine::Ref<engine::Image>>& tips, engine::RectTransform* parent, int count,
-                         const char* strip);
+                         const char* strip, bool& reported);
   static int Length(const std::deque<PickupType>* queue) { return queue ? static_cast<int>(queue->size()) : 0; }
   static int Length(const std::deque<int>* queue) { return queue ? static_cast<int>(queue->size()) : 0; }
 

@@ -335,13 +335,22 @@ TEST_F(LevelUpPage, AStripWithNoMarkerImageSaysSoOnceAndShowsNothing) {
   page->LevelUpTips.clear();
   QueueLevelUp(1);
   QueueLevelUp(2);
-  int lines = 0;
-  for (const auto& line : log.Lines()) lines += line.text.find("LevelUpTips has no marker image") != std::string::npos;
-  EXPECT_EQ(lines, 1);
+  auto lines = [&](const std::string& what) {
+    int n = 0;
+    for (const auto& line : log.Lines()) n += line.text.find(what) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(lines("LevelUpTips has no marker image"), 1);
   EXPECT_TRUE(page->LevelUpTips.empty());
   // The other strip still works.
   QueueBox(PickupType::Box);
   EXPECT_TRUE(Shown(page->GetBoxTips[0]));
+  // Once it has none either, it says so for itself, once.
+  page->GetBoxTips.clear();
+  QueueBox(PickupType::Box);
+  QueueBox(PickupType::Box);
+  EXPECT_EQ(lines("GetBoxTips has no marker image"), 1);
+  EXPECT_EQ(lines("LevelUpTips has no marker image"), 1);
 }
 
 TEST_F(LevelUpPage, InDebugMatchesEveryBoxIsTakenAndARandomUpgradeChosen) {
