@@ -8,6 +8,7 @@
 #include "bench/support/BenchArena.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentPlayer.h"
+#include "combat/enemies/Boss.h"
 #include "combat/enemies/MonsterController.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MapMananger.h"
@@ -37,7 +38,9 @@ namespace {
 // The shipped game scene's layers and the shipped spitter, rammer and brood
 // caller, 100 of them in a third each around a player who walks in a circle
 // within all their ranges: each physics step their attacks count down,
-// start their "Shoot" animations, fire pooled volleys, dash and summon.
+// start their "Shoot" animations, fire pooled volleys, dash and summon. Two
+// shipped last-wave bosses stand among them, one in its ring phase, each
+// checking its phases once a second.
 struct Attackers {
   EntitySpawnerManager* spawner = nullptr;
   engine::GameObject* player = nullptr;
@@ -48,6 +51,7 @@ struct Attackers {
 
   ProjectilesPool* pool = nullptr;
   UnitStats kinds[3];
+  UnitStats bossStats;
   GameEvent<UnitStats*, engine::Vector2>::Token summonToken{};
   int summons = 0;
 
@@ -91,6 +95,18 @@ struct Attackers {
       request.InitData(EntityType::ENEMY, {std::cos(a) * r, std::sin(a) * r}, &kinds[i % 3]);
       spawner->SpawnEntity(&request);
     }
+    bossStats.UnitTemplate = "Prefabs/Thornmaw";
+    bossStats.Health = 1000000;
+    bossStats.Speed = 150;
+    for (float x : {-120.0f, 120.0f}) {
+      request.InitData(EntityType::BOSS, {x, 0.0f}, &bossStats);
+      spawner->SpawnEntity(&request);
+    }
+    // A fifth of its health left: the first boss goes through both phases
+    // at its first two checks and rings from then on.
+    if (!spawner->bosses().empty())
+      if (auto* first = dynamic_cast<Boss*>(spawner->bosses().front().get()))
+        first->CurrentStats.health = first->MaxStats.health / 5;
   }
   ~Attackers() {
     ExtensionsProviders::WorldToViewportPoint = nullptr;
@@ -111,18 +127,29 @@ void BM_EnemyAttacksFrame(benchmark::State& state) {
   std::uint64_t allocations = 0;
   const int madeBefore = arena.pool->ProjectilesMade();
   const int summonsBefore = arena.summons;
+  // Allocations in frames that made no new projectile copy: the steady state.
+  std::uint64_t otherAllocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
+    const int made = arena.pool->ProjectilesMade();
     arena.Frame();
-    allocations += bench::AllocationCount() - before;
+    const std::uint64_t n = bench::AllocationCount() - before;
+    allocations += n;
+    if (arena.pool->ProjectilesMade() == made) otherAllocations += n;
   }
   const double frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["allocs_without_new_projectiles"] = static_cast<double>(otherAllocations);
   state.counters["new_projectiles_per_frame"] =
       static_cast<double>(arena.pool->ProjectilesMade() - madeBefore) / frames;
   state.counters["summons_per_frame"] = static_cast<double>(arena.summons - summonsBefore) / frames;
   state.counters["projectiles_in_flight"] = static_cast<double>(arena.pool->UsingProjectiles().size());
   state.counters["enemies"] = arena.spawner->enemyCount();
+  state.counters["bosses"] = arena.spawner->bossCount();
+  int phase = -1;
+  if (!arena.spawner->bosses().empty())
+    if (auto* first = dynamic_cast<Boss*>(arena.spawner->bosses().front().get())) phase = first->CurrentState();
+  state.counters["first_boss_phase"] = phase;
 }
 BENCHMARK(BM_EnemyAttacksFrame)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 namespace {
 CombatLinks::RandEnemyFn randEnemy = nullptr;
 CombatLinks::MapColorFn mapColor = nullptr;
+CombatLinks::WaveCountFn waveCount = nullptr;
 }  // namespace
 
 engine::GameObject* CombatLinks::GetRandEnemy(const engine::Ref<EntitySpawnerManager>& spawner,
@@ -13,6 +14,10 @@ engine::GameObject* CombatLinks::GetRandEnemy(const engine::Ref<EntitySpawnerMan
 }
 
 engine::Color CombatLinks::MapColor() { return mapColor ? mapColor() : engine::Color::white(); }
+
+int CombatLinks::WaveCount() { return waveCount ? waveCount() : 0; }
+
+void CombatLinks::InstallWaveCount(WaveCountFn w) { waveCount = w; }
 
 void CombatLinks::Install(RandEnemyFn r, MapColorFn m) {
   randEnemy = r;
@@ -23,5 +28,6 @@ void RegisterCombatLinksTypes() {
   engine::RegisterReset([] {
     randEnemy = nullptr;
     mapColor = nullptr;
+    waveCount = nullptr;
   });
 }

@@ -16,6 +16,7 @@ class CombatLinks {
   using RandEnemyFn = engine::GameObject* (*)(const engine::Ref<EntitySpawnerManager>& spawner,
                                               engine::GameObject* ignore);
   using MapColorFn = engine::Color (*)();
+  using WaveCountFn = int (*)();
 
   // A random live enemy of `spawner` other than `ignore`; null without a
   // spawner or an enemy.
@@ -23,5 +24,10 @@ class CombatLinks {
   // The arena floor's colour; white without an arena.
   static engine::Color MapColor();
 
+  // The number of waves of the match's difficulty; 0 (no last wave) while
+  // none is installed.
+  static int WaveCount();
+
   static void Install(RandEnemyFn randEnemy, MapColorFn mapColor);
+  static void InstallWaveCount(WaveCountFn waveCount);
 };

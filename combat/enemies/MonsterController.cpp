@@ -277,8 +277,4 @@ void MonsterController::Shoot() {
   if (AttackBehavior* attack = m_CurrentAttackBehavior.get()) attack->Shoot();
 }
 
-void RegisterMonsterControllerTypes() {
-  ARENA_REGISTER_TYPE(MonsterController, Unit::DescribeUnit(b), ARENA_FIELD(CanBeBoosted),
-                      ARENA_FIELD(CanSwitchToOutLineShader), ARENA_METHOD(StartShoot), ARENA_METHOD(Shoot),
-                      ARENA_METHOD(SetBoosted));
-}
+void RegisterMonsterControllerTypes() { ARENA_REGISTER_TYPE(MonsterController, MonsterController::DescribeMonster(b)); }

@@ -74,6 +74,18 @@ class MonsterController : public Unit {
   // such an enemy's death ends at once.
   bool DiesByAnimation() const { return m_DiesByAnimation; }
 
+  // By-name methods and template fields of MonsterController, for the
+  // registration of the enemy kinds.
+  template <class B>
+  static void DescribeMonster(B& b) {
+    Unit::DescribeUnit(b);
+    b.Field("CanBeBoosted", &MonsterController::CanBeBoosted);
+    b.Field("CanSwitchToOutLineShader", &MonsterController::CanSwitchToOutLineShader);
+    b.Method("StartShoot", &MonsterController::StartShoot);
+    b.Method("Shoot", &MonsterController::Shoot);
+    b.Method("SetBoosted", &MonsterController::SetBoosted);
+  }
+
  protected:
   // The skeleton's "complete" and "frameEvent" events.
   virtual void OnAnimationEvent(const engine::ArmatureEvent& event);

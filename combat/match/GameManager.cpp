@@ -94,6 +94,8 @@ void GameManager::InstallHooks() {
         MapMananger* map = MapMananger::Instance();
         return map ? map->MapColor() : engine::Color::white();
       });
+  CombatLinks::InstallWaveCount(
+      [] { return static_cast<int>(GameManager::GameDifficultySettings().LevelTime.size()); });
   AdvertisementPlayAD::InstallHook();
 }
 

@@ -8,11 +8,11 @@
 
 #include "CombatTestSupport.h"
 #include "MatchFixture.h"
+#include "combat/enemies/Boss.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/Boss.h"
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/Structure.h"
 #include "combat/spawn/SpawnData.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "combat/base/PageHooks.h"
+#include "combat/enemies/Boss.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
 #include "combat/match/UIMatchInfor.h"
-#include "combat/seams/Boss.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "engine/core/GameObject.h"

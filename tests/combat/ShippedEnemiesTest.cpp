@@ -6,9 +6,13 @@
 #include "CombatTestSupport.h"
 #include "SpawnerFixture.h"
 #include "combat/base/CurrentPlayer.h"
+#include "combat/base/UIProgressBar.h"
+#include "combat/enemies/BossKinds.h"
+#include "combat/enemies/ChargingAttackBehavior.h"
 #include "combat/enemies/FollowPlayerMovementBehavior.h"
 #include "combat/enemies/MonsterController.h"
 #include "combat/enemies/Neutral.h"
+#include "combat/enemies/ShootingAttackBehavior.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "engine/anim/ArmatureComponent.h"
@@ -22,6 +26,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneSettings.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/Fixtures.h"
 
 // The shipped enemy and tree templates, read with the game scene's layers.
@@ -145,6 +152,39 @@ TEST_F(ShippedEnemiesTest, AChaserChasesDiesByItsAnimationAndIsTakenAgainFromIts
   f.Frames(30);
   EXPECT_NEAR(enemy->transform()->position().x, -300.0f, 8.0f);
   EXPECT_EQ(enemy->Armature()->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(ShippedEnemiesTest, TheLastWavesBossShootsThenChargesThenRingsWithAHiddenBarUntilHurt) {
+  engine::LogCapture log;
+  stats->Health = 1000;
+  player->transform()->SetPosition({3000, 0, 0});
+  auto* boss = Place<InvokeBoss>("Prefabs/Thornmaw", {0, 0, 0});
+  ASSERT_NE(boss, nullptr);
+  EXPECT_NE(boss->ChangeStateSound, nullptr);
+  EXPECT_NE(dynamic_cast<ShootingAttackBehavior*>(boss->CurrentAttackBehavior()), nullptr);
+  ASSERT_EQ(boss->BossStates().size(), 2u);
+  const BossState* first = boss->BossStates()[0].get();
+  const BossState* second = boss->BossStates()[1].get();
+  EXPECT_NE(dynamic_cast<ChargingAttackBehavior*>(first->AttackBehavior.get()), nullptr);
+  EXPECT_NE(first->MovementBehavior.get(), nullptr);
+  auto* ring = dynamic_cast<ShootingAttackBehavior*>(second->AttackBehavior.get());
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(ring->NumberProjectiles, 1);
+  EXPECT_NE(second->MovementBehavior.get(), nullptr);
+  ASSERT_TRUE(boss->LifeBar && boss->LifeBar->ProgressImage && boss->LifeBar->CanvasGroup);
+  engine::Engine::Step(kFrame);
+  EXPECT_TRUE(boss->LifeBar->IsHidden());
+  boss->TakeDamage(800, nullptr, false, false, nullptr, 1.0f, true);
+  EXPECT_FALSE(boss->LifeBar->IsHidden());
+  EXPECT_FLOAT_EQ(boss->LifeBar->ProgressImage->fillAmount(),
+                  static_cast<float>(boss->CurrentStats.health) / static_cast<float>(boss->MaxStats.health));
+  for (int i = 0; i < 200 && boss->CurrentState() < 1; ++i) {
+    engine::Engine::Step(kFrame);
+    boss->OnUpdate();
+  }
+  EXPECT_EQ(boss->CurrentState(), 1);
+  EXPECT_EQ(boss->CurrentAttackBehavior(), ring);
+  EXPECT_EQ(Errors(log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MatchFixture.h"
+#include "combat/enemies/Boss.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
@@ -13,7 +14,6 @@
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/Boss.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/Unit.h"

@@ -1,6 +1,0 @@
-// STAND-IN: deleted by the enemy kinds' own work.
-#include "combat/seams/Boss.h"
-
-#include "engine/core/TypeRegistry.h"
-
-void RegisterBossTypes() { ARENA_REGISTER_TYPE(Boss, ARENA_BASE(MonsterController)); }
