@@ -59,6 +59,7 @@ bool LevelUpPolicy::Step(UiClicker& clicker) {
     if (m_InVisit) Report();
     m_SeenOpenings = page->Openings();
     m_InVisit = true;
+    m_Settled = false;
     m_Misses = 0;
     m_Visit = LevelUpVisit{};
     m_Visit.wave = RunData::GameWave + 1;
@@ -66,6 +67,12 @@ bool LevelUpPolicy::Step(UiClicker& clicker) {
   if (!page->IsOpen()) {
     if (m_InVisit) Report();
     return false;
+  }
+  // The page's controls take their places on screen in the frame it opened:
+  // the first click waits a frame.
+  if (!m_Settled) {
+    m_Settled = true;
+    return true;
   }
 
   UICardBase* card = nullptr;

@@ -33,6 +33,7 @@ class LevelUpPolicy {
 
   int m_SeenOpenings = 0;
   bool m_InVisit = false;
+  bool m_Settled = false;
   bool m_Clicking = false;
   LevelUpVisit m_Visit;
   Pending m_Pending = Pending::None;
