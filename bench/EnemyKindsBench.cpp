@@ -17,6 +17,7 @@
 #include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/TipManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"
+#include "combat/structures/Turret.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/TestReset.h"
@@ -27,11 +28,13 @@
 #include "engine/scene/SceneSettings.h"
 #include "engine/time/Engine.h"
 #include "run_model/base/ExtensionsProviders.h"
+#include "run_model/combat_effects/StructureEffect.h"
 #include "run_model/content/WaveData.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
 #include "run_model/stats/UnitStats.h"
 #include "run_model/tick/UpdateManager.h"
+#include "run_model/weapons/RangedWeaponStats.h"
 
 namespace {
 
@@ -40,7 +43,9 @@ namespace {
 // within all their ranges: each physics step their attacks count down,
 // start their "Shoot" animations, fire pooled volleys, dash and summon. Two
 // shipped last-wave bosses stand among them, one in its ring phase, each
-// checking its phases once a second.
+// checking its phases once a second. Up to 50 of the shipped turrets stand
+// in the middle, every enemy within their range, each picking the nearest
+// and firing through the weapon service.
 struct Attackers {
   EntitySpawnerManager* spawner = nullptr;
   engine::GameObject* player = nullptr;
@@ -52,14 +57,17 @@ struct Attackers {
   ProjectilesPool* pool = nullptr;
   UnitStats kinds[3];
   UnitStats bossStats;
+  RangedWeaponStats gun;
+  StructureEffect turret;
   GameEvent<UnitStats*, engine::Vector2>::Token summonToken{};
   int summons = 0;
 
-  Attackers() {
+  explicit Attackers(int turrets) {
     engine::ResetForTests();
     engine::Resources::SetRoot(engine::Resources::DefaultRoot());
     engine::SceneSettings::Load("Scenes/GameLevel").Apply();
     RunData::InitEffect();
+    GameManager::InstallHooks();  // the turrets fire through the weapon service
     // A view 2000 by 2000 about the centre: volleys leave it and go back to their pool.
     ExtensionsProviders::WorldToViewportPoint = [](const engine::Vector3& p) {
       return engine::Vector3{p.x / 2000.0f + 0.5f, p.y / 2000.0f + 0.5f, 0.0f};
@@ -107,6 +115,18 @@ struct Attackers {
     if (!spawner->bosses().empty())
       if (auto* first = dynamic_cast<Boss*>(spawner->bosses().front().get()))
         first->CurrentStats.health = first->MaxStats.health / 5;
+    gun.coolDown = 40;
+    gun.damage = 1;
+    gun.maxRange = 2000;
+    gun.ProjectileScene = "Prefabs/Bullet";
+    turret.StructureTemplate = "Prefabs/Turret";
+    turret.Stats = &gun;
+    for (int i = 0; i < turrets; ++i) {
+      const float a = static_cast<float>(i) * 0.9f;
+      const float r = 20.0f + static_cast<float>(i % 4) * 20.0f;
+      request.InitData(EntityType::STRUCTURE, {std::cos(a) * r, std::sin(a) * r}, &turret);
+      spawner->SpawnEntity(&request);
+    }
   }
   ~Attackers() {
     ExtensionsProviders::WorldToViewportPoint = nullptr;
@@ -122,7 +142,7 @@ struct Attackers {
 };
 
 void BM_EnemyAttacksFrame(benchmark::State& state) {
-  Attackers arena;
+  Attackers arena(static_cast<int>(state.range(0)));
   for (int i = 0; i < 900; ++i) arena.Frame();  // warm: pools fill until volleys leave as fast as they come
   std::uint64_t allocations = 0;
   const int madeBefore = arena.pool->ProjectilesMade();
@@ -146,11 +166,13 @@ void BM_EnemyAttacksFrame(benchmark::State& state) {
   state.counters["projectiles_in_flight"] = static_cast<double>(arena.pool->UsingProjectiles().size());
   state.counters["enemies"] = arena.spawner->enemyCount();
   state.counters["bosses"] = arena.spawner->bossCount();
+  state.counters["turrets"] = static_cast<double>(arena.spawner->StructuresList().size());
   int phase = -1;
   if (!arena.spawner->bosses().empty())
     if (auto* first = dynamic_cast<Boss*>(arena.spawner->bosses().front().get())) phase = first->CurrentState();
   state.counters["first_boss_phase"] = phase;
 }
-BENCHMARK(BM_EnemyAttacksFrame)->Unit(benchmark::kMicrosecond);
+// 0 turrets: the enemies and bosses alone, for the turrets' share of the frame.
+BENCHMARK(BM_EnemyAttacksFrame)->Arg(50)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

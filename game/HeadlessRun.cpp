@@ -190,6 +190,7 @@ int RunImpl(const game::RunOptions& options) {
              {"markers", counts.markers},
              {"units_placed", counts.placed},
              {"units_made", counts.created},
+             {"structures_placed", counts.structuresPlaced},
              {"most_enemies_alive", counts.peakEnemies},
              {"seconds_left", UIMatchInfor::GameTimeLeft},
              {"player_health", PlayerHealth()},

@@ -6,9 +6,9 @@
 
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CurrentMatchState.h"
-#include "combat/seams/Structure.h"
 #include "combat/spawn/EntityBirth.h"
 #include "combat/spawn/SpawnerObserver.h"
+#include "combat/structures/Structure.h"
 #include "combat/units/Entity.h"
 #include "combat/units/Unit.h"
 #include "engine/core/Assert.h"

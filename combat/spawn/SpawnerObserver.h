@@ -30,7 +30,7 @@ class SpawnerObserver {
 };
 
 // One wave's totals, as the headless run prints them: groups handed over,
-// markers shown, units and structures placed, objects made new, the most
+// markers shown, units and structures placed (and structures alone), objects made new, the most
 // enemies alive at once, and the enemies and trees killed (a death at the
 // wave's clean-up or at the enemy cap, with health left, is no kill).
 // Entering a wave starts them again.
@@ -39,13 +39,14 @@ class SpawnerWaveCounts : public SpawnerObserver {
   int groups = 0;
   int markers = 0;
   int placed = 0;
+  int structuresPlaced = 0;
   int created = 0;
   int peakEnemies = 0;
 
   int kills() const { return *kills_; }
 
   void OnWaveEntered(const WaveData&) override {
-    groups = markers = placed = created = peakEnemies = 0;
+    groups = markers = placed = structuresPlaced = created = peakEnemies = 0;
     *kills_ = 0;
   }
   void OnGroupHanded(const WaveGroupData&) override { ++groups; }
@@ -61,6 +62,7 @@ class SpawnerWaveCounts : public SpawnerObserver {
   }
   void OnEntityPlaced(Entity*, EntityType type, int enemiesAlive) override {
     ++placed;
+    if (type == EntityType::STRUCTURE) ++structuresPlaced;
     if (type != EntityType::STRUCTURE) peakEnemies = std::max(peakEnemies, enemiesAlive);
   }
 

@@ -8,9 +8,9 @@
 
 #include "combat/seams/AudioManager.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/units/MovementBehavior.h"
 #include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"
+#include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "run_model/stats/UnitStats.h"
@@ -34,6 +34,7 @@ class TestEnemy : public Unit {
   int hurtCount = 0;
   void OnHurt() override { ++hurtCount; }
   using Unit::m_HitProtection;
+  int DeadListCount() const { return m_UnitDeadList.Count(); }
 };
 
 // Steps its units once a frame, as the spawner does.

@@ -7,8 +7,8 @@
 #include "SpawnerFixture.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/seams/AudioManager.h"
-#include "combat/seams/Structure.h"
 #include "combat/spawn/SpawnData.h"
+#include "combat/structures/Structure.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -21,6 +21,18 @@
 #include "run_model/events/EventHelper.h"
 
 ARENA_REGISTER_TYPE(SpawnTestUnit);
+
+namespace {
+// A structure that counts the spawner's steps.
+class SpawnTestStructure : public Structure {
+ public:
+  int updates = 0;
+  int fixedUpdates = 0;
+  void OnUpdate() override { ++updates; }
+  void OnFixUpdate() override { ++fixedUpdates; }
+};
+}  // namespace
+ARENA_REGISTER_TYPE(SpawnTestStructure);
 
 using engine::Random;
 using engine::Vector2;
@@ -495,16 +507,18 @@ TEST(EntitySpawnerManagerTest, EnemiesBossesAndStructuresAreSteppedNeutralsAreNo
   request.InitData(EntityType::NEUTRAL, {0, 400}, f.Stats("Tree"));
   auto* tree = dynamic_cast<SpawnTestUnit*>(f.spawner->SpawnEntity(&request));
   StructureEffect turret;
-  turret.StructureTemplate = "Templates/Turret";
+  turret.StructureTemplate = "Templates/CountingStructure";
   request.InitData(EntityType::STRUCTURE, {0, -400}, &turret);
-  auto* structure = dynamic_cast<Structure*>(f.spawner->SpawnEntity(&request));
+  auto* structure = dynamic_cast<SpawnTestStructure*>(f.spawner->SpawnEntity(&request));
   ASSERT_TRUE(enemy && boss && tree && structure);
-  EXPECT_EQ(structure->Owner, "Templates/Turret");
+  EXPECT_EQ(structure->Owner, "Templates/CountingStructure");
   f.PhysicsSteps(5);
   EXPECT_EQ(enemy->fixedUpdates, 5);
   EXPECT_EQ(enemy->updates, 5);
   EXPECT_EQ(boss->fixedUpdates, 5);
   EXPECT_EQ(structure->updates, 5);
+  EXPECT_EQ(structure->fixedUpdates, 5);
+  EXPECT_EQ(f.counts.structuresPlaced, 1);
   EXPECT_EQ(tree->updates + tree->fixedUpdates, 0);
   // Nothing is stepped outside Playing.
   GameManager::SetMatchState(MatchState::Pause);

@@ -14,8 +14,8 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/Structure.h"
 #include "combat/spawn/SpawnData.h"
+#include "combat/structures/Structure.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -525,14 +525,17 @@ TEST_F(MainServiceTest, StructuresReloadTheirStatsOnlyWhileBurningIsOnAndOnlyWhe
   ASSERT_EQ(spawner().StructuresList().size(), 2u);
   dead->IsDead = true;  // dying, not yet back in its pool
 
+  // A structure's knockback follows the run's "knockback" when its stats are worked out again.
+  RunData::Effects.SetInt("knockback", 5);
   services().ReloadStats();
-  EXPECT_EQ(alive->reloadDataCalls, 0);  // no burning chance
+  EXPECT_EQ(alive->WeaponsStats->knockback, 0);  // no burning chance
   auto burning = std::make_shared<BurningData>();
   burning->Chance = 0.1f;
   RunData::Effects.Set("burn_chance", burning);
   services().ReloadStats();
-  EXPECT_EQ(alive->reloadDataCalls, 1);
-  EXPECT_EQ(dead->reloadDataCalls, 0);
+  EXPECT_EQ(alive->WeaponsStats->knockback, 5);
+  EXPECT_FLOAT_EQ(alive->WeaponsStats->BurningData.Chance, 0.1f);  // the run's burn joins it
+  EXPECT_EQ(dead->WeaponsStats->knockback, 0);
 }
 
 TEST_F(MainServiceTest, ALuckyCoinHurtsARandomEnemyByTheLuckItScales) {

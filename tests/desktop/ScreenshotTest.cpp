@@ -90,6 +90,7 @@ void CheckShot(int frames, int leastEnemiesOnScreen) {
 
 TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) { CheckShot(600, 0); }
 
-TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(300, 1); }
+// Five seconds in, the first enemy nears the player (the starter turret shifts who is where).
+TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(280, 1); }
 
 }  // namespace
