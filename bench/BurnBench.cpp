@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
+#include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/units/BurningParticles.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
@@ -101,7 +101,6 @@ struct Field {
     auto* systems = engine::GameObject::Create("Systems");
     audio = systems->AddComponent<AudioManager>();
     audio->burn_sounds = {engine::AudioClip::Create("Sizzle", 0.2f)};
-    audio->PlayedHitSounds.reserve(8192);  // cleared every 10 s of frames
     systems->AddComponent<TipManager>();
     systems->AddComponent<EffectPoolManager>();
     auto* stepper = systems->AddComponent<BurnBenchStepper>();
@@ -141,11 +140,6 @@ void BM_BurnSpreadFrame(benchmark::State& state) {
       for (std::size_t i = 0; i < field.units.size(); i += 3) field.LightUp(i);
     engine::Engine::Step(1.0f / 60.0f);
     allocations += bench::AllocationCount() - before;
-    if (frame % 600 == 0) {
-      state.PauseTiming();
-      field.audio->PlayedHitSounds.clear();  // the stand-in mixer keeps every sound
-      state.ResumeTiming();
-    }
   }
   std::size_t contacts = 0;
   for (Unit* unit : field.units) contacts += unit->GetBurningParticles()->Bodies().size();

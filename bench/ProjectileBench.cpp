@@ -9,14 +9,14 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BenchArena.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/base/CombatLinks.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/match/GameManager.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"
@@ -122,7 +122,6 @@ struct Arena {
 
     engine::GameObject* systems = bench::AddMatchSystems();
     audio = systems->GetComponent<AudioManager>();
-    audio->PlayedHitSounds.reserve(1 << 16);
     auto* stepper = systems->AddComponent<ProjectileBenchStepper>();
     pool = engine::GameObject::Create("Pool")->AddComponent<ProjectilesPool>();
     pool->DefaulPlayerProjectile = engine::Template::Load("Templates/Bullet");
@@ -171,22 +170,25 @@ struct Arena {
   }
   void Frame() {
     TopUp();
-    engine::Engine::Step(1.0f / 50.0f);                                             // one frame, one physics step
-    if (audio->PlayedHitSounds.size() > (1 << 15)) audio->PlayedHitSounds.clear();  // the stand-in keeps every sound
+    engine::Engine::Step(1.0f / 50.0f);  // one frame, one physics step
   }
 };
+
+// Every sound the mixer was asked for: waiting, started or refused.
+long SoundsAskedFor(const AudioManager& audio) {
+  return audio.SoundsStarted() + audio.SoundsDropped() + static_cast<long>(audio.QueuedSounds().size());
+}
 
 void BM_ProjectileFrame(benchmark::State& state) {
   Arena arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int madeBefore = arena.pool->ProjectilesMade();
   std::uint64_t allocations = 0, hits = 0;
   for (auto _ : state) {
-    const std::size_t sounds = arena.audio->PlayedHitSounds.size();
+    const long sounds = SoundsAskedFor(*arena.audio);
     const std::uint64_t before = bench::AllocationCount();
     arena.Frame();
     allocations += bench::AllocationCount() - before;
-    const std::size_t after = arena.audio->PlayedHitSounds.size();
-    hits += after >= sounds ? after - sounds : after;
+    hits += static_cast<std::uint64_t>(SoundsAskedFor(*arena.audio) - sounds);  // a hit sound each
   }
   const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;

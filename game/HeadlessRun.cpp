@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include "combat/RegisterCombatTypes.h"
+#include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
@@ -22,6 +25,8 @@
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -76,6 +81,29 @@ nlohmann::ordered_json WeaponLines() {
   return list;
 }
 
+// Texts the floating text showed and dropped at its cap, effects the pools
+// played and refused at theirs; the managers keep running totals.
+struct FeedbackCounts {
+  long long textsShown = 0, textsDropped = 0, effectsPlayed = 0, effectsRefused = 0;
+  FeedbackCounts operator-(const FeedbackCounts& o) const {
+    return {textsShown - o.textsShown, textsDropped - o.textsDropped, effectsPlayed - o.effectsPlayed,
+            effectsRefused - o.effectsRefused};
+  }
+};
+
+FeedbackCounts Feedback() {
+  FeedbackCounts c;
+  if (TipManager* tips = TipManager::Instance()) {
+    c.textsShown = tips->TextsShown();
+    c.textsDropped = tips->TextsDropped();
+  }
+  if (EffectPoolManager* effects = EffectPoolManager::Instance()) {
+    c.effectsPlayed = effects->EffectsPlayed();
+    c.effectsRefused = effects->EffectsRefused();
+  }
+  return c;
+}
+
 // Coins still lying in the arena at the wave's end.
 int CoinsLying() {
   MainService* services = MainService::Instance();
@@ -103,6 +131,12 @@ nlohmann::ordered_json Names(const List& cards) {
 int MaxHealth() {
   FirstPlayerController* player = Player();
   return player ? player->MaxStats.health : 0;
+}
+
+// The music and the interface sounds, which live above the match's layer:
+// placed in the game scene once it has loaded.
+void AddInterfaceSounds() {
+  if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
 }
 
 // What the set-up page does: a fresh run with the first character, its first
@@ -152,6 +186,15 @@ int RunImpl(const game::RunOptions& options) {
   // What the spawner did this wave: groups handed over, markers shown, units
   // placed (from a pool or new), objects made new, the most enemies alive.
   SpawnerWaveCounts counts;
+  // The mixer's totals when the wave started: the wave line shows this wave's share.
+  long soundsStartedBefore = 0, soundsDroppedBefore = 0;
+  const auto mixerTotals = [](long& started, long& dropped) {
+    AudioManager* mixer = AudioManager::Instance();
+    started = mixer ? mixer->SoundsStarted() : 0;
+    dropped = mixer ? mixer->SoundsDropped() : 0;
+  };
+  // The floating text's and the effect pools' totals when the wave started.
+  FeedbackCounts feedbackAtStart;
   const auto stateToken = EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
@@ -178,11 +221,16 @@ int RunImpl(const game::RunOptions& options) {
       const auto& lengths = GameManager::GameDifficultySettings().LevelTime;
       const int length =
           wave >= 0 && wave < static_cast<int>(lengths.size()) ? lengths[static_cast<std::size_t>(wave)] : 0;
+      mixerTotals(soundsStartedBefore, soundsDroppedBefore);
+      feedbackAtStart = Feedback();
       Print({{"event", "wave_start"}, {"wave", wave + 1}, {"length", length}});
     } else if (state == MatchState::Shoping || state == MatchState::Finish) {
       const bool win =
           state == MatchState::Shoping || (GameManager::Instance() && GameManager::Instance()->GameIsWin());
       if (win) ++wavesCleared;
+      long soundsStarted = 0, soundsDropped = 0;
+      mixerTotals(soundsStarted, soundsDropped);
+      const FeedbackCounts feedback = Feedback() - feedbackAtStart;
       Print({{"event", "wave_end"},
              {"wave", wave + 1},
              {"outcome", state == MatchState::Shoping ? "cleared" : (win ? "won" : "lost")},
@@ -207,7 +255,13 @@ int RunImpl(const game::RunOptions& options) {
              {"bonus_materials", RunData::BonusGold},
              {"items", Names(RunData::Items)},
              {"weapon_cards", Names(RunData::Weapons)},
-             {"rebirths_left", RunData::RebirthNumber}});
+             {"rebirths_left", RunData::RebirthNumber},
+             {"sounds_started", soundsStarted - soundsStartedBefore},
+             {"sounds_dropped", soundsDropped - soundsDroppedBefore},
+             {"texts_shown", feedback.textsShown},
+             {"texts_dropped", feedback.textsDropped},
+             {"effects_played", feedback.effectsPlayed},
+             {"effects_refused", feedback.effectsRefused}});
       if (options.maxWaves > 0 && ++wavesEnded >= options.maxWaves) engine::Engine::Quit();
       if (state == MatchState::Finish) {
         finished = true;
@@ -254,6 +308,7 @@ int RunImpl(const game::RunOptions& options) {
                            GameData::Instance()->LocalPlayerTemplate + "\""}});
     return 1;
   }
+  AddInterfaceSounds();
   if (options.frames) {
     if (const std::optional<int> code = options.frames(kMaxFrames - firstFrames)) return *code;
   } else {

@@ -21,6 +21,7 @@
 #include "desktop/AudioDevice.h"
 #include "desktop/InputPump.h"
 #include "desktop/SystemFont.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -157,6 +158,9 @@ bool OpenWindow(const ShowOptions& options) {
   };
   S().audio = std::make_unique<desktop::AudioDevice>();
   S().audio->Open();
+  // The arena is measured in pixels: positional sounds are full within half
+  // the screen's height of the camera and fade out a screen's width away.
+  engine::Mixer::Shared().SetRolloff(360.0f, 1280.0f);
   S().pump->SetFocusListener([](bool focused) {
     if (S().audio) S().audio->SetFocus(focused);
     if (!focused) PausePlayingMatch();

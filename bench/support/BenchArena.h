@@ -1,9 +1,10 @@
 #pragma once
 
+#include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/match/MapMananger.h"
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -17,7 +18,10 @@ namespace bench {
 inline engine::GameObject* AddMatchSystems() {
   auto* systems = engine::GameObject::Create("Systems");
   systems->AddComponent<UpdateManager>();
-  systems->AddComponent<AudioManager>();
+  auto* mixer = systems->AddComponent<AudioManager>();
+  auto* model = engine::GameObject::Create("SourceTemplate", systems->transform());
+  model->SetActive(false);
+  mixer->audioSourceTemplate = model->AddComponent<engine::AudioSource>();
   systems->AddComponent<TipManager>();
   systems->AddComponent<EffectPoolManager>();
   return systems;

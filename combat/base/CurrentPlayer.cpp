@@ -12,6 +12,14 @@ engine::Transform* CurrentPlayer::Get() { return _Player.get(); }
 
 void CurrentPlayer::Set(engine::Transform* player) { _Player = player; }
 
+bool& CurrentPlayer::FaceRight() {
+  static bool faceRight = true;
+  return faceRight;
+}
+
 void RegisterCurrentPlayerTypes() {
-  engine::RegisterReset([] { _Player = nullptr; });
+  engine::RegisterReset([] {
+    _Player = nullptr;
+    CurrentPlayer::FaceRight() = true;
+  });
 }

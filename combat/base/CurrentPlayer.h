@@ -11,4 +11,7 @@ class CurrentPlayer {
  public:
   static engine::Transform* Get();
   static void Set(engine::Transform* player);
+  // The player's facing, stored here below the units so that the floating
+  // text can align by it; the player controller's FaceRight names it.
+  static bool& FaceRight();
 };

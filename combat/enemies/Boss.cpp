@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CombatLinks.h"
 #include "combat/base/UIProgressBar.h"
 #include "combat/enemies/SkeletonChecks.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/units/AttackBehavior.h"
 #include "combat/units/MovementBehavior.h"
 #include "engine/core/GameObject.h"

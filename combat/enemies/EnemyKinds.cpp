@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/enemies/SkeletonChecks.h"
 #include "combat/projectiles/Pivot.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/units/AttackBehavior.h"
 #include "combat/units/OnTriggerEvent.h"
 #include "engine/core/GameObject.h"

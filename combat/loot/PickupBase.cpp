@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/TypeRegistry.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/UIGameFinish.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/audio/AudioClip.h"

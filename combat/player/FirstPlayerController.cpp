@@ -4,11 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
+#include "combat/base/CurrentPlayer.h"
 #include "combat/base/PageHooks.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/MovementBehavior.h"
@@ -47,7 +48,7 @@
 #include "run_model/weapons/ExplodingEffect.h"
 #include "run_model/weapons/WeaponService.h"
 
-bool FirstPlayerController::FaceRight = true;
+bool& FirstPlayerController::FaceRight = CurrentPlayer::FaceRight();
 
 namespace {
 

@@ -43,8 +43,9 @@ class FirstPlayerController : public Unit, public WeaponHolder {
   static constexpr float MAX_IFRAMES = 0.4f;
   static constexpr int BASE_RADIUS = 150;
 
-  // True while the player faces right; the weapons and the level-up text read it.
-  static bool FaceRight;
+  // True while the player faces right; the weapons and the level-up text read
+  // it. It refers to CurrentPlayer's flag, which the floating text reads.
+  static bool& FaceRight;
 
   // Templates (inactive objects) of the weapons: a shooting card gets a copy
   // of the ranged one, every other card a copy of the melee one.

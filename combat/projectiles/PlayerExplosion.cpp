@@ -4,9 +4,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CombatLinks.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"

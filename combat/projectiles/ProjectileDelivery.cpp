@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CombatLinks.h"
 #include "combat/projectiles/PlayerExplosion.h"
 #include "combat/projectiles/PlayerProjectile.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/units/FiredProjectile.h"
 #include "combat/units/Unit.h"
 #include "engine/audio/AudioClip.h"

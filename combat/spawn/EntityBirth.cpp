@@ -1,6 +1,6 @@
 #include "combat/spawn/EntityBirth.h"
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/spawn/SpawnData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

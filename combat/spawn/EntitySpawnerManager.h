@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/spawn/ReuseQueue.h"
+#include "combat/base/ReuseQueue.h"
 #include "combat/spawn/SpawnData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

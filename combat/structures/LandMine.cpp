@@ -1,8 +1,8 @@
 #include "combat/structures/LandMine.h"
 
+#include "combat/audio/AudioManager.h"
 #include "combat/projectiles/PlayerExplosion.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/units/OnTriggerEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/units/OnTriggerEvent.h"
 #include "combat/units/Unit.h"
 #include "engine/anim/Animator.h"

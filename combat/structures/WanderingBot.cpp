@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentPlayer.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/Unit.h"
 #include "engine/core/GameObject.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
+#include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/units/BurningParticles.h"
 #include "combat/units/FiredProjectile.h"
 #include "combat/units/HitBox.h"

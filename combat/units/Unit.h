@@ -79,6 +79,8 @@ class Unit : public Entity {
   void InitCurrentStats();
   void ResetStats(float dmg_coef, float speed_coef, float armor_coef);
   engine::Vector3 GetMovement();
+  // The player or a class derived from it.
+  bool IsPlayer() const { return IsPlayerUnit(); }
   engine::Vector2 GetMoveInput() const;
   engine::Vector2 GetKnockBackValue() const;
   void AddDecayingSpeed(float value);

@@ -1,6 +1,6 @@
 #include "combat/weapons/WeaponShootingBehavior.h"
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/weapons/WeaponBase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TypeRegistry.h"

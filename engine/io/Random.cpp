@@ -20,6 +20,7 @@ struct State {
   std::uint32_t s[4];
   std::deque<double> script;
   long long draws = 0;
+  int seed = Random::kTestSeed;
 };
 State& S() {
   static State state;
@@ -31,7 +32,10 @@ void Random::InitState(int seed) {
   State& st = S();
   Seed(st.s, seed);
   st.draws = 0;
+  st.seed = seed;
 }
+
+int Random::seed() { return S().seed; }
 
 std::uint32_t Random::NextBits() {
   State& st = S();

@@ -18,6 +18,9 @@ class Random {
 
   // Restarts the sequence (a script stays queued).
   static void InitState(int seed);
+  // The seed of the last InitState (the test seed before any), for
+  // generators of their own that start from the run's seed.
+  static int seed();
 
   // Integer in [min, max): the upper end is never drawn; min >= max gives min
   // (still counted as a draw, and still takes a scripted entry).

@@ -18,7 +18,10 @@ ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, Vector3 str
       vibrato_(std::max(1, vibrato)),
       randomness_(std::clamp(randomness, 0.0f, 180.0f)),
       snapping_(snapping),
-      fadeOut_(fadeOut) {}
+      fadeOut_(fadeOut) {
+  // Room for the offsets now, so a shake that waits out a delay takes none when it starts.
+  offsets_.reserve(static_cast<size_t>(std::max(2, static_cast<int>(static_cast<float>(vibrato_) * duration_))));
+}
 
 void ShakeTween::Capture() {
   base_ = written_ = getter_();

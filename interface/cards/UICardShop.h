@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "engine/core/Component.h"
 
 class WeaponCard;

@@ -9,7 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
-#include "interface/seams/UISFX.h"
+#include "interface/sound/UISFX.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/PropCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -94,7 +94,7 @@ void UIItemBase::OnPointerExit(engine::PointerEventData&) {
 
 void UIItemBase::OnPointerClick(engine::PointerEventData&) {
   if (m_OnClickCallBack) m_OnClickCallBack(this);
-  UISFX::PlayrAudio(UISFXType::Click);
+  if (UISFX* sfx = UISFX::Instance()) sfx->PlayrAudio(UISFXType::Click, nullptr);
   if (CardTipPage) CardTipPage->ShowTipPage();
 }
 

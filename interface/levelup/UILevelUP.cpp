@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/base/PageHooks.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
-#include "combat/seams/AudioManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"

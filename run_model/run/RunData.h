@@ -88,6 +88,7 @@ class RunData {
   // Builds the default dictionary (119 keys) and stores it in Effects.
   static void InitEffect();
   static void AddState(const std::string& stat_name, int value);
+  // Lowers the stat by value; the stat-updated event carries the change, -value.
   static void RemoveState(const std::string& stat_name, int value);
   // 1 + "gain_" + stat / 100 when the dictionary holds that key, else 1.
   static float GetStatGain(const std::string& stat_name);

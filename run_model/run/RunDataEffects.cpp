@@ -176,7 +176,8 @@ void RunData::AddState(const std::string& stat_name, int value) {
 
 void RunData::RemoveState(const std::string& stat_name, int value) {
   Effects.SetInt(stat_name, Effects.Get<int>(stat_name) - value);
-  EventHelper::DispatchOnStatUpdated(stat_name, value);
+  // The change, signed: a removal is no gain, so the stat popup stays away.
+  EventHelper::DispatchOnStatUpdated(stat_name, -value);
 }
 
 float RunData::GetStatGain(const std::string& stat_name) {

@@ -12,6 +12,7 @@
 #include "combat/projectiles/Pivot.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/ProjectilesPool.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -56,7 +57,13 @@ class BossTest : public EnemyTest {
   static void FramesUntilChecks(Boss* boss, float checks) {
     for (int i = 0; i < 20000 && boss->ElapsedTime() < checks; ++i) Frame();
   }
-  int PhaseSounds() const { return static_cast<int>(audio->played.size()); }
+  // The sounds heard alike everywhere waiting in the (stopped) mixer's queue:
+  // the phase changes' sounds.
+  int PhaseSounds() const {
+    int n = 0;
+    for (const auto& sound : audio->QueuedSounds()) n += sound.Is2DSound ? 1 : 0;
+    return n;
+  }
 };
 
 struct ScalingCase {
@@ -93,13 +100,15 @@ TEST_F(BossTest, AHeavyBlowEntersTheFirstPhaseAtTheNextCheckAndTheSecondAtTheOne
   EXPECT_EQ(boss->CurrentAttackBehavior(), AttackOn(boss, "Phase0"));
   EXPECT_EQ(boss->MovementSource(), MoverOn(boss, "Phase0"));
   EXPECT_EQ(PhaseSounds(), 1);
+  // A full queue still takes the phase sound: it always plays.
+  const auto filler = engine::AudioClip::Create("filler", 0.1f);
+  while (audio->QueuedSounds().size() < AudioManager::MAX_SOUNDS) audio->Play(filler, {}, 0, 0, false);
   FramesUntilChecks(boss, 2);
   EXPECT_EQ(boss->CurrentState(), 1);
   EXPECT_EQ(boss->CurrentAttackBehavior(), AttackOn(boss, "Phase1"));
   EXPECT_EQ(PhaseSounds(), 2);
-  ASSERT_FALSE(audio->played.empty());
-  EXPECT_TRUE(audio->played.back().always_play);
-  EXPECT_EQ(audio->played.back().clip, boss->ChangeStateSound);
+  ASSERT_TRUE(audio->QueuedSounds().back().Is2DSound);
+  EXPECT_EQ(audio->QueuedSounds().back().Clip, boss->ChangeStateSound);
 }
 
 TEST_F(BossTest, ABossLeftAloneChangesPhaseAtTheFortyFifthAndNinetiethChecks) {

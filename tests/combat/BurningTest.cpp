@@ -18,7 +18,8 @@ class BurningTest : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     stats->Health = 1000;
-    audio->burn_sounds = {engine::AudioClip::Create("Sizzle", 0.2f)};
+    sizzle = engine::AudioClip::Create("Sizzle", 0.2f);
+    audio->burn_sounds = {sizzle};
   }
 
   Listener* Listen(Unit* unit) {
@@ -27,11 +28,15 @@ class BurningTest : public CombatTest {
     return listener;
   }
 
-  int SoundsOf(UnitHitSoundType kind) const {
+  // Sizzles waiting in the mixer: the fire's own sound and each tick's.
+  int Sizzles() const {
     int n = 0;
-    for (const auto& sound : audio->PlayedHitSounds) n += sound.soundType == kind;
-    return n;
+    for (std::size_t i = 0; i < audio->QueuedSounds().size(); ++i) n += audio->QueuedSounds()[i].Clip == sizzle;
+    return n - sizzlesBefore;
   }
+  void ForgetSounds() { sizzlesBefore += Sizzles(); }
+  AudioManager::Clip sizzle;
+  int sizzlesBefore = 0;
 
   static const engine::Gradient& Shown(Unit* unit) {
     return unit->GetBurningParticles()->Particle->colorOverLifetime().color;
@@ -53,11 +58,11 @@ TEST_F(BurningTest, EachTickDealsTheDamageRoundedToTheNearestWholeWithABurnClip)
   };
   for (const Case c : {Case{2.5f, 2}, Case{3.5f, 4}, Case{0.4f, 0}}) {
     SCOPED_TRACE(c.damage);
-    audio->PlayedHitSounds.clear();
+    ForgetSounds();
     TestEnemy* enemy = SpawnEnemy();
     Listener* ears = Listen(enemy);
     enemy->ApplyBurning(Burn(c.damage, 2));
-    ASSERT_EQ(SoundsOf(UnitHitSoundType::BURN), 1);  // the fire itself
+    ASSERT_EQ(Sizzles(), 1);  // the fire itself
     Run(1.05f);
     ASSERT_EQ(ears->damage.size(), 2u);
     for (const auto& d : ears->damage) {
@@ -66,8 +71,8 @@ TEST_F(BurningTest, EachTickDealsTheDamageRoundedToTheNearestWholeWithABurnClip)
     }
     EXPECT_EQ(enemy->CurrentStats.health, enemy->MaxStats.health - 2 * c.perTick);
     // A tick of 0 still plays its clip.
-    EXPECT_EQ(SoundsOf(UnitHitSoundType::CUSTOM), 2);
-    EXPECT_EQ(audio->PlayedHitSounds.back().clip, audio->burn_sounds[0]);
+    EXPECT_EQ(Sizzles(), 3);
+    EXPECT_EQ(audio->QueuedSounds().back().Clip, sizzle);
   }
 }
 
@@ -119,7 +124,7 @@ TEST_F(BurningTest, ASecondFireMergesIntoTheBurnAndTheStrongerShowsItsColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    audio->PlayedHitSounds.clear();
+    ForgetSounds();
     TestEnemy* enemy = SpawnEnemy();
     BurningParticles* visual = enemy->GetBurningParticles();
     Listener* ears = Listen(enemy);
@@ -139,7 +144,7 @@ TEST_F(BurningTest, ASecondFireMergesIntoTheBurnAndTheStrongerShowsItsColour) {
     ASSERT_TRUE(visual->BurningData.has_value());
     EXPECT_FLOAT_EQ(visual->BurningData->Damage, c.second.Damage);
     EXPECT_EQ(visual->SpreadActive(), c.merged.Spread >= 1);
-    EXPECT_EQ(SoundsOf(UnitHitSoundType::BURN), 1);
+    EXPECT_EQ(Sizzles(), 1);
     Run(1.05f);
     EXPECT_EQ(ears->damage.size(), 2u);  // one timer
   }
@@ -247,7 +252,7 @@ TEST_F(BurningTest, ADeadUnitTakesNoFire) {
   EXPECT_FALSE(enemy->BurningData.has_value());
   EXPECT_FALSE(enemy->GetBurningParticles()->Particle->isEmitting());
   EXPECT_FALSE(enemy->GetBurningParticles()->SpreadActive());
-  EXPECT_EQ(SoundsOf(UnitHitSoundType::BURN), 0);
+  EXPECT_EQ(Sizzles(), 0);
 }
 
 // A pooled unit's new life forgets the last life's record too: its

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "combat/base/CacheSceneRegistry.h"
+#include "combat/feedback/EffectPoolManager.h"
 #include "combat/match/GameManager.h"
 #include "combat/match/MainService.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/EffectPoolManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"

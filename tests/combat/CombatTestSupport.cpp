@@ -1,5 +1,7 @@
 #include "CombatTestSupport.h"
 
+#include "FeedbackFixture.h"
+
 #include "combat/match/GameManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
@@ -29,8 +31,11 @@ void CombatTest::SetUp() {
   RunData::InitEffect();
   GameManager::InstallHooks();
   audio = engine::GameObject::Create("Mixer")->AddComponent<AudioManager>();
-  pools = engine::GameObject::Create("EffectPools")->AddComponent<EffectPoolManager>();
-  tips = engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+  // Held still: a mixer that starts nothing keeps every sound asked for in
+  // its queue, in order, for the tests to read.
+  audio->SetEnabled(false);
+  pools = MakeEffectPools();
+  tips = MakeTipManager();
   stepper = engine::GameObject::Create("Spawner")->AddComponent<Stepper>();
   stats->Health = 10;
   stats->HealthIncreaseEachWave = 0.0f;

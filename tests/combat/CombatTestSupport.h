@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/EffectPoolManager.h"
-#include "combat/seams/TipManager.h"
+#include "combat/audio/AudioManager.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
@@ -77,8 +77,9 @@ class Listener : public engine::Component {
 };
 
 // Points the resources at the combat fixtures, fills the run's effects with
-// their defaults, installs combat's hooks and puts the stand-in sound, pools
-// and text in the scene.
+// their defaults, installs combat's hooks and puts a held mixer (its queue
+// keeps every sound asked for), the effect pools and the floating text (with
+// every template) in the scene.
 class CombatTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -96,5 +97,13 @@ class CombatTest : public ::testing::Test {
   TipManager* tips = nullptr;
   Stepper* stepper = nullptr;
 };
+
+// The positional sounds waiting in a stopped mixer's queue, oldest first.
+inline std::vector<AudioManager::SoundsToPlay> Positional(const AudioManager& mixer) {
+  std::vector<AudioManager::SoundsToPlay> sounds;
+  for (const auto& sound : mixer.QueuedSounds())
+    if (!sound.Is2DSound) sounds.push_back(sound);
+  return sounds;
+}
 
 }  // namespace combat_test

@@ -36,6 +36,18 @@ class DamageChainTest : public CombatTest {
     listener = engine::GameObject::Create("Listener")->AddComponent<Listener>();
     enemy->OnTookDamage.Add(listener, &Listener::OnTookDamage);
   }
+  // One clip per kind, so the queued clip tells the kind (each pick is a draw).
+  void WithHitClips() {
+    audio->crit_sounds = {crit};
+    audio->hurt_sounds = {hurt};
+    audio->dodge_sounds = {dodge};
+  }
+  const AudioManager::Clip& ClipOf(UnitHitSoundType kind) const {
+    return kind == UnitHitSoundType::CRIT ? crit : kind == UnitHitSoundType::HURT ? hurt : dodge;
+  }
+  AudioManager::Clip crit = engine::AudioClip::Create("crit", 0.1f);
+  AudioManager::Clip hurt = engine::AudioClip::Create("hurt", 0.1f);
+  AudioManager::Clip dodge = engine::AudioClip::Create("dodge", 0.1f);
   TestEnemy* enemy = nullptr;
   HitBox* hit = nullptr;
   Listener* listener = nullptr;
@@ -81,6 +93,7 @@ TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
        UnitHitSoundType::DODGE, true},
       // clang-format on
   };
+  WithHitClips();
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     enemy->Init();
@@ -90,7 +103,7 @@ TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
     hit->Crit_chance = c.critChance;
     hit->Crit_damage = c.critDamage;
     listener->damage.clear();
-    audio->PlayedHitSounds.clear();
+    const std::size_t queued = audio->QueuedSounds().size();
     Random::ClearScript();
     Random::Script(c.draws);
 
@@ -103,8 +116,8 @@ TEST_F(DamageChainTest, TakeDamageAppliesArmourDodgeAndCriticalHits) {
     ASSERT_EQ(listener->damage.size(), 1u);
     EXPECT_EQ(listener->damage[0].value, c.expectEvent);
     EXPECT_EQ(listener->damage[0].crit, c.expectCrit);
-    ASSERT_EQ(audio->PlayedHitSounds.size(), 1u);
-    EXPECT_EQ(audio->PlayedHitSounds[0].soundType, c.expectSound);
+    ASSERT_EQ(audio->QueuedSounds().size(), queued + 1);
+    EXPECT_EQ(audio->QueuedSounds().back().Clip, ClipOf(c.expectSound));
     EXPECT_EQ(enemy->FlashTime(), c.expectFlash ? Unit::FLASHTIME : 0.0f);
     EXPECT_EQ(enemy->IsDead, c.expectHealth == 0);
     EXPECT_EQ(Random::scriptedLeft(), 0);
@@ -115,17 +128,19 @@ TEST_F(DamageChainTest, HitSoundCarriesTheUnitsFlagsAndACustomClipMakesItCustom)
   enemy->transform()->SetPosition({7, 8, 0});
   auto clip = engine::AudioClip::Create("sizzle", 0.2f);
   enemy->TakeDamage(2, nullptr, false, false, clip, 0.1f, false);
-  ASSERT_EQ(audio->PlayedHitSounds.size(), 1u);
-  const AudioManager::HitSound& sound = audio->PlayedHitSounds[0];
-  EXPECT_EQ(sound.soundType, UnitHitSoundType::CUSTOM);
-  EXPECT_EQ(sound.clip, clip);
-  EXPECT_EQ(sound.pos, (Vector2{7, 8}));
-  EXPECT_FLOAT_EQ(sound.volume_mod, 0.0f);
-  EXPECT_FLOAT_EQ(sound.pitch_rand, 0.2f);
-  EXPECT_TRUE(sound.always_play);  // from the template
-  EXPECT_FALSE(sound.is_player);
+  ASSERT_EQ(audio->QueuedSounds().size(), 1u);
+  const AudioManager::SoundsToPlay& sound = audio->QueuedSounds()[0];
+  EXPECT_EQ(sound.Clip, clip);
+  EXPECT_EQ(sound.Pos, (Vector2{7, 8}));
+  EXPECT_FALSE(sound.Is2DSound);
+  EXPECT_FLOAT_EQ(sound.VolumeMod, 0.0f);
+  EXPECT_FLOAT_EQ(sound.PitchRand, 0.2f);
   ASSERT_EQ(listener->damage.size(), 1u);
   EXPECT_FLOAT_EQ(listener->damage[0].scale, 0.1f);
+  // The template's always_play_hurt_sound lifts the cap: a full queue still takes it.
+  for (int i = 0; i < AudioManager::MAX_SOUNDS; ++i) audio->Play2D(clip, 0, 0, false);
+  enemy->TakeDamage(2, nullptr, false, false, clip, 0.1f, false);
+  EXPECT_EQ(audio->QueuedSounds().size(), static_cast<std::size_t>(AudioManager::MAX_SOUNDS) + 1);
 }
 
 TEST_F(DamageChainTest, KnockbackReplacesTheLastOneAndAKillThrowsAtLeast15) {
@@ -163,14 +178,15 @@ TEST_F(DamageChainTest, NotificationsComeInOrderAndADeadUnitRefusesWithoutTrace)
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"crit:Imp", "health:0/15", "killed:Imp", "unitdead:Imp",
                                                         "damage:6", "hit:Imp"}));
   // clang-format on
-  EXPECT_EQ(pools->TookDamageHeard, 1);
-  EXPECT_EQ(tips->TookDamageHeard, 1);
+  EXPECT_EQ(pools->EffectsPlayed(), 1);  // the sparks
+  ASSERT_NE(tips->PoolText(TipType::Damage, 0), nullptr);
+  EXPECT_EQ(tips->PoolText(TipType::Damage, 0)->text(), "6");
 
   listener->heard.clear();
-  audio->PlayedHitSounds.clear();
+  const std::size_t queued = audio->QueuedSounds().size();
   EXPECT_EQ(enemy->TakeDamage(5, hit, true, true, nullptr, 1, false), 0);
   EXPECT_TRUE(listener->heard.empty());
-  EXPECT_TRUE(audio->PlayedHitSounds.empty());
+  EXPECT_EQ(audio->QueuedSounds().size(), queued);
 }
 
 TEST_F(DamageChainTest, CriticalKillsPayMaterialsFromTheRunAndTheHitBoxEffects) {
@@ -331,16 +347,18 @@ TEST_F(DamageChainTest, ADamageListenerThatWentWithItsSceneIsSkipped) {
   engine::Destroy(listener->gameObject());
   engine::Engine::Step(kFrame);  // freed
   enemy->TakeDamage(2, hit, true, true, nullptr, 1, false);
-  EXPECT_EQ(tips->TookDamageHeard, 1);
-  EXPECT_EQ(tips->LastValue, 2);
+  EXPECT_EQ(tips->TextsShown(), 1);
+  ASSERT_NE(tips->PoolText(TipType::Damage, 0), nullptr);
+  EXPECT_EQ(tips->PoolText(TipType::Damage, 0)->text(), "2");
   EXPECT_EQ(enemy->OnTookDamage.Count(), 3);  // still listed, never called
 }
 
 TEST_F(DamageChainTest, HitProtectionAbsorbsAHitLikeADodge) {
+  WithHitClips();
   enemy->m_HitProtection = 1;
   EXPECT_EQ(enemy->TakeDamage(5, hit, true, true, nullptr, 1, false), 0);
   EXPECT_EQ(enemy->FlashTime(), 0.0f);
-  EXPECT_EQ(audio->PlayedHitSounds.back().soundType, UnitHitSoundType::DODGE);
+  EXPECT_EQ(audio->QueuedSounds().back().Clip, dodge);
   EXPECT_EQ(enemy->TakeDamage(5, hit, true, true, nullptr, 1, false), 5);
 }
 

@@ -94,8 +94,8 @@ TEST_F(EnemyKindsTest, ABufferBoostsAfterAQuarterSecondThenEveryFourSecondsAndNe
   EXPECT_EQ(gnat->CurrentStats.health, 2000);  // max x FloatToInt(2.5)
   EXPECT_EQ(gnat->CurrentStats.speed, 450);
   EXPECT_EQ(boosted, (std::vector<MonsterController*>{gnat, buffer}));
-  ASSERT_EQ(audio->PlayedSounds.size(), 1u);
-  EXPECT_FLOAT_EQ(audio->PlayedSounds[0].pitch_rand, 0.2f);
+  ASSERT_EQ(Positional(*audio).size(), 1u);
+  EXPECT_FLOAT_EQ(Positional(*audio)[0].PitchRand, 0.2f);
   // A zone holding only boosted enemies boosts nobody.
   Run(4.2f);
   EXPECT_EQ(boosted.size(), 2u);
@@ -140,8 +140,8 @@ TEST_F(EnemyKindsTest, AHealerHealsEachEntryOnceAndNeverAboveTheMaximum) {
   Move(gnat, {80, 0, 0});
   EXPECT_EQ(gnat->CurrentStats.health, 1000);
   EXPECT_EQ(healed, (std::vector<MonsterController*>{healer, gnat}));
-  ASSERT_EQ(audio->PlayedSounds.size(), 1u);
-  EXPECT_FLOAT_EQ(audio->PlayedSounds[0].volume_mod, -0.1f);
+  ASSERT_EQ(Positional(*audio).size(), 1u);
+  EXPECT_FLOAT_EQ(Positional(*audio)[0].VolumeMod, -0.1f);
   // Staying in the zone heals no more; a new entry heals 100 + 10 x 3.
   gnat->CurrentStats.health = 500;
   Run(1.0f);
@@ -189,7 +189,7 @@ TEST_F(EnemyKindsTest, APursuerGainsSpeedEachSecondUpToItsCapAndLosesItAtATouch)
   Run(1.05f);
   EXPECT_EQ(hound->BonusSpeed, 45);
   EXPECT_EQ(boosted, (std::vector<MonsterController*>{hound}));
-  EXPECT_EQ(audio->PlayedSounds.size(), 1u);
+  EXPECT_EQ(Positional(*audio).size(), 1u);
   Run(1.0f);
   EXPECT_EQ(hound->BonusSpeed, 90);
   Run(3.0f);

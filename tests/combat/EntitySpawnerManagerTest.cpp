@@ -5,8 +5,8 @@
 #include <set>
 
 #include "SpawnerFixture.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/match/UIMatchInfor.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/spawn/SpawnData.h"
 #include "combat/structures/Structure.h"
 #include "engine/core/TestReset.h"
@@ -319,12 +319,14 @@ TEST(EntitySpawnerManagerTest, MarkerFlickersDimForSixTicksAfterAQuarterOfItsTim
   SpawnerFixture f;
   f.EnterWave();
   auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+  audio->SetEnabled(false);  // starts nothing: the queue keeps what was asked for
   f.spawner->OnEnemyWatedToSpawnAnEnemy(f.Stats("Slime"), {500, 300});
   ASSERT_EQ(f.spawner->liveMarkers().size(), 1u);
   EntityBirth* marker = f.spawner->liveMarkers().front().get();
-  ASSERT_EQ(audio->PlayedSounds.size(), 1u);
-  EXPECT_EQ(audio->PlayedSounds[0].clip->name(), "birth_begin");
-  EXPECT_FLOAT_EQ(audio->PlayedSounds[0].pitch_rand, 0.2f);
+  ASSERT_EQ(audio->QueuedSounds().size(), 1u);
+  EXPECT_EQ(audio->QueuedSounds()[0].Clip->name(), "birth_begin");
+  EXPECT_FLOAT_EQ(audio->QueuedSounds()[0].PitchRand, 0.2f);
+  EXPECT_EQ(audio->QueuedSounds()[0].Pos, (engine::Vector2{500, 300}));
   EXPECT_FLOAT_EQ(marker->GetFlickerCD(), 60.0f / 3.25f);
   std::vector<float> alpha;
   for (int i = 0; i < 40; ++i) {
@@ -338,8 +340,8 @@ TEST(EntitySpawnerManagerTest, MarkerFlickersDimForSixTicksAfterAQuarterOfItsTim
   EXPECT_FLOAT_EQ(alpha[25], 0.25f);
   f.Frames(22);
   EXPECT_EQ(f.spawner->enemyCount(), 1);
-  EXPECT_EQ(audio->PlayedSounds.back().clip->name(), "birth_end");
-  EXPECT_FLOAT_EQ(audio->PlayedSounds.back().volume_mod, -0.15f);
+  EXPECT_EQ(audio->QueuedSounds().back().Clip->name(), "birth_end");
+  EXPECT_FLOAT_EQ(audio->QueuedSounds().back().VolumeMod, -0.15f);
 }
 
 TEST(EntitySpawnerManagerTest, EnemyMarkerUnderThePlayerMovesAndCountsAgainOthersPlaceAnyway) {

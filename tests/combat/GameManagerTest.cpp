@@ -7,12 +7,12 @@
 #include "MatchFixture.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
+#include "combat/feedback/EffectPoolManager.h"
 #include "combat/match/MapMananger.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/EffectPoolManager.h"
 #include "combat/seams/Reporter.h"
 #include "combat/seams/UIGameFinish.h"
 #include "engine/core/GameObject.h"
@@ -147,9 +147,12 @@ TEST_F(GameManagerTest, TheClockRunningOutOpensTheShopAndLeavingItUnloadsTheCach
   EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);
   EXPECT_EQ(RunData::GameWave, 0);
 
+  EffectPoolManager* effects = EffectPoolManager::Instance();
+  effects->Play(effects->GoldPickUpParticles.get(), {0, 0}, {0, 0}, 1, true);
+  ASSERT_GT(effects->CurrentGraphicalEffects(), 0);
   LeaveShop();
   EXPECT_EQ(ProjectilesPool::Instance()->clearCacheCalls, 1);
-  EXPECT_EQ(EffectPoolManager::Instance()->clearCacheCalls, 1);
+  EXPECT_EQ(effects->CurrentGraphicalEffects(), 0);  // the live count went with the cache
   EXPECT_TRUE(services().m_Golds.empty() && services().m_GoldPickPool.empty());
   EXPECT_TRUE(services().m_Consumables.empty() && services().m_ConsumablePickPool.empty());
   EXPECT_EQ(spawner().clearCacheCalls, 1);

@@ -9,11 +9,12 @@
 #include "CombatTestSupport.h"
 #include "MatchFixture.h"
 #include "combat/enemies/Boss.h"
+#include "combat/feedback/EffectPoolManager.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/EffectPoolManager.h"
 #include "combat/spawn/SpawnData.h"
 #include "combat/structures/Structure.h"
 #include "combat/units/Unit.h"
@@ -212,7 +213,7 @@ TEST_F(MainServiceTest, CollectedCoinsGiveMaterialsAndExperienceOrBonusWhenNotPu
   PickupBase* third = services().m_Golds[2].get();
   const int gold = RunData::Gold;
   const float xp = RunData::CurrentXp;
-  const int heard = EffectPoolManager::Instance()->GoldPickedUpHeard;
+  const long long heard = EffectPoolManager::Instance()->EffectsPlayed();
 
   first->AttractedBy = player().transform();
   first->Pickup();
@@ -220,7 +221,7 @@ TEST_F(MainServiceTest, CollectedCoinsGiveMaterialsAndExperienceOrBonusWhenNotPu
   EXPECT_FLOAT_EQ(RunData::CurrentXp, xp + 1.0f);
   EXPECT_EQ(services().m_Golds.size(), 2u);
   EXPECT_EQ(services().m_GoldPickPool.size(), 1u);
-  EXPECT_EQ(EffectPoolManager::Instance()->GoldPickedUpHeard, heard + 1);
+  EXPECT_EQ(EffectPoolManager::Instance()->EffectsPlayed(), heard + 1);  // its sparkle
 
   RunData::Effects.SetInt("chance_double_gold", 100);
   second->AttractedBy = player().transform();
@@ -363,6 +364,22 @@ TEST_F(MainServiceTest, AWaveShorterThanFiveSecondsNeverGetsTheStackingStats) {
   StepSeconds(3.0f);  // past 5 s from the wave's start, in the shop
   EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);
   EXPECT_EQ(TempStats::GetStat("stat_armor"), 0);
+}
+
+TEST_F(MainServiceTest, PayingTheShopInMaximumHealthReloadsTheStatsAndPopsNoGain) {
+  StartMatch(0);
+  RunData::Effects.SetInt("hp_shop", 1);
+  RunData::Effects.SetInt("stat_max_hp", 40);
+  TipManager* tips = TipManager::Instance();
+  ASSERT_NE(tips, nullptr);
+  const int reloads = services().reloadStatsCalls;
+  const long long shown = tips->TextsShown();
+  RunData::RemoveCurrency(15);
+  EXPECT_EQ(RunData::Effects.Get<int>("stat_max_hp"), 25);
+  EXPECT_EQ(services().reloadStatsCalls, reloads + 1);  // the loss is a change all the same
+  EXPECT_EQ(player().MaxStats.health, 25.0f);
+  EXPECT_EQ(tips->TextsShown(), shown);
+  EXPECT_EQ(tips->PromotePoolSize(), 0);
 }
 
 TEST_F(MainServiceTest, StatChangesReloadAndMaterialsReloadEveryThirtyOnlyWithAMaterialsLink) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/loot/PickupBase.h"
-#include "combat/seams/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -147,7 +147,7 @@ TEST_F(PickupBaseTest, EachKindHealsAndSoundsAsItShould) {
     SCOPED_TRACE(static_cast<int>(c.type));
     RunData::Effects.SetInt("consumable_heal", c.consumableHeal);
     heals.clear();
-    audio->played.clear();
+    const std::size_t queued = audio->QueuedSounds().size();
     PickupBase* pickup = Make(c.type);
     std::vector<std::string> order;
     pickup->OnPickup.Add([&](PickupBase* p) {
@@ -158,11 +158,12 @@ TEST_F(PickupBaseTest, EachKindHealsAndSoundsAsItShould) {
     EXPECT_EQ(order, std::vector<std::string>{"listener"});
     EXPECT_EQ(heals, c.heals);
     if (c.clip.empty()) {
-      EXPECT_TRUE(audio->played.empty());
+      EXPECT_EQ(audio->QueuedSounds().size(), queued);
     } else {
-      ASSERT_EQ(audio->played.size(), 1u);
-      EXPECT_EQ(audio->played[0].clip->name(), c.clip);
-      EXPECT_FLOAT_EQ(audio->played[0].pitch_rand, c.pitch_rand);
+      ASSERT_EQ(audio->QueuedSounds().size(), queued + 1);
+      EXPECT_EQ(audio->QueuedSounds().back().Clip->name(), c.clip);
+      EXPECT_FLOAT_EQ(audio->QueuedSounds().back().PitchRand, c.pitch_rand);
+      EXPECT_TRUE(audio->QueuedSounds().back().Is2DSound);
     }
     EXPECT_FALSE(pickup->BodyCollider->enabled());
     EXPECT_EQ(pickup->spriteRenderer->sprite(), nullptr);

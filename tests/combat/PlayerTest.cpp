@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "FeedbackFixture.h"
 #include "MatchFixture.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/match/MapMananger.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerInput.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/AudioManager.h"
-#include "combat/seams/TipManager.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/OnTriggerEvent.h"
@@ -102,7 +103,7 @@ class PlayerTest : public MatchFixture {
   static float HintRange() { return player().Body()->material().GetFloat("_hint_range"); }
   static TipManager* Tips() {
     if (TipManager* tips = TipManager::Instance()) return tips;
-    return engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+    return combat_test::MakeTipManager();
   }
   // A pickup lying somewhere, with the collider the player's areas would report.
   static engine::Collider2D& MakePickup(PickupType type, PickupBase** out = nullptr) {
@@ -198,17 +199,19 @@ TEST_F(PlayerTest, HeldKeysMoveThePlayerLikeTheStickAndTheWallsKeepItInTheArena)
 TEST_F(PlayerTest, WalkingPlaysAStepAtEachFootstepOfTheWalkAnimation) {
   Begin();
   AudioManager& audio = *AudioManager::Instance();
-  audio.played.clear();
+  audio.SetEnabled(false);  // starts nothing: the queue keeps every step
+  const std::size_t before = audio.QueuedSounds().size();
   StepSeconds(0.5f);
-  EXPECT_TRUE(audio.played.empty());  // standing: no steps
+  EXPECT_EQ(audio.QueuedSounds().size(), before);  // standing: no steps
   input->KeyDown(KeyCode::D);
   StepSeconds(0.5f);  // a 0.2 s walk loop with one footstep
-  ASSERT_GE(audio.played.size(), 2u);
-  EXPECT_LE(audio.played.size(), 3u);
-  for (const auto& step : audio.played) {
-    EXPECT_EQ(step.clip, player().StepSounds.front());
-    EXPECT_FLOAT_EQ(step.volume_mod, -0.6f);
-    EXPECT_FLOAT_EQ(step.pitch_rand, 0.1f);
+  ASSERT_GE(audio.QueuedSounds().size(), before + 2);
+  EXPECT_LE(audio.QueuedSounds().size(), before + 3);
+  for (std::size_t i = before; i < audio.QueuedSounds().size(); ++i) {
+    const AudioManager::SoundsToPlay& step = audio.QueuedSounds()[i];
+    EXPECT_EQ(step.Clip, player().StepSounds.front());
+    EXPECT_FLOAT_EQ(step.VolumeMod, -0.6f);
+    EXPECT_FLOAT_EQ(step.PitchRand, 0.1f);
   }
   input->KeyUp(KeyCode::D);
 }
@@ -380,11 +383,13 @@ TEST_F(PlayerTest, AFallingMaximumLeavesHealthAboveItUntilTheNextHealSilentlyTri
   // The display is told the health above the maximum; it shows a full bar.
   ASSERT_FALSE(pages.health.empty());
   EXPECT_EQ(pages.health.back(), (std::pair<float, float>{25.0f, 20.0f}));
-  const std::size_t sounds = AudioManager::Instance()->played.size();
+  const std::size_t sounds = AudioManager::Instance()->QueuedSounds().size();
+  const long long shown = tips->TextsShown();
   EventHelper::DispatchOnHealingEffect(3);
   EXPECT_EQ(p.CurrentStats.health, 20);
-  EXPECT_EQ(AudioManager::Instance()->played.size(), sounds);
-  EXPECT_TRUE(tips->Shown.empty());
+  EXPECT_EQ(AudioManager::Instance()->QueuedSounds().size(), sounds);
+  EXPECT_EQ(tips->TextsShown(), shown);
+  EXPECT_EQ(tips->HealthPoolSize(), 0);
 }
 
 TEST_F(PlayerTest, HealSoundsGetQuieterAsRegenerationGetsFaster) {
@@ -401,16 +406,19 @@ TEST_F(PlayerTest, HealSoundsGetQuieterAsRegenerationGetsFaster) {
     SetRunStat("stat_max_hp", 40);
     p.Init();
     p.CurrentStats.health = 30;
+    const long long shown = tips->TextsShown();
     EventHelper::DispatchOnHealingEffect(4);
     EXPECT_EQ(p.CurrentStats.health, 34);
-    ASSERT_FALSE(AudioManager::Instance()->played.empty());
-    const AudioManager::QueuedSound& heard = AudioManager::Instance()->played.back();
-    EXPECT_FLOAT_EQ(heard.volume_mod, c.volume) << c.regeneration;
-    EXPECT_FLOAT_EQ(heard.pitch_rand, 0.1f);
+    ASSERT_FALSE(AudioManager::Instance()->QueuedSounds().empty());
+    const AudioManager::SoundsToPlay& heard = AudioManager::Instance()->QueuedSounds().back();
+    EXPECT_FLOAT_EQ(heard.VolumeMod, c.volume) << c.regeneration;
+    EXPECT_FLOAT_EQ(heard.PitchRand, 0.1f);
     EXPECT_FLOAT_EQ(p.GetHealDB(), c.volume);
-    ASSERT_FALSE(tips->Shown.empty());
-    EXPECT_EQ(tips->Shown.back().type, TipType::Health);
-    EXPECT_EQ(tips->Shown.back().value, 4);
+    EXPECT_EQ(tips->TextsShown(), shown + 1);
+    ASSERT_GT(tips->HealthPoolSize(), 0);
+    engine::Text* newest = tips->PoolText(TipType::Health, tips->HealthPoolSize() - 1);
+    EXPECT_EQ(newest->text(), "+4");
+    EXPECT_EQ(newest->color(), (engine::Color{0, 1, 0, 1}));
   }
 }
 

@@ -531,7 +531,7 @@ TEST_F(ProjectilesTest, OrbitingShotsDealTheirWavesDamageMoveOutAndRideThePivot)
 TEST_F(ProjectilesTest, AnExtraShotGoesAtARandomWholeDegreeOrAtARandomEnemyOtherThanTheShooter) {
   TestEnemy* shooter = SpawnEnemy({0, 0, 0});
   stats.ShootingSounds = {"Sounds/Bang"};
-  const auto soundsBefore = audio->PlayedSounds.size();
+  const auto soundsBefore = audio->QueuedSounds().size();
   Random::Script({0, 37});  // the clip, then the direction
   Projectile* p = WeaponService::ManageSpecialSpawnProjectile(shooter, &stats, false, {}, 0.0f);
   ASSERT_TRUE(p);
@@ -539,8 +539,8 @@ TEST_F(ProjectilesTest, AnExtraShotGoesAtARandomWholeDegreeOrAtARandomEnemyOther
   const float r = 37.0f * 3.14159265f / 180.0f;
   EXPECT_NEAR(p->HitBox()->Knockback_direction.x, std::cos(r) - std::sin(r), 1e-4f);
   EXPECT_NEAR(p->HitBox()->Knockback_direction.y, std::sin(r) + std::cos(r), 1e-4f);
-  ASSERT_EQ(audio->PlayedSounds.size(), soundsBefore + 1);
-  EXPECT_FLOAT_EQ(audio->PlayedSounds.back().pitch_rand, 0.2f);
+  ASSERT_EQ(audio->QueuedSounds().size(), soundsBefore + 1);
+  EXPECT_FLOAT_EQ(audio->QueuedSounds().back().PitchRand, 0.2f);
 
   Projectile* given = WeaponService::ManageSpecialSpawnProjectile(shooter, &stats, false, {}, 0.5f);
   EXPECT_NEAR(given->transform()->localEulerZ(), 0.5f * 57.29578f, 1e-3f);
@@ -590,9 +590,9 @@ TEST_F(ProjectilesTest, AnExplosionHurtsEachUnitUnderItOnceUntilItsSmokeAndRetur
   WeaponService::Explode(effect, {0, 0}, 4, 1, 0, 1, std::nullopt, false, nullptr);
   PlayerExplosion* x = engine::FindObjectOfType<PlayerExplosion>();
   ASSERT_TRUE(x);
-  ASSERT_FALSE(audio->PlayedSounds.empty());
-  EXPECT_EQ(audio->PlayedSounds.back().pos, (Vector2{0, 0}));
-  EXPECT_FLOAT_EQ(audio->PlayedSounds.back().volume_mod, 0.4f);
+  ASSERT_FALSE(audio->QueuedSounds().empty());
+  EXPECT_EQ(audio->QueuedSounds().back().Pos, (Vector2{0, 0}));
+  EXPECT_FLOAT_EQ(audio->QueuedSounds().back().VolumeMod, 0.4f);
   Run(0.1f);
   EXPECT_EQ(unit->CurrentStats.health, 15 - 4);
   // Out and back in while the blast is still on: once only.
@@ -613,8 +613,8 @@ TEST_F(ProjectilesTest, AnExplosionHurtsEachUnitUnderItOnceUntilItsSmokeAndRetur
   effect.SoundDBMod = -0.3f;
   WeaponService::Explode(effect, {10, 5}, 2, 1, 0, 1, std::nullopt, false, nullptr);
   EXPECT_EQ(engine::FindObjectOfType<PlayerExplosion>(), x);
-  EXPECT_EQ(audio->PlayedSounds.back().pos, (Vector2{10, 5}));
-  EXPECT_FLOAT_EQ(audio->PlayedSounds.back().volume_mod, -0.3f);
+  EXPECT_EQ(audio->QueuedSounds().back().Pos, (Vector2{10, 5}));
+  EXPECT_FLOAT_EQ(audio->QueuedSounds().back().VolumeMod, -0.3f);
   Run(0.1f);
   EXPECT_EQ(unit->CurrentStats.health, 15 - 4 - 2);
 }
@@ -674,12 +674,12 @@ TEST_F(ProjectilesTest, UnusableTemplatesAreToldOnceAndTheirShotsDropped) {
 
   // A bare explosion bangs silently, without damage or smoke, and is told once.
   pool->DefaultExplosionTemplate = engine::Template::Load("Templates/Fizzle");
-  const auto sounds = audio->PlayedSounds.size();
+  const auto sounds = audio->QueuedSounds().size();
   WeaponService::Explode(effect, {0, 0}, 1, 1, 0, 1, std::nullopt, false, nullptr);
   Run(3.1f);
   WeaponService::Explode(effect, {0, 0}, 1, 1, 0, 1, std::nullopt, false, nullptr);
   EXPECT_EQ(log.Lines().size(), 3u);
-  EXPECT_EQ(audio->PlayedSounds.size(), sounds);
+  EXPECT_EQ(audio->QueuedSounds().size(), sounds);
 
   // No default either: shots naming no template are dropped, told once.
   pool->DefaulPlayerProjectile = nullptr;
@@ -736,8 +736,8 @@ TEST_F(ShippedProjectilesTest, TheShippedExplosionStopsHurtingWhenItsAnimationSh
   Run(0.2f);
   EXPECT_TRUE(x->HitBox()->ColliderIsDisabled());
   EXPECT_TRUE(x->Smoke()->isPlaying());
-  ASSERT_FALSE(audio->PlayedSounds.empty());
-  EXPECT_TRUE(audio->PlayedSounds.back().clip);
+  ASSERT_FALSE(audio->QueuedSounds().empty());
+  EXPECT_TRUE(audio->QueuedSounds().back().Clip);
 }
 
 }  // namespace

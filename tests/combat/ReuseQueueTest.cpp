@@ -1,4 +1,4 @@
-#include "combat/spawn/ReuseQueue.h"
+#include "combat/base/ReuseQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "engine/anim/ArmatureComponent.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
@@ -50,6 +51,8 @@ class ShippedEnemiesTest : public CombatTest {
     engine::SceneSettings::Load("Scenes/GameLevel").Apply();
     player = engine::GameObject::Create("Player");
     CurrentPlayer::Set(player->transform());
+    // The shipped scene's mixer has its hurt sounds; an empty set would be reported.
+    audio->hurt_sounds = {engine::AudioClip::Create("hurt", 0.1f)};
   }
   template <class T>
   T* Place(const std::string& path, engine::Vector3 at) {

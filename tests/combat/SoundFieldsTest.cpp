@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "combat/audio/AudioManager.h"
 #include "combat/match/UIMatchInfor.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/spawn/EntityBirth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Template.h"

@@ -435,11 +435,11 @@ TEST_F(StructuresTest, AMineStepOnAndOffExplodesOnceWithItsAreaGrownByExplosionS
   engine::Engine::Step(0.02f);
   EXPECT_EQ(body->sprite(), mine->PressedSprite);
   int presses = 0;
-  for (const auto& s : audio->PlayedSounds)
-    if (s.clip == mine->PressedSounds[0]) {
+  for (const auto& s : Positional(*audio))
+    if (s.Clip == mine->PressedSounds[0]) {
       ++presses;
-      EXPECT_FLOAT_EQ(s.pitch_rand, 2.0f);
-      EXPECT_FLOAT_EQ(s.volume_mod, -0.05f);
+      EXPECT_FLOAT_EQ(s.PitchRand, 2.0f);
+      EXPECT_FLOAT_EQ(s.VolumeMod, -0.05f);
     }
   EXPECT_EQ(presses, 1);
   EXPECT_TRUE(engine::FindObjectsOfType<PlayerExplosion>().empty());
@@ -510,9 +510,9 @@ TEST_F(StructuresTest, AWanderingBotCirclesThePlayerAnticlockwiseAndSlowsWhatItT
   EXPECT_FLOAT_EQ(enemy->DecayingBonusSpeed(), -250.0f);
   EXPECT_EQ(slowed, (std::vector<Unit*>{enemy}));
   EXPECT_EQ(enemy->CurrentStats.health, hp);
-  ASSERT_FALSE(audio->PlayedSounds.empty());
-  EXPECT_EQ(audio->PlayedSounds.back().clip, bot->SlowSound);
-  EXPECT_NEAR(audio->PlayedSounds.back().pos.x, 2000.0f, 1e-3f);
+  ASSERT_FALSE(Positional(*audio).empty());
+  EXPECT_EQ(Positional(*audio).back().Clip, bot->SlowSound);
+  EXPECT_NEAR(Positional(*audio).back().Pos.x, 2000.0f, 1e-3f);
   CurrentPlayer::Set(nullptr);
 }
 

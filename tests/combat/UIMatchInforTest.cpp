@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MatchFixture.h"
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Random.h"
 #include "engine/ui/Text.h"
@@ -96,23 +96,29 @@ TEST_F(UIMatchInforTest, TheLastSixSecondsTickAndShowInRed) {
   clock().TickSounds = engine::AudioClip::Create("tick", 0.2f);
   AudioManager* audio = AudioManager::Instance();
   ASSERT_NE(audio, nullptr);
+  audio->SetEnabled(false);  // starts nothing: the queue keeps every tick
   EXPECT_EQ(clock().CountDownTime->text(), "60");
 
   StepToSecond(53);
   EXPECT_EQ(clock().CountDownTime->text(), "7");
-  EXPECT_TRUE(audio->played.empty());
+  EXPECT_TRUE(audio->QueuedSounds().empty());
+  // A full queue: the ticks lift the cap.
+  auto filler = engine::AudioClip::Create("filler", 0.1f);
+  for (int i = 0; i < AudioManager::MAX_SOUNDS; ++i) audio->Play2D(filler, 0, 0, false);
+  const std::size_t full = audio->QueuedSounds().size();
 
   StepToSecond(54);
   EXPECT_EQ(clock().CountDownTime->text(), "<color=#BB0F12>6</color>");
-  ASSERT_EQ(audio->played.size(), 1u);
-  EXPECT_EQ(audio->played[0].clip->name(), "tick");
-  EXPECT_EQ(audio->played[0].volume_mod, 0.0f);
-  EXPECT_EQ(audio->played[0].pitch_rand, 0.1f);
-  EXPECT_TRUE(audio->played[0].always_play);
+  ASSERT_EQ(audio->QueuedSounds().size(), full + 1);
+  const AudioManager::SoundsToPlay& tick = audio->QueuedSounds().back();
+  EXPECT_EQ(tick.Clip->name(), "tick");
+  EXPECT_EQ(tick.VolumeMod, 0.0f);
+  EXPECT_EQ(tick.PitchRand, 0.1f);
+  EXPECT_TRUE(tick.Is2DSound);
 
   StepToSecond(59);
   EXPECT_EQ(clock().CountDownTime->text(), "<color=#BB0F12>1</color>");
-  EXPECT_EQ(audio->played.size(), 6u);
+  EXPECT_EQ(audio->QueuedSounds().size(), full + 6);
   EXPECT_EQ(GameManager::matchState(), MatchState::Playing);
   StepToSecond(60);
   EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);

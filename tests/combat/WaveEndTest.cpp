@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "FeedbackFixture.h"
 #include "MatchFixture.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/enemies/Boss.h"
+#include "combat/feedback/TipManager.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/AudioManager.h"
 #include "combat/seams/Reporter.h"
-#include "combat/seams/TipManager.h"
 #include "combat/units/Unit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +73,13 @@ TEST_F(WaveEndTest, ALevelUpPlaysItsSoundQueuesAChoiceAndGivesOneMaxHealthAndAHe
   auto token = EventHelper::onHealingEffect.Add([&](int value, bool) { heals.push_back(value); });
   const int hp = Stat("stat_max_hp");
   const int level = RunData::CurrentLevel;
+  // A held mixer with a full queue: only sounds that lift the cap get in.
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  audio->SetEnabled(false);
+  auto filler = engine::AudioClip::Create("filler", 0.1f);
+  while (audio->QueuedSounds().size() < static_cast<std::size_t>(AudioManager::MAX_SOUNDS))
+    audio->Play2D(filler, 0, 0, false);
   RunData::AddXP(RunData::GetXPNeeded(level + 1) + RunData::GetXPNeeded(level + 2));  // two levels at once
   EventHelper::onHealingEffect.Remove(token);
   ASSERT_EQ(RunData::CurrentLevel, level + 2);
@@ -80,11 +88,11 @@ TEST_F(WaveEndTest, ALevelUpPlaysItsSoundQueuesAChoiceAndGivesOneMaxHealthAndAHe
   EXPECT_EQ(pages.levelUpTips, (std::vector<int>{1, 2}));
   EXPECT_EQ(Stat("stat_max_hp"), hp + 2);
   EXPECT_EQ(heals, (std::vector<int>{1, 1}));
-  AudioManager* audio = AudioManager::Instance();
-  ASSERT_NE(audio, nullptr);
   int levelSounds = 0;
-  for (const auto& sound : audio->played)
-    if (sound.clip == clip && sound.always_play && sound.pitch_rand == 0.0f) ++levelSounds;
+  for (std::size_t i = 0; i < audio->QueuedSounds().size(); ++i) {
+    const auto& sound = audio->QueuedSounds()[i];
+    if (sound.Clip == clip && sound.PitchRand == 0.0f) ++levelSounds;
+  }
   EXPECT_EQ(levelSounds, 2);
 }
 
@@ -133,7 +141,7 @@ TEST_F(WaveEndTest, HarvestingGivesMaterialsAndExperienceThenGrowsAMomentLater) 
   const int gold = RunData::Gold;
   const float xp = RunData::CurrentXp;
   const int level = RunData::CurrentLevel;
-  engine::GameObject::Create("Tips")->AddComponent<TipManager>();
+  if (!TipManager::Instance()) combat_test::MakeTipManager();
   services().OnWaveTimerTimeout();
   EXPECT_EQ(RunData::Gold, gold + 30);
   if (RunData::CurrentLevel == level) {
@@ -141,9 +149,8 @@ TEST_F(WaveEndTest, HarvestingGivesMaterialsAndExperienceThenGrowsAMomentLater) 
   }
   TipManager* tips = TipManager::Instance();
   ASSERT_NE(tips, nullptr);
-  ASSERT_FALSE(tips->Shown.empty());
-  EXPECT_EQ(tips->Shown.back().type, TipType::Harvest);
-  EXPECT_EQ(tips->Shown.back().value, 30);
+  ASSERT_NE(tips->Coin, nullptr);
+  EXPECT_EQ(tips->Coin->text(), "+30");
   StepSeconds(0.6f);
   EXPECT_EQ(Stat("stat_harvesting"), 30);
   StepSeconds(0.1f);

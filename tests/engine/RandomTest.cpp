@@ -74,6 +74,16 @@ TEST(Random, SameSeedSameSequenceAndResetReseeds) {
   EXPECT_EQ(Random::drawCount(), 1);
 }
 
+TEST(Random, TheLastSeedIsKeptForGeneratorsOfTheirOwn) {
+  EXPECT_EQ(Random::seed(), Random::kTestSeed);
+  Random::InitState(-7);
+  EXPECT_EQ(Random::seed(), -7);
+  Random::value();  // a draw leaves it
+  EXPECT_EQ(Random::seed(), -7);
+  engine::ResetForTests();
+  EXPECT_EQ(Random::seed(), Random::kTestSeed);
+}
+
 TEST(Random, ScriptedDrawsComeFirstInOrderThenTheGenerator) {
   Random::Script({2, 0.25, 7.5, -3, 0.6, -0.8, 1.9});
   EXPECT_EQ(Random::Range(0, 4), 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ TEST(HeadlessRun, TheWaveEndLineCarriesTheRunsState) {
   for (const std::string& line : lines)
     if (line.find(R"("event":"wave_end")") != std::string::npos) end = line;
   for (const char* field : {R"("max_health":)", R"("bonus_materials":)", R"("items":[)", R"("weapon_cards":[")",
-                            R"("rebirths_left":)", R"("kills":)"})
+                            R"("rebirths_left":)", R"("kills":)", R"("sounds_started":)", R"("sounds_dropped":)"})
     EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
 }
 
@@ -64,6 +65,24 @@ TEST(HeadlessRun, TheStartingTurretIsPlacedEveryWave) {
     EXPECT_EQ(event["structures_placed"], 1) << line;
     const auto& items = event["items"];
     EXPECT_NE(std::find(items.begin(), items.end(), "Txt_Item_FieldTurret"), items.end()) << line;
+  }
+  EXPECT_EQ(ends, 2);
+}
+
+TEST(HeadlessRun, TheWaveEndLineCountsTheWavesTextsAndEffects) {
+  const std::vector<std::string> lines = Play(5, 2);
+  int ends = 0;
+  for (const std::string& line : lines) {
+    if (line.find(R"("event":"wave_end")") == std::string::npos) continue;
+    ++ends;
+    const nlohmann::json end = nlohmann::json::parse(line);
+    ASSERT_TRUE(end.contains("texts_shown") && end.contains("effects_played")) << line;
+    // Every kill was a hit with its number and its sparks; a quiet wave stays under the caps.
+    EXPECT_GE(end["texts_shown"].get<int>(), end["kills"].get<int>()) << line;
+    EXPECT_GE(end["effects_played"].get<int>(), end["kills"].get<int>()) << line;
+    EXPECT_GT(end["kills"].get<int>(), 0) << line;
+    EXPECT_EQ(end["texts_dropped"].get<int>(), 0) << line;
+    EXPECT_EQ(end["effects_refused"].get<int>(), 0) << line;
   }
   EXPECT_EQ(ends, 2);
 }
@@ -127,6 +146,21 @@ TEST(HeadlessRun, EachLevelUpVisitIsOneLineChoosingOneUpgradePerLevelGained) {
   }
   EXPECT_EQ(visits, 7);  // the last wave's end stops the run before its page
   EXPECT_GT(chosen, 0);  // the run gains levels in these waves
+}
+
+// The shipped scene's mixer plays the wave's shots, hits and pickups, one
+// start a frame at most.
+TEST(HeadlessRun, TheWaveLineCountsTheSoundsTheMixerStartedAndRefused) {
+  const std::vector<std::string> lines = Play(5, 2);
+  std::vector<nlohmann::json> ends;
+  for (const std::string& line : lines)
+    if (line.find(R"("event":"wave_end")") != std::string::npos) ends.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_GT(ends[0]["sounds_started"].get<int>(), 10) << ends[0].dump();
+  EXPECT_LE(ends[0]["sounds_started"].get<int>(), ends[0]["frame"].get<int>());
+  EXPECT_GT(ends[1]["sounds_started"].get<int>(), 10) << ends[1].dump();
+  EXPECT_LE(ends[1]["sounds_started"].get<int>(), ends[1]["frame"].get<int>() - ends[0]["frame"].get<int>());
+  for (const nlohmann::json& end : ends) EXPECT_GE(end["sounds_dropped"].get<int>(), 0);
 }
 
 }  // namespace

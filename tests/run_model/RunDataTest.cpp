@@ -188,7 +188,7 @@ TEST_F(RunDataTest, TheShopIsPaidInMaterialsOrInMaximumHealth) {
   RunData::RemoveCurrency(4);
   EXPECT_EQ(RunData::Effects.Get<int>("stat_max_hp"), 11);
   EXPECT_EQ(RunData::Gold, 26);
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_max_hp 4"}));
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_max_hp -4"}));
 }
 
 TEST_F(RunDataTest, SmallFormulas) {
@@ -248,7 +248,7 @@ TEST_F(RunDataTest, StatChangesOfZero) {
   EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_luck 0"}));
 }
 
-TEST_F(RunDataTest, StatChangesRaiseTheAmountAndCreateAMissingKey) {
+TEST_F(RunDataTest, StatChangesRaiseTheSignedChangeAndCreateAMissingKey) {
   RunData::Reset(false);
   EventLog events;
   RunData::AddState("stat_armor", 3);
@@ -261,7 +261,7 @@ TEST_F(RunDataTest, StatChangesRaiseTheAmountAndCreateAMissingKey) {
   }
   EXPECT_EQ(RunData::Effects.Get<int>("brand_new"), 2);
   EXPECT_EQ(RunData::Effects.Keys().back(), "brand_new");
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_armor 3", "stat_armor 5", "brand_new 2"}));
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"stat_armor 3", "stat_armor -5", "brand_new 2"}));
 }
 
 }  // namespace

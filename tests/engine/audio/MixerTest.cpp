@@ -290,3 +290,51 @@ TEST_F(MixerSourceTest, AWaveThatIsNotSixteenBitPcmIsSilenceNamedInTheLog) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(MixerSourceTest, APausedSourceGoesOnFromWhereItStoppedAndPlayStartsAgain) {
+  GameObject* go = GameObject::Create("Music");
+  auto* source = go->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetClip(Ramp(1000));
+  source->Play();
+  MixFrames(mixer, 10);
+  source->Pause();
+  EXPECT_TRUE(source->isPaused());
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(MixFrames(mixer, 5)[0], 0.0f);
+  Engine::Step(1.0f / 60.0f);  // a held voice is not a finished one
+  EXPECT_TRUE(source->isPaused());
+  source->UnPause();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0] * 32768.0f, 10.0f);
+  EXPECT_EQ(source->playCount(), 1);
+  source->Pause();
+  source->Play();  // from the start
+  EXPECT_FALSE(source->isPaused());
+  EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0] * 32768.0f, 0.0f);
+}
+
+// Without a sound device only the state is kept, the same way.
+TEST(AudioSourceState, PauseAndUnPauseWithoutADevice) {
+  GameObject* go = GameObject::Create("Music");
+  auto* source = go->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->UnPause();  // never paused: nothing
+  EXPECT_FALSE(source->isPlaying());
+  source->Pause();  // not playing: nothing to hold
+  EXPECT_FALSE(source->isPaused());
+  source->SetClip(AudioClip::Create("track", 3.0f));
+  source->Play();
+  source->Pause();
+  EXPECT_TRUE(source->isPaused());
+  source->UnPause();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->playCount(), 1);
+  source->Pause();
+  source->Stop();
+  EXPECT_FALSE(source->isPaused());
+  source->UnPause();
+  EXPECT_FALSE(source->isPlaying());
+}
+}  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/seams/AudioManager.h"
+#include "combat/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Localization.h"
@@ -127,15 +127,17 @@ TEST_F(Card, SellingAHeldWeaponRemovesThatCopyPaysItsValueAndPlaysARecycleClip) 
   auto* shop = GameObject::Create("Shop")->AddComponent<RecordingShop>();
   shop->RecycleSounds = {AudioClip::Create("crumple", 0.2f)};
   auto* audio = GameObject::Create("Audio")->AddComponent<AudioManager>();
+  // A full queue: the recycle clip lifts the cap.
+  auto filler = AudioClip::Create("filler", 0.1f);
+  for (int i = 0; i < AudioManager::MAX_SOUNDS; ++i) audio->Play2D(filler, 0, 0, false);
 
   card->Card = &first;
   card->Sell();
   ASSERT_EQ(RunData::Weapons.size(), 1u);
   EXPECT_EQ(RunData::Weapons[0], &second);
   EXPECT_EQ(RunData::Gold, 10 + 2);  // a tenth of the wave-3 price 29
-  ASSERT_EQ(audio->played.size(), 1u);
-  EXPECT_EQ(audio->played[0].clip, shop->RecycleSounds[0]);
-  EXPECT_TRUE(audio->played[0].always_play);
+  ASSERT_EQ(audio->QueuedSounds().size(), static_cast<std::size_t>(AudioManager::MAX_SOUNDS) + 1);
+  EXPECT_EQ(audio->QueuedSounds().back().Clip, shop->RecycleSounds[0]);
 }
 
 TEST_F(Card, TheSelectButtonCallsBackAndTheCanvasStateGatesTheCard) {

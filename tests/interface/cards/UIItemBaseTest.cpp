@@ -5,7 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "interface/cards/UIItemBase.h"
-#include "interface/seams/UISFX.h"
+#include "interface/sound/UISFX.h"
 #include "run_model/cards/PropCard.h"
 #include "tests/engine/ui/EventTestSupport.h"
 
@@ -63,12 +63,16 @@ TEST_F(Tile, PressingOpensTheDetailCardTowardTheCentreAfterTheFramesEnd) {
 
 TEST_F(Tile, ATapOpensTheTipBeforeTheExitLooksAndClosingTheTipHidesTheCard) {
   WithTipPage();
+  GameObject* speaker = GameObject::Create("InterfaceSounds");
+  auto* sfx = speaker->AddComponent<UISFX>();
+  sfx->audioSource = speaker->AddComponent<AudioSource>();
+  sfx->click = AudioClip::Create("click", 0.1f);
   page.Tap(1, {800, 500});
   page.Frame();
   page.Frame();
   EXPECT_EQ(clicked, tile);
-  ASSERT_FALSE(UISFX::Played().empty());
-  EXPECT_EQ(UISFX::Played().back(), UISFXType::Click);
+  EXPECT_EQ(sfx->audioSource->clip(), sfx->click);
+  EXPECT_EQ(sfx->audioSource->playCount(), 1);
   EXPECT_TRUE(tip->IsShow());
   EXPECT_TRUE(tile->ItemMenu->IsShow());
   EXPECT_TRUE(tile->ShowCard());

@@ -451,8 +451,8 @@ TEST_F(Shop, TheDetailCardCombinesTwoHeldCopiesIntoTheNextTierAndRecycles) {
   detail->InitCardInfor(smg, nullptr, false);
   detail->Synth();
   EXPECT_EQ(RunData::Weapons, (std::vector<WeaponCard*>{sword, smg->HigherLevelCard}));
-  ASSERT_EQ(audio->played.size(), 1u);
-  EXPECT_EQ(audio->played[0].clip, shop->CombineSounds[0]);
+  ASSERT_EQ(audio->QueuedSounds().size(), 1u);
+  EXPECT_EQ(audio->QueuedSounds()[0].Clip, shop->CombineSounds[0]);
 
   // Without clips the combine still happens, silently, and says so.
   LogCapture log;
@@ -460,12 +460,12 @@ TEST_F(Shop, TheDetailCardCombinesTwoHeldCopiesIntoTheNextTierAndRecycles) {
   RunData::Weapons = {smg, smg};
   detail->Synth();
   EXPECT_EQ(RunData::Weapons, std::vector<WeaponCard*>{smg->HigherLevelCard});
-  EXPECT_EQ(audio->played.size(), 1u);
+  EXPECT_EQ(audio->QueuedSounds().size(), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "CombineSounds is empty"));
   detail->InitCardInfor(smg->HigherLevelCard, nullptr, false);
   detail->Sell();
   EXPECT_TRUE(RunData::Weapons.empty());
-  EXPECT_EQ(audio->played.size(), 1u);
+  EXPECT_EQ(audio->QueuedSounds().size(), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "RecycleSounds is empty"));
 }
 

@@ -22,6 +22,8 @@ class ReuseQueue {
   T& front() { return items_[head_]; }
   const T& front() const { return items_[head_]; }
   T& back() { return items_.back(); }
+  // The i-th from the front.
+  const T& operator[](std::size_t i) const { return items_[head_ + i]; }
   const T& back() const { return items_.back(); }
   const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
   const_iterator end() const { return items_.end(); }

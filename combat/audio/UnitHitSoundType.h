@@ -4,7 +4,7 @@
 
 #include "run_model/base/EnumNames.h"
 
-// STAND-IN: the sound mixer's hit-sound kinds, here until the mixer lands.
+// Which clip set a unit's hit sound comes from; CUSTOM plays the clip given.
 enum class UnitHitSoundType { CRIT = 0, HURT = 1, BURN = 2, DODGE = 3, CUSTOM = 4 };
 template <>
 struct EnumNames<UnitHitSoundType> {
