@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "bench/support/AllocationCounter.h"
+#include "combat/audio/AudioManager.h"
 #include "combat/base/CacheSceneRegistry.h"
 #include "combat/feedback/EffectPoolManager.h"
 #include "combat/feedback/TipManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "run_model/run/RunData.h"
+#include "run_model/tick/UpdateManager.h"
 
 namespace {
 
@@ -51,16 +55,25 @@ ParticleEvent* AddParticles(const char* name) {
 }
 
 // The floating text on a world-space canvas and the effect pools, with every
-// template, in a wave's effect scene.
+// template, in a wave's effect scene; and the mixer at its cap, every pooled
+// source held by a sound far longer than the run and 32 more waiting.
 struct Feedback {
   TipManager* tips = nullptr;
   EffectPoolManager* pools = nullptr;
+  AudioManager* mixer = nullptr;
   CacheSceneRegistry scenes;
   int request = 0;
 
   Feedback() {
     engine::ResetForTests();
     RunData::InitEffect();
+    engine::GameObject::Create("UpdateManager")->AddComponent<UpdateManager>();
+    engine::GameObject* sound = engine::GameObject::Create("Mixer");
+    engine::GameObject* model = engine::GameObject::Create("SourceTemplate", sound->transform());
+    model->SetActive(false);
+    model->AddComponent<engine::AudioSource>()->SetSpatialBlend(1.0f);
+    mixer = sound->AddComponent<AudioManager>();
+    mixer->audioSourceTemplate = model->GetComponent<engine::AudioSource>();
     engine::GameObject* canvas = engine::GameObject::Create("TipCanvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
@@ -96,6 +109,12 @@ struct Feedback {
     flash->SetActive(false);
     engine::Engine::Step(kFrame);  // first runs
     pools->SetCleanUpState(false, &scenes);
+    const auto endless = engine::AudioClip::Create("endless", 1.0e7f);
+    for (int i = 0; i < AudioManager::kPoolSize; ++i) {
+      mixer->Play(endless, {static_cast<float>(i), 0}, 0, 0.2f, false);
+      engine::Engine::Step(kFrame);
+    }
+    for (int i = 0; i < AudioManager::MAX_SOUNDS; ++i) mixer->Play2D(endless, -0.1f, 0.2f, false);
   }
   ~Feedback() { engine::ResetForTests(); }
 
@@ -125,10 +144,13 @@ void Report(benchmark::State& state, const Feedback& f, std::uint64_t allocation
       static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   state.counters["texts_live"] = f.tips->CurrentNumberOfTexts();
   state.counters["effects_live"] = f.pools->CurrentGraphicalEffects();
+  state.counters["sounds_queued"] = static_cast<double>(f.mixer->QueuedSounds().size());
+  state.counters["sources_free"] = f.mixer->FreeSourceCount();
 }
 
-// One 1/60 s frame at both caps: 101 texts mid-animation and 101 live
-// effects, while the frame's hits ask for more (shown as old ones end).
+// One 1/60 s frame at the caps: 101 texts mid-animation, 101 live effects and
+// 32 queued sounds with 15 sources held, while the frame's hits ask for more
+// texts and effects (shown as old ones end).
 void BM_FeedbackFrameAtTheCaps(benchmark::State& state) {
   Feedback f;
   f.Fill();

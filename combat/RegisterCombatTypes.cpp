@@ -45,7 +45,6 @@ void RegisterUIProgressBarTypes();
 void RegisterAudioManagerTypes();
 void RegisterMainServiceTypes();
 void RegisterPickupBaseTypes();
-void RegisterReporterTypes();
 void RegisterUIGameFinishTypes();
 void RegisterFlameTurretTypes();
 void RegisterLandMineTypes();
@@ -112,7 +111,6 @@ void RegisterCombatTypes() {
     RegisterAudioManagerTypes();
     RegisterMainServiceTypes();
     RegisterPickupBaseTypes();
-    RegisterReporterTypes();
     RegisterUIGameFinishTypes();
     RegisterFlameTurretTypes();
     RegisterLandMineTypes();

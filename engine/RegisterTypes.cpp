@@ -4,6 +4,7 @@ namespace engine {
 
 // One per file that registers something, in the files' path order.
 void RegisterAnimatorTypes();
+void RegisterApplicationTypes();
 void RegisterArmatureComponentTypes();
 void RegisterAudioSourceTypes();
 void RegisterMixerTypes();
@@ -19,6 +20,7 @@ void RegisterAtomicFileTypes();
 void RegisterPlayerPrefsTypes();
 void RegisterRandomTypes();
 void RegisterResourcesTypes();
+void RegisterWebRequestTypes();
 void RegisterBoxCollider2DTypes();
 void RegisterCircleCollider2DTypes();
 void RegisterPhysics2DTypes();
@@ -62,6 +64,7 @@ void RegisterEventTriggerTypes();
 void RegisterTypes() {
   static const bool registered = [] {
     RegisterAnimatorTypes();
+    RegisterApplicationTypes();
     RegisterArmatureComponentTypes();
     RegisterAudioSourceTypes();
     RegisterMixerTypes();
@@ -77,6 +80,7 @@ void RegisterTypes() {
     RegisterPlayerPrefsTypes();
     RegisterRandomTypes();
     RegisterResourcesTypes();
+    RegisterWebRequestTypes();
     RegisterBoxCollider2DTypes();
     RegisterCircleCollider2DTypes();
     RegisterPhysics2DTypes();

@@ -1,5 +1,6 @@
 #include "game/HeadlessRun.h"
 #include "game/HeadlessPilot.h"
+#include "game/StartupRun.h"
 
 #include <charconv>
 #include <cmath>
@@ -139,6 +140,13 @@ void AddInterfaceSounds() {
   if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
 }
 
+// Whether the catalogue holds a character and the difficulty asked for.
+bool CanSetUpRun(int difficulty) {
+  GameData* data = GameData::Instance();
+  return data && !data->AllCharacter.empty() && difficulty >= 0 &&
+         difficulty < static_cast<int>(data->AllDifficulty.size());
+}
+
 // What the set-up page does: a fresh run with the first character, its first
 // starting weapon and the chosen difficulty.
 bool SetUpRun(int difficulty) {
@@ -170,7 +178,7 @@ int RunImpl(const game::RunOptions& options) {
          {"seed", options.seed.value_or(static_cast<std::uint32_t>(engine::Random::kTestSeed))},
          {"difficulty", difficulty}});
   if (options.useSaveFile) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
-  if (!SetUpRun(difficulty)) {
+  if (!CanSetUpRun(difficulty)) {
     Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
     return 1;
   }
@@ -289,20 +297,29 @@ int RunImpl(const game::RunOptions& options) {
     return 1;
   }
 
-  engine::SceneManager::SetBuildList({GameLevelScene::Definition()});
-  engine::SceneManager::LoadScene(GameLevelScene::Name);
-
   engine::ManualClock manual;
   engine::RealClock real;
   engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
+  // The start-up scenes lead to the menu, whose step (until the set-up page
+  // exists) sets the run up and loads the game scene.
+  const auto startup = game::RunStartup(options.agreeForPlayer, clock, [difficulty] {
+    Print({{"event", "startup"}, {"source", game::StartupSource()}, {"menu_frame", engine::Time::frameCount()}});
+    SetUpRun(difficulty);
+    engine::SceneManager::LoadScene(GameLevelScene::Name);
+  });
+  if (options.agreeForPlayer && !startup->menuBuilt) {
+    Print({{"event", "error"}, {"message", "the start-up scenes did not reach the menu"}});
+    return 1;
+  }
   // The first frame loads the scene and wakes the match, which makes the player.
-  const int firstFrames = engine::Engine::Run(clock, 1);
+  // In a window the player answers the consent page first: the window's frames run it all.
+  const int firstFrames = options.agreeForPlayer ? engine::Engine::Run(clock, 1) : 0;
   GameManager* match = GameManager::Instance();
-  if (!match) {
+  if (!match && options.agreeForPlayer) {
     Print({{"event", "error"}, {"message", "the match cannot start: the game scene holds no match controller"}});
     return 1;
   }
-  if (!match->LocalPlayerReferences()) {
+  if (match && !match->LocalPlayerReferences()) {
     Print({{"event", "error"},
            {"message", "the match cannot start: no player from " + GameData::Path() + ": LocalPlayerTemplate \"" +
                            GameData::Instance()->LocalPlayerTemplate + "\""}});

@@ -15,6 +15,9 @@ struct RunOptions {
   std::optional<std::uint32_t> seed;
   // Stop after this many wave ends; 0 plays the run out.
   int maxWaves = 0;
+  // The harness agrees to the consent page for the player; in a window the
+  // player answers it.
+  bool agreeForPlayer = true;
   // Keep the player's progress in their save file (a windowed run); else it
   // lives in memory and never unlocks anything in the player's own save.
   bool useSaveFile = false;

@@ -1,10 +1,10 @@
 #include "game/RegisterGameTypes.h"
 
-#include "interface/RegisterInterfaceTypes.h"
+#include "platform/RegisterPlatformTypes.h"
 
 void RegisterHeadlessPilotTypes();
 
 void RegisterGameTypes() {
-  RegisterInterfaceTypes();
+  RegisterPlatformTypes();
   RegisterHeadlessPilotTypes();
 }

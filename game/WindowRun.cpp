@@ -24,6 +24,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
@@ -73,18 +74,22 @@ class PauseBinding : public engine::Component {
   }
 };
 
-// The seconds left in the wave, as the match counts them.
+// The seconds left in the wave, as the match counts them; nothing before the
+// match exists (the consent page, the menu).
 class CountdownLabel : public engine::Component {
  public:
   void Update() override {
+    MapMananger* map = MapMananger::Instance();
     if (auto* text = GetComponent<engine::Text>()) {
       // The level-up page and the shop have the screen between waves: no clock over their titles.
       const UIInGameShop* shop = UIInGameShop::Instance();
       const UILevelUP* levelUp = UILevelUP::Instance();
       const bool page = (shop && shop->IsOpen()) || (levelUp && levelUp->IsOpen());
-      const std::string shown = page ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
+      const std::string shown = !map || page ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
       if (text->text() != shown) text->SetText(shown);
     }
+    // The arena's floor is the map's colour.
+    if (map && S().app) S().app->SetBackdrop(map->MapColor());
   }
 };
 
@@ -194,7 +199,8 @@ void AddHud() {
   text->SetColor(engine::Color::white());
   label->AddComponent<CountdownLabel>();
   hud->AddComponent<PauseBinding>();
-  // The arena's floor is the map's colour.
+  // The match may come later (after the consent page): the HUD waits for it.
+  engine::DontDestroyOnLoad(hud);
   if (MapMananger* map = MapMananger::Instance()) S().app->SetBackdrop(map->MapColor());
   S().countdown = engine::Ref<engine::Text>(text);
 }

@@ -5,18 +5,24 @@
 // line last. --screenshot=FILE --frames=N draws N frames and writes the last
 // as a picture. A match that cannot start (no scene, no player, no wave list)
 // ends with an error line and exit code 1; a bad argument is a usage error,
-// exit code 2.
+// exit code 2. --analytics=FILE appends the analytics events to FILE as JSON
+// lines; --set=KEY=VALUE overrides a setting (see platform/config/Settings.h).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "game/HeadlessRun.h"
 #include "game/RegisterGameTypes.h"
 #include "game/WindowRun.h"
-#include "interface/RegisterInterfaceTypes.h"
+#include "platform/config/AnalyticsClient.h"
+#include "platform/config/Settings.h"
 
 namespace {
 
@@ -32,7 +38,8 @@ std::optional<T> WholeNumber(std::string_view text) {
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
-               "game: %s\nusage: game [--headless] [--difficulty=N] [--seed=N] [--screenshot=FILE [--frames=N]]\n",
+               "game: %s\nusage: game [--headless] [--difficulty=N] [--seed=N] [--screenshot=FILE [--frames=N]]\n"
+               "            [--analytics=FILE] [--set=KEY=VALUE]...\n",
                problem.c_str());
   return 2;
 }
@@ -48,6 +55,8 @@ int main(int argc, char** argv) {
   game::ShowOptions show;
   int difficulty = 0;
   std::optional<std::uint32_t> seed;
+  std::string analytics;
+  std::vector<std::string> settings;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--headless") {
@@ -69,13 +78,21 @@ int main(int argc, char** argv) {
       seed = WholeNumber<std::uint32_t>(arg.substr(7));
       if (!seed)
         return Usage("--seed takes a whole number up to 4294967295, not \"" + std::string(arg.substr(7)) + "\"");
+    } else if (arg.starts_with("--analytics=")) {
+      analytics = std::string(arg.substr(12));
+      if (analytics.empty()) return Usage("--analytics takes a file name");
+    } else if (arg.starts_with("--set=")) {
+      settings.emplace_back(arg.substr(6));
     } else {
       return Usage("unknown argument \"" + std::string(arg) + "\"");
     }
   }
   if (show.headless && !show.screenshot.empty()) return Usage("--screenshot draws a window; it cannot be --headless");
-  RegisterInterfaceTypes();
   RegisterGameTypes();
+  // Broken settings are logged and keep their defaults.
+  Settings::Load(settings);
+  if (Settings::CheckNetworkInterfaces())
+    engine::Application::SetReachabilityCheck(engine::Application::ReachabilityCheck::Interfaces);
 
   const bool windowed = game::OpenWindow(show);
   if (!show.screenshot.empty() && !windowed) {
@@ -88,6 +105,14 @@ int main(int argc, char** argv) {
   options.seed = seed;
   // A screenshot keeps its run in memory, as a headless one does.
   options.useSaveFile = windowed && show.screenshot.empty();
+  // In a window the player answers the consent page; a screenshot, like a
+  // headless run, has the harness agree.
+  options.agreeForPlayer = !windowed || !show.screenshot.empty();
+  // Analytics go to a file of JSON lines: the one asked for, else (a window
+  // the player plays) beside the preferences.
+  if (analytics.empty() && options.useSaveFile)
+    analytics = (engine::PlayerPrefs::DefaultFile().parent_path() / "analytics.jsonl").string();
+  if (!analytics.empty()) AnalyticsClient::Install(std::make_unique<JsonLinesAnalytics>(analytics));
   if (windowed)
     options.frames = [&show](int framesLeft) -> std::optional<int> {
       game::AddHud();

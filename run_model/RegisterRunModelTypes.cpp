@@ -9,6 +9,8 @@ void RegisterEventHelperTypes();
 void RegisterLinkedStatsTypes();
 void RegisterRunDataTypes();
 void RegisterRunDataViewTypes();
+void RegisterCurrentSettingsTypes();
+void RegisterSaveManagerTypes();
 void RegisterTempStatsTypes();
 void RegisterExtensionsStaticTypes();
 void RegisterUpdateManagerTypes();
@@ -23,6 +25,8 @@ void RegisterRunModelTypes() {
     RegisterLinkedStatsTypes();
     RegisterRunDataTypes();
     RegisterRunDataViewTypes();
+    RegisterCurrentSettingsTypes();
+    RegisterSaveManagerTypes();
     RegisterTempStatsTypes();
     RegisterExtensionsStaticTypes();
     RegisterUpdateManagerTypes();

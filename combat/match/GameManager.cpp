@@ -15,8 +15,6 @@
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/AdvertisementPlayAD.h"
-#include "combat/seams/Reporter.h"
-#include "combat/seams/SaveManager.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
@@ -24,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Format.h"
 #include "engine/io/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,6 +30,7 @@
 #include "engine/time/Time.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
+#include "platform/config/Reporter.h"
 #include "run_model/base/ExtensionsProviders.h"
 #include "run_model/base/RunHooks.h"
 #include "run_model/cards/CharacterCard.h"
@@ -39,6 +39,7 @@
 #include "run_model/content/WaveData.h"
 #include "run_model/events/EventHelper.h"
 #include "run_model/run/RunData.h"
+#include "run_model/save/SaveManager.h"
 
 bool GameManager::GameIsRetry = false;
 int GameManager::GameDifficulty = 0;
@@ -269,6 +270,8 @@ void GameManager::GameFinish(bool win) {
       if (DifficultyCard* card = data->AllDifficulty[static_cast<std::size_t>(next)])
         SaveManager::UpdateLockState(card->ItemName, 1);
     }
+    // Progress is on disk at once, not only at the frame's end.
+    engine::PlayerPrefs::Save();
   } else {
     Reporter::Event(RunEventName("GameFail"));
   }

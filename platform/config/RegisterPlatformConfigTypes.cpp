@@ -4,13 +4,21 @@
 
 // One per file that registers something, in the files' path order.
 void RegisterAdvertisementTypes();
+void RegisterAnalyticsClientTypes();
 void RegisterClientStaticConfigTypes();
+void RegisterSettingsTypes();
+void RegisterUmengManagerTypes();
+void RegisterUmengSDKHostTypes();
 
 void RegisterPlatformConfigTypes() {
   static const bool registered = [] {
     engine::RegisterTypes();
     RegisterAdvertisementTypes();
+    RegisterAnalyticsClientTypes();
     RegisterClientStaticConfigTypes();
+    RegisterSettingsTypes();
+    RegisterUmengManagerTypes();
+    RegisterUmengSDKHostTypes();
     return true;
   }();
   (void)registered;

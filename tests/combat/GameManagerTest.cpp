@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/Reporter.h"
 #include "combat/seams/UIGameFinish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -93,7 +95,7 @@ TEST_F(GameManagerTest, LoadingTheSceneCreatesThePlayerAndWaitsBeforeEnteringWav
   EXPECT_EQ(UIMatchInfor::GameTimeLeft, 3);
   EXPECT_EQ(clock().GameRound->text(), "Wave 1");
   EXPECT_EQ(GameManager::GameDifficultySettings().DifficultyName, "D1");
-  EXPECT_EQ(Reporter::SentEvents(), (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler"}));
+  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "StartGame_1_Txt_Character_Brawler"}));
   const engine::Color smoke = player->FirstPlayer->RunSmoke->main().startColor;
   EXPECT_EQ(smoke, (engine::Color{0.5f, 0.25f, 0.0f, 1.0f}));
   EXPECT_EQ(states,
@@ -200,7 +202,7 @@ TEST_F(GameManagerTest, TheLastWaveFinishesTheRunAsAWinWithoutTheShop) {
   Step(2);
   // The wave-end ad is asked for after the last wave too.
   EXPECT_EQ(AdMgrHelper::RequestedKinds(), (std::vector<int>{0, 2, 0, 2}));
-  EXPECT_EQ(Reporter::SentEvents().back(), "GameSuccess_2_Txt_Character_Brawler");
+  EXPECT_EQ(analytics->events().back(), "GameSuccess_2_Txt_Character_Brawler");
 
   // The end-of-run page opens 3 s after the banner; the services open nothing.
   UIGameFinish* endPage = clock().EndPage.get();
@@ -227,6 +229,23 @@ TEST_F(GameManagerTest, WithItsDebugSwitchTheMatchPlaysEveryWaveToTheEnd) {
   int shops = 0;
   for (const auto& s : states) shops += s.first == MatchState::Shoping;
   EXPECT_EQ(shops, 2);
+}
+
+// The progress of a win is on disk at once, not only at the frame's end.
+TEST_F(GameManagerTest, AWinsProgressIsWrittenAtOnce) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("arena_progress_" + std::to_string(::getpid())) / "prefs.json";
+  fs::remove_all(file.parent_path());
+  engine::PlayerPrefs::UseFileStore(file);
+  StartMatch(1);
+  match().GameFinish(true);
+  EXPECT_FALSE(engine::PlayerPrefs::dirty());
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Txt_Character_Brawler_Level"), std::string::npos) << text;
+  EXPECT_NE(text.find("Txt_Difficulty_2_LOCK"), std::string::npos) << text;
+  engine::PlayerPrefs::UseMemoryStore();
+  fs::remove_all(file.parent_path());
 }
 
 // A win stores the character's best difficulty (only when it is better) and
@@ -260,7 +279,10 @@ TEST_F(GameManagerTest, OnlyAWinSavesProgress) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Txt_Character_Brawler_Level", -1), c.expectedBest);
     for (int d = 0; d < 3; ++d)
       EXPECT_EQ(engine::PlayerPrefs::HasKey("Txt_Difficulty_" + std::to_string(d) + "_LOCK"), c.unlocked[d]) << d;
-    EXPECT_EQ(Reporter::SentEvents().back(), c.event);
+    EXPECT_EQ(analytics->events().back(), c.event);
+    // The run's start named its difficulty and character too, after the host's own event.
+    ASSERT_GE(analytics->events().size(), 3u);
+    EXPECT_EQ(analytics->events()[1], "StartGame_" + std::to_string(c.difficulty) + "_Txt_Character_Brawler");
     TearDown();
   }
 }
@@ -297,7 +319,7 @@ TEST_F(GameManagerTest, ALostRunShowsTheEndPageAndEntersNoFurtherWave) {
   EXPECT_EQ(GameManager::matchState(), MatchState::Finish);
   EXPECT_FALSE(match().GameIsWin());
   EXPECT_EQ(clock().PassLevel->text(), "Run lost");
-  EXPECT_EQ(Reporter::SentEvents().back(), "GameFail_1_Txt_Character_Brawler");
+  EXPECT_EQ(analytics->events().back(), "GameFail_1_Txt_Character_Brawler");
   StepSeconds(2.6f);
   EXPECT_EQ(clock().EndPage->showPageCalls, 1);
   match().IsDebug = true;
@@ -345,8 +367,8 @@ TEST_F(GameManagerTest, ARetryRestartsTheSameRunAndSendsTheStartEventAgain) {
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }, 10));
   EXPECT_EQ(GameManager::GameDifficultySettings().DifficultyName, "D1");
   EXPECT_EQ(UIMatchInfor::GameTimeLeft, 3);
-  EXPECT_EQ(Reporter::SentEvents(),
-            (std::vector<std::string>{"StartGame_1_Txt_Character_Brawler", "StartGame_0_Txt_Character_Brawler"}));
+  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "StartGame_1_Txt_Character_Brawler",
+                                                           "StartGame_0_Txt_Character_Brawler"}));
 }
 
 TEST_F(GameManagerTest, TheEndOfTheSceneClearsTheElevenSceneCachesInOrder) {

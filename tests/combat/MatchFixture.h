@@ -31,6 +31,7 @@
 #include "run_model/run/RunData.h"
 #include "run_model/stats/UnitStats.h"
 #include "support/Fixtures.h"
+#include "support/RecordedAnalytics.h"
 
 // Each group the wave clock hands the spawner, with the seconds left on the
 // clock and the wave index then.
@@ -82,6 +83,7 @@ class MatchFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
+    analytics = StartRecordedAnalytics();
     engine::Resources::SetRoot(TestFixtureDir() + "/combat");
     engine::Localization::LoadText(
         "Key\ten\n"
@@ -197,5 +199,6 @@ class MatchFixture : public ::testing::Test {
   std::vector<std::pair<MatchState, bool>> states;
   GameEvent<MatchState, bool>::Token stateToken;
   HandedGroups handed;
+  RecordingAnalytics* analytics = nullptr;
   SpawnerWaveCounts counts;
 };

@@ -16,7 +16,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/Reporter.h"
 #include "combat/units/Unit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -473,7 +472,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   const auto& kinds = AdMgrHelper::RequestedKinds();
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 3), 2);
   int sent = 0;
-  for (const auto& event : Reporter::SentEvents()) sent += event == "RewardAD_Buy_Rebirth";
+  for (const auto& event : analytics->events()) sent += event == "RewardAD_Buy_Rebirth";
   EXPECT_EQ(sent, 2);
 }
 

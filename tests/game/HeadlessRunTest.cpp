@@ -6,10 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "combat/match/GameManager.h"
 #include "engine/core/TestReset.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
+#include "engine/time/Engine.h"
+#include "engine/time/FrameClock.h"
+#include "engine/ui/RectTransform.h"
 #include "game/HeadlessRun.h"
+#include "platform/config/AnalyticsClient.h"
+#include "platform/config/UmengSDKHost.h"
+#include "run_model/save/CurrentSettings.h"
+#include "run_model/save/SaveManager.h"
 
 namespace {
 
@@ -161,6 +172,68 @@ TEST(HeadlessRun, TheWaveLineCountsTheSoundsTheMixerStartedAndRefused) {
   EXPECT_GT(ends[1]["sounds_started"].get<int>(), 10) << ends[1].dump();
   EXPECT_LE(ends[1]["sounds_started"].get<int>(), ends[1]["frame"].get<int>() - ends[0]["frame"].get<int>());
   for (const nlohmann::json& end : ends) EXPECT_GE(end["sounds_dropped"].get<int>(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRun, TheRunBootsThroughTheStartupScenes) {
+  engine::ResetForTests();
+  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+  RecordingAnalytics* analytics = RecordingAnalytics::InstallNew();
+  std::vector<std::string> lines;
+  game::RunOptions options;
+  options.maxWaves = 1;
+  ASSERT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1].rfind(R"({"event":"startup","source":"shipped","menu_frame":)", 0), 0u) << lines[1];
+  EXPECT_NE(lines[2].find(R"("event":"wave_start")"), std::string::npos) << lines[2];
+  // The harness agreed as a player would; the kept-alive objects came with the start-up.
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Privary"), 1);
+  ASSERT_NE(SaveManager::Instance(), nullptr);
+  EXPECT_NE(CurrentSettings::Instance(), nullptr);
+  ASSERT_TRUE(UmengSDKHost::ins);
+  EXPECT_TRUE(UmengSDKHost::ins->hasRun);
+  const std::vector<std::string> events = analytics->events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], "scene_Splash");
+  EXPECT_EQ(events[1].rfind("StartGame_0_", 0), 0u) << events[1];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRun, InAWindowThePlayerAnswersTheConsentPageFirst) {
+  engine::ResetForTests();
+  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+  std::vector<std::string> lines;
+  game::RunOptions options;
+  options.agreeForPlayer = false;
+  options.maxWaves = 1;
+  bool pageWaited = false;
+  options.frames = [&](int framesLeft) -> std::optional<int> {
+    for (int i = 0; i < 30; ++i) engine::Engine::Step(1.0f / 60.0f);
+    engine::GameObject* agree = engine::Find("Canvas/Page/Agree");
+    pageWaited = agree && !GameManager::Instance() && lines.size() == 1;
+    if (!agree) return 1;
+    engine::Vector2 corners[4];
+    agree->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
+    auto input = engine::ScriptedInput::Install();
+    input->PointerDown(0, (corners[0] + corners[2]) * 0.5f);
+    engine::Engine::Step(1.0f / 60.0f);
+    input->PointerUp(0);
+    engine::ManualClock clock;
+    engine::Engine::Run(clock, framesLeft - 31);
+    return std::nullopt;
+  };
+  EXPECT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
+  EXPECT_TRUE(pageWaited);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_NE(lines[1].find(R"("event":"startup")"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(R"("event":"wave_start")"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find(R"("event":"wave_end")"), std::string::npos) << lines[3];
 }
 
 }  // namespace

@@ -87,30 +87,28 @@ TEST(ShopInMatch, TheFirstShopOpensForTheSecondWaveWithItsForcedAdThroughTheGate
     int adsAsked;
   };
   for (const Case c : {Case{false, 1}, Case{true, 0}}) {
-    InMatch(
-        [&](engine::ManualClock& clock) {
-          const auto asked = [] {
-            return std::count(AdMgrHelper::RequestedKinds().begin(), AdMgrHelper::RequestedKinds().end(), 7);
-          };
-          const auto before = asked();
-          UIInGameShop* shop = FramesToShop(clock);
-          ASSERT_NE(shop, nullptr);
-          GameManager* match = GameManager::Instance();
-          ASSERT_TRUE(match && match->LocalPlayerReferences());
-          EXPECT_EQ(match->LocalPlayerReferences()->transform()->position(), (engine::Vector3{0, 0, 0}));
-          EXPECT_EQ(shop->WaveText->text(), GameText::GetShopWaveText(2));
-          EXPECT_NE(shop->WeaponNumberText->text().find("(1/6)"), std::string::npos);
-          for (const auto& card : shop->UICardBases) EXPECT_TRUE(card && card->IsActive);
-          // The gate waits for the end of the frame the page opened in.
-          engine::Engine::Run(clock, 3);
-          const auto after = asked();
-          EXPECT_EQ(after - before, c.adsAsked) << "ads off today: " << c.adsOffToday;
-          EXPECT_TRUE(shop->IsOpen());
-        },
-        [&] {
-          ClientStaticConfig::Instance.EnableStartShopAD = 7;
-          Advertisement::NOAD = c.adsOffToday;
-        });
+    InMatch([&](engine::ManualClock& clock) {
+      const auto asked = [] {
+        return std::count(AdMgrHelper::RequestedKinds().begin(), AdMgrHelper::RequestedKinds().end(), 7);
+      };
+      // Set once the start-up has read the configuration document, which would replace it.
+      ClientStaticConfig::Instance.EnableStartShopAD = 7;
+      Advertisement::NOAD = c.adsOffToday;
+      const auto before = asked();
+      UIInGameShop* shop = FramesToShop(clock);
+      ASSERT_NE(shop, nullptr);
+      GameManager* match = GameManager::Instance();
+      ASSERT_TRUE(match && match->LocalPlayerReferences());
+      EXPECT_EQ(match->LocalPlayerReferences()->transform()->position(), (engine::Vector3{0, 0, 0}));
+      EXPECT_EQ(shop->WaveText->text(), GameText::GetShopWaveText(2));
+      EXPECT_NE(shop->WeaponNumberText->text().find("(1/6)"), std::string::npos);
+      for (const auto& card : shop->UICardBases) EXPECT_TRUE(card && card->IsActive);
+      // The gate waits for the end of the frame the page opened in.
+      engine::Engine::Run(clock, 3);
+      const auto after = asked();
+      EXPECT_EQ(after - before, c.adsAsked) << "ads off today: " << c.adsOffToday;
+      EXPECT_TRUE(shop->IsOpen());
+    });
   }
 }
 

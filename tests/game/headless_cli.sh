@@ -49,6 +49,27 @@ fired="$(grep -c '"weapons":\[{"weapon":"Txt_Weapon_Pistol","kills":[0-9]*,"proj
 # Its shots fly from the pool and kill.
 grep -q '"kills":[1-9][0-9]*,"projectiles_made":[1-9]' "$work/s1" || { echo "FAIL: no wave saw the pistol kill"; fail=1; }
 
+# The start-up scenes come first: the configuration's source and the menu's frame.
+sed -n 2p "$work/s1" | grep -q '^{"event":"startup","source":"shipped","menu_frame":[0-9]*,' ||
+  { echo "FAIL: no startup line second: $(sed -n 2p "$work/s1")"; fail=1; }
+# --analytics keeps the events as JSON lines and changes nothing printed.
+"$game" --headless --difficulty=1 --seed=12345 --analytics="$work/events.jsonl" >"$work/a1" 2>/dev/null
+cmp -s "$work/s1" "$work/a1" || { echo "FAIL: --analytics changed the run"; fail=1; }
+head -n 3 "$work/events.jsonl" | tr -d '\n' | grep -q '^{"app":"start","channel":"App_Android"}{"event":"scene_Splash"}{"event":"StartGame_1_' ||
+  { echo "FAIL: analytics file: $(head -n 3 "$work/events.jsonl")"; fail=1; }
+grep -q '^{"app":"quit"}$' "$work/events.jsonl" || { echo "FAIL: analytics file has no quit"; fail=1; }
+# An unreachable configuration host is one error line; the run plays on the defaults.
+"$game" --headless --difficulty=1 --seed=12345 --set=config.host=127.0.0.1:1 --set=config.timeout_s=2 \
+  >"$work/c1" 2>"$work/c1err"
+sed -n 2p "$work/c1" | grep -q '"source":"http://127.0.0.1:1/vorka/ClientConfig/1.00/ClientDynamicConfig_17.json"' ||
+  { echo "FAIL: configured host: $(sed -n 2p "$work/c1")"; fail=1; }
+grep -q 'FirstScene: http://127.0.0.1:1/.*curl error' "$work/c1err" || { echo "FAIL: no curl error line"; fail=1; }
+tail -n 1 "$work/c1" | grep -q '"event":"summary","result":"\(win\|lose\)"' || { echo "FAIL: configured host: run did not end"; fail=1; }
+# A setting that does not fit is logged; the run goes on.
+"$game" --headless --difficulty=1 --seed=12345 --set=config.host=a/b >"$work/b1" 2>"$work/b1err"
+grep -q "field 'config.host': not a host name" "$work/b1err" || { echo "FAIL: bad setting not logged"; fail=1; }
+cmp -s "$work/s1" "$work/b1" || { echo "FAIL: a refused setting changed the run"; fail=1; }
+
 # Matches that cannot start: copies of the data with one fault each.
 broken() {  # name python-edit-of-GameData
   rm -rf "$work/$1"

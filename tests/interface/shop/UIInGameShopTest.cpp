@@ -5,7 +5,6 @@
 
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/Reporter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
@@ -25,6 +24,7 @@
 #include "run_model/effects/Effect.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
+#include "support/RecordedAnalytics.h"
 #include "tests/engine/ui/EventTestSupport.h"
 
 namespace {
@@ -35,6 +35,7 @@ Text* NewText(const char* name, Transform* parent) { return GameObject::Create(n
 class Shop : public CardsCatalogueTest {
  protected:
   void SetUp() override {
+    analytics = StartRecordedAnalytics();
     CardsCatalogueTest::SetUp();
     Random::InitState(7);
     ASSERT_NE(ItemService::Instance(), nullptr);
@@ -74,6 +75,7 @@ class Shop : public CardsCatalogueTest {
   }
 
   UIInGameShop* shop = nullptr;
+  RecordingAnalytics* analytics = nullptr;
   HorizontalLayoutGroup* row = nullptr;
 };
 
@@ -357,7 +359,8 @@ TEST_F(Shop, ThirdWatchedVideoPaysAndTheLastUseHidesTheOffer) {
   EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
   EXPECT_FALSE(shop->ADButton->gameObject()->activeSelf());
   EXPECT_FALSE(shop->ADBuyUI->IsShow());
-  EXPECT_EQ(Reporter::SentEvents(), std::vector<std::string>(3, "RewardAD_Buy_Assets"));
+  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "RewardAD_Buy_Assets", "RewardAD_Buy_Assets",
+                                                           "RewardAD_Buy_Assets"}));
 
   // No use left: the button does nothing.
   shop->ADBuyUI->Hide();

@@ -1,0 +1,25 @@
+#include "platform/RegisterPlatformTypes.h"
+
+#include "interface/RegisterInterfaceTypes.h"
+
+// One per file that registers something, in the files' path order.
+void RegisterADMgrTypes();
+void RegisterDontDestroyTypes();
+void RegisterFirstSceneTypes();
+void RegisterLogoTypes();
+void RegisterNetCheckTypes();
+void RegisterPrivacySceneTypes();
+
+void RegisterPlatformTypes() {
+  static const bool registered = [] {
+    RegisterInterfaceTypes();
+    RegisterADMgrTypes();
+    RegisterDontDestroyTypes();
+    RegisterFirstSceneTypes();
+    RegisterLogoTypes();
+    RegisterNetCheckTypes();
+    RegisterPrivacySceneTypes();
+    return true;
+  }();
+  (void)registered;
+}

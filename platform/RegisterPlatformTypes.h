@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the platform layer's types (and every layer below); a second call does nothing.
+void RegisterPlatformTypes();

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/io/PlayerPrefs.h"
+#include "platform/StartupTestSupport.h"
+#include "platform/config/AnalyticsClient.h"
+#include "platform/config/ClientStaticConfig.h"
+#include "platform/config/Reporter.h"
+#include "platform/config/UmengManager.h"
+#include "platform/config/UmengSDKHost.h"
+#include "platform/seams/ADMgr.h"
+#include "platform/startup/DontDestroy.h"
+#include "platform/startup/NetCheck.h"
+#include "platform/startup/StartupScenes.h"
+#include "run_model/save/CurrentSettings.h"
+#include "run_model/save/SaveManager.h"
+
+using namespace startuptest;
+
+TEST(StartupChainTest, TheBuildListRunsInItsOrder) {
+  const auto list = StartupScenes::BuildList();
+  std::vector<std::string> names;
+  for (const auto& scene : list) names.push_back(scene.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Privacy", "Startup", "Menu", "GameLevel"}));
+}
+
+TEST(StartupChainTest, AgreeingRunsTheChainToTheMenuWithTheKeptObjects) {
+  engine::Screen::SetResolution(1136, 640);
+  auto input = engine::ScriptedInput::Install();
+  RecordingAnalytics* analytics = RecordingAnalytics::InstallNew();
+  int menuBuilds = 0;
+  engine::SceneManager::SetBuildList(StartupScenes::BuildList([&] { ++menuBuilds; }));
+  engine::SceneManager::LoadScene(0);
+  Step();
+  // An event before the host exists is dropped.
+  Reporter::Event("too early");
+  ASSERT_EQ(ActiveScene(), "Privacy");
+  Tap(*input, engine::Find("Canvas/Page/Agree"));
+  for (int i = 0; i < 10 && ActiveScene() != "Menu"; ++i) Step();
+  ASSERT_EQ(ActiveScene(), "Menu");
+  EXPECT_EQ(menuBuilds, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Privary"), 1);
+
+  // The kept objects survived the loads; the configuration scene's did not.
+  EXPECT_TRUE(DontDestroy::Instance);
+  EXPECT_NE(SaveManager::Instance(), nullptr);
+  EXPECT_NE(CurrentSettings::Instance(), nullptr);
+  ASSERT_TRUE(UmengSDKHost::ins);
+  EXPECT_TRUE(UmengSDKHost::ins->hasRun);
+  EXPECT_NE(UmengSDKHost::ins->GetComponent<UmengManager>(), nullptr);
+  ASSERT_NE(ADMgr::Instance(), nullptr);
+  EXPECT_EQ(ADMgr::Instance()->initCalls.size(), 1u);
+  EXPECT_NE(DontDestroy::Instance->gameObject()->GetComponentInChildren<NetCheck>(), nullptr);
+  EXPECT_EQ(engine::Find("FirstScene"), nullptr);
+  EXPECT_EQ(ClientStaticConfig::Instance, ClientStaticConfig());
+  // The first start saved the settings record with the language chosen.
+  EXPECT_NE(engine::PlayerPrefs::GetString("save").find("<LanguageCode>"), std::string::npos);
+
+  Reporter::Event("StartGame_0_Txt_Character_Brawler");
+  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "StartGame_0_Txt_Character_Brawler"}));
+}
