@@ -7,6 +7,7 @@
 void RegisterCombatLinksTypes();
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
+void RegisterPageHooksTypes();
 void RegisterEffectPoolManagerTypes();
 void RegisterParticleEventTypes();
 void RegisterTipManagerTypes();
@@ -45,8 +46,6 @@ void RegisterAudioManagerTypes();
 void RegisterMainServiceTypes();
 void RegisterPickupBaseTypes();
 void RegisterUIGameFinishTypes();
-void RegisterUILevelUPTypes();
-void RegisterUIPlayerBankTypes();
 void RegisterFlameTurretTypes();
 void RegisterLandMineTypes();
 void RegisterStructureTypes();
@@ -74,6 +73,7 @@ void RegisterCombatTypes() {
     RegisterCombatLinksTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
+    RegisterPageHooksTypes();
     RegisterEffectPoolManagerTypes();
     RegisterParticleEventTypes();
     RegisterTipManagerTypes();
@@ -112,8 +112,6 @@ void RegisterCombatTypes() {
     RegisterMainServiceTypes();
     RegisterPickupBaseTypes();
     RegisterUIGameFinishTypes();
-    RegisterUILevelUPTypes();
-    RegisterUIPlayerBankTypes();
     RegisterFlameTurretTypes();
     RegisterLandMineTypes();
     RegisterStructureTypes();

@@ -1,5 +1,4 @@
 #include "game/HeadlessRun.h"
-#include "game/BetweenWaves.h"
 #include "game/HeadlessPilot.h"
 #include "game/StartupRun.h"
 
@@ -24,7 +23,6 @@
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/ADBuyUI.h"
 #include "combat/seams/AdMgrHelper.h"
-#include "combat/seams/UILevelUP.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -189,7 +187,6 @@ int RunImpl(const game::RunOptions& options) {
   AdMgrHelper::CompleteRewarded = true;
   ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
 
-  InstallBetweenWavesHandler();
   int wavesCleared = 0;
   int wavesEnded = 0;
   bool finished = false;
@@ -212,6 +209,12 @@ int RunImpl(const game::RunOptions& options) {
       if (GameManager* match = GameManager::Instance()) {
         if (options.headless && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
+          pilot->LevelUp().OnVisit = [](const LevelUpVisit& visit) {
+            Print({{"event", "level_up"},
+                   {"wave", visit.wave},
+                   {"boxes_taken", visit.boxesTaken},
+                   {"upgrades_chosen", visit.upgradesChosen}});
+          };
           pilot->Shop().OnVisit = [](const ShopVisit& visit) {
             Print({{"event", "shop"},
                    {"wave", visit.wave},
@@ -285,7 +288,6 @@ int RunImpl(const game::RunOptions& options) {
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
       EventHelper::onEndWaveTimeout.Remove(end);
-      UILevelUP::PageHandler = nullptr;
       ADBuyUI::ShownHandler = nullptr;
     }
   } leave{stateToken, endToken};

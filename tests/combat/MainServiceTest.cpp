@@ -15,7 +15,6 @@
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/UILevelUP.h"
 #include "combat/spawn/SpawnData.h"
 #include "combat/structures/Structure.h"
 #include "combat/units/Unit.h"
@@ -272,11 +271,11 @@ TEST_F(MainServiceTest, BoxesQueueOnceForTheLevelUpPageAndFoodNever) {
   legendary->Pickup();
   EXPECT_EQ(services().ConsumablesToProcess, (std::deque<PickupType>{PickupType::Box, PickupType::LegendaryBox}));
   EXPECT_EQ(RunData::Gold, gold + 8);
-  ASSERT_EQ(UILevelUP::BoxTips().size(), 2u);
-  EXPECT_EQ(UILevelUP::BoxTips()[0].count, 1);
-  EXPECT_FALSE(UILevelUP::BoxTips()[0].legendary);
-  EXPECT_EQ(UILevelUP::BoxTips()[1].count, 2);
-  EXPECT_TRUE(UILevelUP::BoxTips()[1].legendary);
+  ASSERT_EQ(pages.boxTips.size(), 2u);
+  EXPECT_EQ(pages.boxTips[0].count, 1);
+  EXPECT_FALSE(pages.boxTips[0].legendary);
+  EXPECT_EQ(pages.boxTips[1].count, 2);
+  EXPECT_TRUE(pages.boxTips[1].legendary);
   EXPECT_TRUE(services().m_Consumables.empty());
   EXPECT_EQ(services().m_ConsumablePickPool.size(), 3u);
 
