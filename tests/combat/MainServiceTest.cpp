@@ -62,6 +62,18 @@ struct ChanceCase {
   float chance;
 };
 
+// One armor for every 30 materials held, in the run's effects (which hold it
+// by address: the caller keeps it alive).
+std::shared_ptr<GainStatForEveryStatEffect> ApplyArmorPerThirtyMaterials() {
+  auto link = std::make_shared<GainStatForEveryStatEffect>();
+  link->Key = "stat_armor";
+  link->value = 1;
+  link->StatScaled = "materials";
+  link->NumberStatScaled = 30;
+  link->ApplyTo(RunData::Effects);
+  return link;
+}
+
 TEST_F(MainServiceTest, AnEnemysMaterialsChanceFollowsTheWaveTheEffectsAndTheHordeFlag) {
   StartMatch(0);
   const std::vector<ChanceCase> cases = {
@@ -438,12 +450,7 @@ TEST_F(MainServiceTest, TheServicesSubscribeOnceAndLeaveTheHubWhenDestroyed) {
 
 TEST_F(MainServiceTest, AStatReloadRefreshesThePlayerAndTheLinkedStatsAndForgetsTheCachedProjectiles) {
   StartMatch(0);
-  auto link = std::make_shared<GainStatForEveryStatEffect>();
-  link->Key = "stat_armor";
-  link->value = 1;
-  link->StatScaled = "materials";
-  link->NumberStatScaled = 30;
-  link->ApplyTo(RunData::Effects);
+  const auto link = ApplyArmorPerThirtyMaterials();
   services().m_ProjOnDeathStatCache[7] = std::make_shared<RangedWeaponStats>();
   const int max = player().MaxStats.health;
 
@@ -456,12 +463,7 @@ TEST_F(MainServiceTest, AStatReloadRefreshesThePlayerAndTheLinkedStatsAndForgets
 
 TEST_F(MainServiceTest, EachWaveEntryResetsTheWaveFlagsAndNoticesAMaterialsLink) {
   SetUpRun(0);
-  auto link = std::make_shared<GainStatForEveryStatEffect>();
-  link->Key = "stat_armor";
-  link->value = 1;
-  link->StatScaled = "materials";
-  link->NumberStatScaled = 30;
-  link->ApplyTo(RunData::Effects);
+  const auto link = ApplyArmorPerThirtyMaterials();
   LoadGameLevel();
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }));
   EXPECT_TRUE(services().m_UpdateStatsOnGoldChanged);
