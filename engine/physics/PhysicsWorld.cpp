@@ -34,6 +34,8 @@ void PhysicsWorld::Clear() {
   }
   pairs_.clear();
   pairTable_.assign(64, 0);
+  seen_.clear();
+  seenNext_.clear();
   enters_.clear();
   events_.clear();
   dispatching_ = false;
@@ -555,6 +557,8 @@ void PhysicsWorld::BuildPairs() {
   // Pairs seen this step get this step's stamp; new ones are entered.
   ++stamp_;
   enters_.clear();
+  seenNext_.clear();
+  seenAt_ = 0;
   grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
     const Collider& ca = colliders_[a];
     const Collider& cb = colliders_[b];
@@ -577,16 +581,44 @@ void PhysicsWorld::BuildPairs() {
     }
     Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
                                    : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
-    const std::size_t slot = SlotOf(p.key);
-    if (std::uint32_t live = pairTable_[slot]) {
+    // A steady scene meets its pairs in the same order step after step: the
+    // last step's order is tried first, the table only when it misses.
+    std::uint32_t live = 0;
+    for (std::size_t k = seenAt_, end = std::min(seenAt_ + kSeenLookahead, seen_.size()); k < end; ++k) {
+      const Seen& was = seen_[k];
+      if (was.key != p.key) continue;
+      if (was.index < pairs_.size() && pairs_[was.index].pair.key == p.key) live = was.index + 1;
+      seenAt_ = k + 1;
+      break;
+    }
+    std::size_t slot = 0;
+    if (!live) {
+      slot = SlotOf(p.key);
+      live = pairTable_[slot];
+      // Found all the same: the order picks up again after it, past a run
+      // of pairs gone since the last step.
+      if (live) {
+        const std::uint32_t at = pairs_[live - 1].seen;
+        if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
+      }
+    }
+    const auto here = static_cast<std::uint32_t>(seenNext_.size());
+    if (live) {
+      LivePair& found = pairs_[live - 1];
       // Only where the shapes are now keeps a contact: a path through the
       // other starts one, to end at the next step.
-      if (now) pairs_[live - 1].stamp = stamp_;
+      if (now) found.stamp = stamp_;
+      found.seen = here;
+      seenNext_.push_back({p.key, live - 1});
       return;
     }
-    InsertPair(p, slot).stamp = stamp_;
+    LivePair& added = InsertPair(p, slot);
+    added.stamp = stamp_;
+    added.seen = here;
+    seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
     enters_.push_back(p);
   });
+  seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();
   for (const LivePair& live : pairs_)
@@ -624,7 +656,7 @@ PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t s
       pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
     slot = SlotOf(pair.key);
   }
-  pairs_.push_back({pair, 0});
+  pairs_.push_back({pair, 0, UINT32_MAX});
   ++colliders_[pair.a].contacts;
   ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
