@@ -526,6 +526,9 @@ bool PhysicsWorld::FewFixedPushPairs(std::uint32_t fixedLayers) {
 
 void PhysicsWorld::BuildPairs() {
   grid_.Clear();
+  // Sized by every collider, active or not: shots coming out of a pool in
+  // greater numbers than before need no more room.
+  grid_.Reserve(colliders_.size());
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
