@@ -529,6 +529,7 @@ void PhysicsWorld::BuildPairs() {
   // Sized by every collider, active or not: shots coming out of a pool in
   // greater numbers than before need no more room.
   grid_.Reserve(colliders_.size());
+  if (hot_.size() < colliders_.size()) hot_.resize(colliders_.size());
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
@@ -550,6 +551,19 @@ void PhysicsWorld::BuildPairs() {
     c.lastX = s.cx;
     c.lastY = s.cy;
     c.hasLast = true;
+    hot_[i] = {s.cx,
+               s.cy,
+               s.radius,
+               s.minX,
+               s.minY,
+               s.maxX,
+               s.maxY,
+               c.sweepX,
+               c.sweepY,
+               GroupOf(i),
+               c.serial,
+               c.trigger,
+               s.kind == ShapeKind::Circle};
     // Triggers get categories 32 … 63: two solid shapes never pair here.
     std::uint64_t meet = meet_[c.layer];
     if (c.trigger)
@@ -563,27 +577,27 @@ void PhysicsWorld::BuildPairs() {
   seenNext_.clear();
   seenAt_ = 0;
   grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-    const Collider& ca = colliders_[a];
-    const Collider& cb = colliders_[b];
-    if (!ca.trigger && !cb.trigger) return;
-    if (GroupOf(a) == GroupOf(b)) return;
-    const WorldShape& sa = ca.shape;
-    const WorldShape& sb = cb.shape;
+    // Read from the compact copies: a crowd under many range circles meets
+    // each of its members once per circle.
+    const Hot& ha = hot_[a];
+    const Hot& hb = hot_[b];
+    if (!ha.trigger && !hb.trigger) return;
+    if (ha.group == hb.group) return;
     bool now;
-    if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+    if (ha.circle && hb.circle) {
       // Most pairs are two circles: ShapesOverlap's own test, without the call.
-      const float dx = sa.cx - sb.cx, dy = sa.cy - sb.cy, reach = sa.radius + sb.radius;
-      now = !(sa.maxX < sb.minX || sb.maxX < sa.minX || sa.maxY < sb.minY || sb.maxY < sa.minY) &&
+      const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
+      now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) &&
             dx * dx + dy * dy < reach * reach;
     } else {
-      now = ShapesOverlap(sa, sb);
+      now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
     }
     if (!now) {
-      const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
-      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;
+      const float rx = ha.sweepX - hb.sweepX, ry = ha.sweepY - hb.sweepY;
+      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(colliders_[a].shape, rx, ry, colliders_[b].shape)) return;
     }
-    Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
-                                   : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
+    Pair p = ha.serial < hb.serial ? Pair{(std::uint64_t{ha.serial} << 32) | hb.serial, a, b, false}
+                                   : Pair{(std::uint64_t{hb.serial} << 32) | ha.serial, b, a, false};
     // A steady scene meets its pairs in the same order step after step: the
     // last step's order is tried first, the table only when it misses.
     std::uint32_t live = 0;

@@ -226,6 +226,15 @@ class PhysicsWorld {
   static constexpr std::size_t kSeenLookahead = 3;
   std::vector<Seen> seen_, seenNext_;
   std::size_t seenAt_ = 0;
+  // What the pair test reads of each active collider, set at each step
+  // before the pairs are found; indexed by collider slot.
+  struct Hot {
+    float cx, cy, radius, minX, minY, maxX, maxY, sweepX, sweepY;
+    std::uint64_t group;
+    std::uint32_t serial;
+    bool trigger, circle;
+  };
+  std::vector<Hot> hot_;
   std::vector<Pair> enters_;
   std::vector<std::uint32_t> solids_;
   // Push-out candidates: `a` is on a dynamic body; `bodyB` only when both are.
