@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -27,14 +28,18 @@ class IdleQueue {
     return value;
   }
   const T& at(std::size_t i) const { return items_[(head_ + i) % items_.size()]; }
+  // Room for `n` without growing later, the order kept.
+  void reserve(std::size_t n) {
+    if (n > items_.size()) Grow(n);
+  }
   void clear() {
     items_.clear();
     head_ = count_ = 0;
   }
 
  private:
-  void Grow() {
-    std::vector<T> grown(items_.empty() ? 8 : items_.size() * 2);
+  void Grow(std::size_t least = 0) {
+    std::vector<T> grown(std::max(least, items_.empty() ? std::size_t{8} : items_.size() * 2));
     for (std::size_t i = 0; i < count_; ++i) grown[i] = std::move(items_[(head_ + i) % items_.size()]);
     items_ = std::move(grown);
     head_ = 0;

@@ -28,6 +28,7 @@ void ProjectilesPool::ClearCache() {
 void ProjectilesPool::Forget() {
   m_AllExplosionsPool.clear();
   m_AllProjectilesPool.clear();
+  m_CopiesMade.clear();
   for (const auto& p : m_UsingProjectile)
     if (p) p->m_UsingIndex = -1;
   m_UsingProjectile.clear();
@@ -77,6 +78,8 @@ Projectile* ProjectilesPool::DequeueProjectile(const std::shared_ptr<engine::Tem
     projectile = copy->GetComponent<Projectile>();
     projectile->ProjectileTemplate = key;
     ++m_ProjectilesMade;
+    // Its queue gets room for it now, not in a later frame it comes back in.
+    m_Projectiles->reserve(++m_CopiesMade[key.get()]);
   }
   // Whatever a previous use set: its kills count only for whoever listens
   // after this hand-out.

@@ -76,6 +76,7 @@ class ProjectilesPool : public TickableBase {
   void Forget();
 
   std::unordered_map<const engine::Template*, Queue> m_AllProjectilesPool;
+  std::unordered_map<const engine::Template*, std::size_t> m_CopiesMade;
   IdleQueue<engine::Ref<PlayerExplosion>> m_AllExplosionsPool;
   std::vector<engine::Ref<Projectile>> m_UsingProjectile;
   Queue* m_Projectiles = nullptr;

@@ -34,8 +34,8 @@ engine::Vector2 Flat(const engine::Vector3& v) { return {v.x, v.y}; }
 
 std::vector<Unit*> Turret::TargetsInRange() const {
   std::vector<Unit*> alive;
-  for (const auto& unit : m_TargetsInRange)
-    if (unit) alive.push_back(unit.get());
+  for (const InRange& target : m_TargetsInRange)
+    if (Unit* unit = target.unit.get()) alive.push_back(unit);
   return alive;
 }
 
@@ -61,8 +61,8 @@ void Turret::Awake() {
 void Turret::OnDestroy() { DropTargets(); }
 
 void Turret::DropTargets() {
-  for (const auto& unit : m_TargetsInRange)
-    if (unit) unit->RemoveUnitDead(this, &Turret::OnTargetDied);
+  for (const InRange& target : m_TargetsInRange)
+    if (Unit* unit = target.unit.get()) unit->RemoveUnitDead(this, &Turret::OnTargetDied);
   m_TargetsInRange.clear();
   m_CurrentTarget = nullptr;
 }
@@ -111,10 +111,11 @@ Unit* Turret::GetNearsetMonster() {
   Unit* best = nullptr;
   float bestSquared = 0.0f;
   // Squared distances order the same; the root is taken once, for the best.
-  for (const auto& ref : m_TargetsInRange) {
-    Unit* unit = ref.get();
+  for (const InRange& target : m_TargetsInRange) {
+    Unit* unit = target.unit.get();
     if (!unit) continue;
-    const engine::Vector2 d = Flat(unit->transform()->position()) - at;
+    const engine::Transform* where = target.at;
+    const engine::Vector2 d = Flat(where->parent() ? where->position() : where->localPosition()) - at;
     const float squared = d.x * d.x + d.y * d.y;
     // Strictly nearer: of equal distances the one that entered first stays.
     if (!best || squared < bestSquared) {
@@ -173,21 +174,23 @@ void Turret::OnAnimationFinished(std::string name) {
 void Turret::OnRangeBodyEntered(engine::Collider2D& collider) {
   Unit* unit = collider.gameObject()->GetComponentInParent<Unit>(true);
   if (!unit) return;
-  m_TargetsInRange.emplace_back(unit);
+  m_TargetsInRange.push_back({engine::Ref<Unit>(unit), unit->transform()});
   unit->AddUnitDead(this, &Turret::OnTargetDied);
 }
 
 void Turret::OnRangeBodyExited(engine::Collider2D& collider) {
   Unit* unit = collider.gameObject()->GetComponentInParent<Unit>(true);
   if (!unit) return;
-  auto found = std::find(m_TargetsInRange.begin(), m_TargetsInRange.end(), unit);
+  auto found = std::find_if(m_TargetsInRange.begin(), m_TargetsInRange.end(),
+                            [unit](const InRange& target) { return target.unit == unit; });
   if (found != m_TargetsInRange.end()) m_TargetsInRange.erase(found);
   if (m_CurrentTarget == unit) m_CurrentTarget = nullptr;
   unit->RemoveUnitDead(this, &Turret::OnTargetDied);
 }
 
 void Turret::OnTargetDied(Unit* unit) {
-  auto found = std::find(m_TargetsInRange.begin(), m_TargetsInRange.end(), unit);
+  auto found = std::find_if(m_TargetsInRange.begin(), m_TargetsInRange.end(),
+                            [unit](const InRange& target) { return target.unit == unit; });
   if (found != m_TargetsInRange.end()) m_TargetsInRange.erase(found);
   if (m_CurrentTarget == unit) m_CurrentTarget = nullptr;
 }

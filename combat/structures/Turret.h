@@ -47,7 +47,13 @@ class Turret : public Structure {
   void DropTargets();
 
   // Units in range in the order they entered; a destroyed one reads absent.
-  std::vector<engine::Ref<Unit>> m_TargetsInRange;
+  // Each keeps its transform, which lives as long as the unit: every turret
+  // scans its whole list every step.
+  struct InRange {
+    engine::Ref<Unit> unit;
+    engine::Transform* at;
+  };
+  std::vector<InRange> m_TargetsInRange;
   engine::Ref<Unit> m_CurrentTarget;
   bool m_IsShooting = false;
   float m_NextProRotation = 0.0f;  // degrees

@@ -34,6 +34,8 @@ void PhysicsWorld::Clear() {
   }
   pairs_.clear();
   pairTable_.assign(64, 0);
+  seen_.clear();
+  seenNext_.clear();
   enters_.clear();
   events_.clear();
   dispatching_ = false;
@@ -524,6 +526,10 @@ bool PhysicsWorld::FewFixedPushPairs(std::uint32_t fixedLayers) {
 
 void PhysicsWorld::BuildPairs() {
   grid_.Clear();
+  // Sized by every collider, active or not: shots coming out of a pool in
+  // greater numbers than before need no more room.
+  grid_.Reserve(colliders_.size());
+  if (hot_.size() < colliders_.size()) hot_.resize(colliders_.size());
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
@@ -545,6 +551,19 @@ void PhysicsWorld::BuildPairs() {
     c.lastX = s.cx;
     c.lastY = s.cy;
     c.hasLast = true;
+    hot_[i] = {s.cx,
+               s.cy,
+               s.radius,
+               s.minX,
+               s.minY,
+               s.maxX,
+               s.maxY,
+               c.sweepX,
+               c.sweepY,
+               GroupOf(i),
+               c.serial,
+               c.trigger,
+               s.kind == ShapeKind::Circle};
     // Triggers get categories 32 … 63: two solid shapes never pair here.
     std::uint64_t meet = meet_[c.layer];
     if (c.trigger)
@@ -555,38 +574,68 @@ void PhysicsWorld::BuildPairs() {
   // Pairs seen this step get this step's stamp; new ones are entered.
   ++stamp_;
   enters_.clear();
+  seenNext_.clear();
+  seenAt_ = 0;
   grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-    const Collider& ca = colliders_[a];
-    const Collider& cb = colliders_[b];
-    if (!ca.trigger && !cb.trigger) return;
-    if (GroupOf(a) == GroupOf(b)) return;
-    const WorldShape& sa = ca.shape;
-    const WorldShape& sb = cb.shape;
+    // Read from the compact copies: a crowd under many range circles meets
+    // each of its members once per circle.
+    const Hot& ha = hot_[a];
+    const Hot& hb = hot_[b];
+    if (!ha.trigger && !hb.trigger) return;
+    if (ha.group == hb.group) return;
     bool now;
-    if (sa.kind == ShapeKind::Circle && sb.kind == ShapeKind::Circle) {
+    if (ha.circle && hb.circle) {
       // Most pairs are two circles: ShapesOverlap's own test, without the call.
-      const float dx = sa.cx - sb.cx, dy = sa.cy - sb.cy, reach = sa.radius + sb.radius;
-      now = !(sa.maxX < sb.minX || sb.maxX < sa.minX || sa.maxY < sb.minY || sb.maxY < sa.minY) &&
+      const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
+      now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) &&
             dx * dx + dy * dy < reach * reach;
     } else {
-      now = ShapesOverlap(sa, sb);
+      now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
     }
     if (!now) {
-      const float rx = ca.sweepX - cb.sweepX, ry = ca.sweepY - cb.sweepY;
-      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(ca.shape, rx, ry, cb.shape)) return;
+      const float rx = ha.sweepX - hb.sweepX, ry = ha.sweepY - hb.sweepY;
+      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(colliders_[a].shape, rx, ry, colliders_[b].shape)) return;
     }
-    Pair p = ca.serial < cb.serial ? Pair{(std::uint64_t{ca.serial} << 32) | cb.serial, a, b, false}
-                                   : Pair{(std::uint64_t{cb.serial} << 32) | ca.serial, b, a, false};
-    const std::size_t slot = SlotOf(p.key);
-    if (std::uint32_t live = pairTable_[slot]) {
+    Pair p = ha.serial < hb.serial ? Pair{(std::uint64_t{ha.serial} << 32) | hb.serial, a, b, false}
+                                   : Pair{(std::uint64_t{hb.serial} << 32) | ha.serial, b, a, false};
+    // A steady scene meets its pairs in the same order step after step: the
+    // last step's order is tried first, the table only when it misses.
+    std::uint32_t live = 0;
+    for (std::size_t k = seenAt_, end = std::min(seenAt_ + kSeenLookahead, seen_.size()); k < end; ++k) {
+      const Seen& was = seen_[k];
+      if (was.key != p.key) continue;
+      if (was.index < pairs_.size() && pairs_[was.index].pair.key == p.key) live = was.index + 1;
+      seenAt_ = k + 1;
+      break;
+    }
+    std::size_t slot = 0;
+    if (!live) {
+      slot = SlotOf(p.key);
+      live = pairTable_[slot];
+      // Found all the same: the order picks up again after it, past a run
+      // of pairs gone since the last step.
+      if (live) {
+        const std::uint32_t at = pairs_[live - 1].seen;
+        if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
+      }
+    }
+    const auto here = static_cast<std::uint32_t>(seenNext_.size());
+    if (live) {
+      LivePair& found = pairs_[live - 1];
       // Only where the shapes are now keeps a contact: a path through the
       // other starts one, to end at the next step.
-      if (now) pairs_[live - 1].stamp = stamp_;
+      if (now) found.stamp = stamp_;
+      found.seen = here;
+      seenNext_.push_back({p.key, live - 1});
       return;
     }
-    InsertPair(p, slot).stamp = stamp_;
+    LivePair& added = InsertPair(p, slot);
+    added.stamp = stamp_;
+    added.seen = here;
+    seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
     enters_.push_back(p);
   });
+  seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();
   for (const LivePair& live : pairs_)
@@ -624,7 +673,7 @@ PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t s
       pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
     slot = SlotOf(pair.key);
   }
-  pairs_.push_back({pair, 0});
+  pairs_.push_back({pair, 0, UINT32_MAX});
   ++colliders_[pair.a].contacts;
   ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());

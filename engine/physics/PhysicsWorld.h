@@ -189,6 +189,7 @@ class PhysicsWorld {
   struct LivePair {
     Pair pair;
     std::uint32_t stamp;
+    std::uint32_t seen;  // its place in seen_, when the last step met it
   };
   Pair* FindPair(std::uint64_t key);
   const Pair* FindPair(std::uint64_t key) const;
@@ -214,6 +215,26 @@ class PhysicsWorld {
   std::vector<LivePair> pairs_;
   std::vector<std::uint32_t> pairTable_;  // size a power of two, at most half full
   std::uint32_t stamp_ = 0;
+  // The pairs the broad phase met in the last step, in its order, with their
+  // place in pairs_ then (checked by key: erasing moves pairs).
+  struct Seen {
+    std::uint64_t key;
+    std::uint32_t index;
+  };
+  // How far ahead of the expected pair a lookup searches: a pair gone since
+  // the last step is skipped over.
+  static constexpr std::size_t kSeenLookahead = 3;
+  std::vector<Seen> seen_, seenNext_;
+  std::size_t seenAt_ = 0;
+  // What the pair test reads of each active collider, set at each step
+  // before the pairs are found; indexed by collider slot.
+  struct Hot {
+    float cx, cy, radius, minX, minY, maxX, maxY, sweepX, sweepY;
+    std::uint64_t group;
+    std::uint32_t serial;
+    bool trigger, circle;
+  };
+  std::vector<Hot> hot_;
   std::vector<Pair> enters_;
   std::vector<std::uint32_t> solids_;
   // Push-out candidates: `a` is on a dynamic body; `bodyB` only when both are.

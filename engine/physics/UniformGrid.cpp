@@ -11,7 +11,24 @@ UniformGrid::UniformGrid(float cellSize)
       starts_(kBuckets, 0),
       counts_(kBuckets, 0),
       categoryStarts_(kCategories + 1, 0),
-      smallStarts_(kCategories + 1, 0) {}
+      smallStarts_(kCategories + 1, 0) {
+  // At most every bucket is occupied: a crowd spreading out never grows it.
+  occupied_.reserve(kBuckets);
+}
+
+void UniformGrid::Reserve(std::size_t items) {
+  if (items_.capacity() >= items) return;
+  // With room to spare, so that a world growing by one collider at a time
+  // does not move these every time.
+  const std::size_t n = items * 2;
+  items_.reserve(n);
+  large_.reserve(n);
+  small_.reserve(n);
+  // Most items span a few cells.
+  entries_.reserve(n * 4);
+  byCategory_.reserve(n * 4);
+  sorted_.reserve(n * 4);
+}
 
 void UniformGrid::Clear() {
   // A build that was never walked leaves its counts behind.

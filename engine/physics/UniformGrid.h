@@ -20,6 +20,9 @@ class UniformGrid {
   explicit UniformGrid(float cellSize = 128.0f);
 
   void Clear();
+  // Room for this many items (and their usual cells), ahead of the inserts:
+  // a build then allocates only when the inserts outgrow it.
+  void Reserve(std::size_t items);
   // `id` is the caller's; items with non-finite bounds are ignored.
   void Insert(std::uint32_t id, float minX, float minY, float maxX, float maxY, int category, std::uint64_t meets);
   // Each pair of items whose bounds overlap and whose categories meet is

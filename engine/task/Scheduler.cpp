@@ -89,6 +89,39 @@ void CompactIfIdle() {
 }  // namespace
 
 namespace detail {
+namespace {
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 16;  // frames up to 1 KiB are kept
+struct FreeFrame {
+  FreeFrame* next;
+};
+// Per thread: a frame is freed on the thread that runs it.
+thread_local FreeFrame* freeFrames[kFrameClasses] = {};
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep - 1; }
+}  // namespace
+
+void* TakeFrame(std::size_t size) {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) return ::operator new(size);
+  if (FreeFrame* f = freeFrames[c]) {
+    freeFrames[c] = f->next;
+    return f;
+  }
+  return ::operator new((c + 1) * kFrameStep);
+}
+
+void GiveFrame(void* frame, std::size_t size) noexcept {
+  const std::size_t c = FrameClass(size);
+  if (!frame) return;
+  if (c >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = freeFrames[c];
+  freeFrames[c] = f;
+}
+
 void BeginWait(Task::Handle h, WaitState::Kind kind, double until) {
   WaitState& w = h.promise().wait;
   w.kind = kind;

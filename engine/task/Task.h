@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -35,6 +36,13 @@ struct WaitState {
 // over. Write sequences as member functions or free functions taking their
 // arguments by value, never as capturing lambdas (the captures would not live
 // in the coroutine frame).
+namespace detail {
+// Coroutine frames by size class; the ones freed are kept for the next of
+// their class. Frames too large for a class come from the heap as usual.
+void* TakeFrame(std::size_t size);
+void GiveFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 class Task {
  public:
   struct promise_type {
@@ -45,6 +53,10 @@ class Task {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    // Short waits (a flash, a delay) start and end all the time: their
+    // frames are kept for reuse instead of going back to the heap.
+    static void* operator new(std::size_t size) { return detail::TakeFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::GiveFrame(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

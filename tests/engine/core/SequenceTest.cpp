@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Probe.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -189,6 +191,29 @@ TEST(Sequences, AwaitingAnotherSequenceAndAnOperation) {
   for (auto& e : s->events)
     if (e != "update") rest.push_back(e);
   EXPECT_EQ(rest, (std::vector<std::string>{"begin", "resumed", "outer", "done@4"}));
+}
+
+TEST(Sequences, AFlashRestartedAtEveryHitResumesOnceFromTheFrameItReuses) {
+  auto* s = MakeSequencer();
+  Engine::Step(kFrame);  // frame 1
+  // An ended sequence's frame is the next one's of its size.
+  Task::Handle first = s->WaitGame(0.1f).Release();
+  void* frame = first.address();
+  first.destroy();
+  Task::Handle second = s->WaitGame(0.1f).Release();
+  EXPECT_EQ(second.address(), frame);
+  second.destroy();
+  // Each hit stops the flash waiting and starts a new one, as a health bar does.
+  s->events.clear();
+  for (int hit = 0; hit < 5; ++hit) {
+    s->StopAllCoroutines();
+    s->StartCoroutine(s->WaitGame(0.05f));
+    Engine::Step(kFrame);  // the last start comes after frame 5
+  }
+  for (int i = 0; i < 10; ++i) Engine::Step(kFrame);
+  EXPECT_EQ(std::count(s->events.begin(), s->events.end(), "begin"), 5);
+  EXPECT_EQ(std::count(s->events.begin(), s->events.end(), "resumed"), 1);
+  EXPECT_EQ(s->resumedFrame, 8u);  // three frames of 1/60 s after it
 }
 
 TEST(DelayedCalls, InvokeByNameAfterGameDelayWithCancel) {

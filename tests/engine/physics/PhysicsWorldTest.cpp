@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -591,6 +593,148 @@ TEST(PhysicsWorldPushOut, FewWallsResolveAsTheSweepDoes) {
     pinned += std::fabs(few.x[i]) > 330 && std::fabs(few.y[i]) > 240;
   }
   EXPECT_GT(pinned, 60);  // many ended up in a corner, against two walls
+}
+
+}  // namespace
+
+namespace {
+
+// Range circles over a crowd, as turrets over enemies: thousands of pairs
+// that last from step to step while a few start and end. Whatever changes
+// between steps (a run of the crowd leaving at once, newcomers, colliders
+// switched off or made again in freed slots), the reports are those of the
+// overlap sets' difference: exits then enters, each in creation order.
+class CrowdInRange {
+ public:
+  CrowdInRange() {
+    rec_.world = &world_;
+    world_.SetListener(&rec_);
+    for (int i = 0; i < 6; ++i) Add(WorldShape::Circle(static_cast<float>(i) * 20.0f, 0, 500), true);
+    for (int i = 0; i < 40; ++i) Add(Spot(i));
+  }
+  static WorldShape Spot(int i) {
+    const float a = static_cast<float>(i) * 0.7f;
+    const float r = 50.0f + static_cast<float>(i % 7) * 50.0f;
+    return WorldShape::Circle(std::cos(a) * r, std::sin(a) * r, 5);
+  }
+  // The range circles (0 … 5) are triggers; the crowd (6 … ) is solid, as
+  // enemies' bodies, so its members never pair with each other.
+  std::size_t Add(const WorldShape& s, bool trigger = false) {
+    names_.push_back("c" + std::to_string(made_++));
+    Member m{world_.CreateCollider(s, names_.back().data()), made_, true, trigger};
+    world_.SetTrigger(m.h, trigger);
+    members_.push_back(m);
+    return members_.size() - 1;
+  }
+  void Move(std::size_t i, const WorldShape& s) { world_.SetShape(members_[i].h, s); }
+  // Switching off or destroying ends the collider's contacts at once, in
+  // creation order.
+  void SetActive(std::size_t i, bool on) {
+    world_.SetColliderActive(members_[i].h, on);
+    if (!on) Ended(i);
+    members_[i].on = on;
+  }
+  void Destroy(std::size_t i) {
+    world_.DestroyCollider(members_[i].h);
+    Ended(i);
+  }
+  std::size_t size() const { return members_.size(); }
+
+  // Steps and returns what was reported since the last call, next to what
+  // the overlap sets say it should be.
+  std::pair<Log, Log> Step() {
+    world_.Step(kStep);
+    std::set<std::pair<int, int>> now;
+    for (std::size_t i = 0; i < members_.size(); ++i)
+      for (std::size_t j = i + 1; j < members_.size(); ++j)
+        if (members_[i].on && members_[j].on && (members_[i].trigger || members_[j].trigger) &&
+            engine::ShapesOverlap(world_.GetShape(members_[i].h), world_.GetShape(members_[j].h)))
+          now.insert({members_[i].serial, members_[j].serial});
+    Log expected = std::exchange(ended_, {});
+    for (const auto& p : touching_)
+      if (!now.count(p)) expected.push_back(Line('-', p));
+    for (const auto& p : now)
+      if (!touching_.count(p)) expected.push_back(Line('+', p));
+    touching_ = now;
+    return {rec_.Take(), expected};
+  }
+
+ private:
+  struct Member {
+    PhysicsHandle h;
+    int serial;  // creation order, from 1
+    bool on;
+    bool trigger;
+  };
+  static std::string Line(char sign, const std::pair<int, int>& p) {
+    return sign + std::string("c") + std::to_string(p.first - 1) + ":c" + std::to_string(p.second - 1);
+  }
+  void Ended(std::size_t i) {
+    const int serial = members_[i].serial;
+    members_[i].on = false;
+    for (auto it = touching_.begin(); it != touching_.end();)
+      if (it->first == serial || it->second == serial) {
+        ended_.push_back(Line('-', *it));
+        it = touching_.erase(it);
+      } else {
+        ++it;
+      }
+  }
+  PhysicsWorld world_;
+  Recorder rec_;
+  std::deque<std::string> names_;
+  std::vector<Member> members_;
+  std::set<std::pair<int, int>> touching_;
+  Log ended_;
+  int made_ = 0;
+};
+
+TEST(PhysicsWorldSteadyPairs, ReportsFollowTheOverlapSetsWhateverChangesBetweenSteps) {
+  struct Case {
+    const char* name;
+    std::function<void(CrowdInRange&, int step)> change;
+  };
+  const WorldShape away = WorldShape::Circle(5000, 5000, 5);
+  const std::vector<Case> cases = {
+      {"nothing changes", [](CrowdInRange&, int) {}},
+      {"a run of the crowd leaves, then comes back",
+       [&](CrowdInRange& s, int step) {
+         for (std::size_t i = 10; i < 22; ++i) {
+           if (step == 2) s.Move(i, away);
+           if (step == 4) s.Move(i, CrowdInRange::Spot(static_cast<int>(i) - 6));
+         }
+       }},
+      {"newcomers among them",
+       [](CrowdInRange& s, int step) {
+         if (step == 2 || step == 3)
+           for (int k = 0; k < 8; ++k) s.Add(CrowdInRange::Spot(100 + k + step * 8));
+       }},
+      {"every third switched off, then on",
+       [](CrowdInRange& s, int step) {
+         for (std::size_t i = 6 + step % 3; i < s.size(); i += 3) s.SetActive(i, step % 2 == 0);
+       }},
+      {"destroyed and made again in their slots",
+       [](CrowdInRange& s, int step) {
+         if (step == 2)
+           for (std::size_t i = 8; i < 30; i += 2) s.Destroy(i);
+         if (step == 3)
+           for (int k = 0; k < 11; ++k) s.Add(CrowdInRange::Spot(200 + k));
+       }},
+      {"a range circle walks off and back",
+       [](CrowdInRange& s, int step) { s.Move(step % 6, WorldShape::Circle(step % 2 ? 900.0f : 0.0f, 0, 500)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CrowdInRange scene;
+    for (int step = 0; step < 8; ++step) {
+      c.change(scene, step);
+      const auto [heard, expected] = scene.Step();
+      EXPECT_EQ(heard, expected) << "step " << step;
+      if (step == 0) {
+        EXPECT_GT(heard.size(), 200u);  // the range circles meet the crowd
+      }
+    }
+  }
 }
 
 }  // namespace
