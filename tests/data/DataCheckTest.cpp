@@ -356,4 +356,80 @@ TEST_F(ShippedData, TheMusicHasAtLeastTwoTracksOfTwentyToFortySeconds) {
   }
 }
 
+// Every effect the catalogues' cards carry, by key.
+std::set<std::string> CardEffectKeys(const GameData& data) {
+  std::set<std::string> keys;
+  auto add = [&](const CardBase* card) {
+    for (const Effect* effect : card->Effects)
+      if (effect) keys.insert(effect->Key);
+  };
+  for (const auto* card : data.AllCharacter) add(card);
+  for (const auto* card : data.AllWeapon) add(card);
+  for (const auto* card : data.AllProp) add(card);
+  for (const auto* card : data.AllDifficulty) add(card);
+  for (const auto* card : data.AllLevelUpCards) add(card);
+  return keys;
+}
+
+TEST_F(ShippedData, TheCatalogueHoldsARealReleasesWorthOfContent) {
+  const GameData* data = GameData::Instance();
+  const ItemService* items = ItemService::Instance();
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(items, nullptr);
+
+  // Six characters, one of them locked until it is earned.
+  EXPECT_GE(data->AllCharacter.size(), 6u);
+  EXPECT_EQ(std::count_if(data->AllCharacter.begin(), data->AllCharacter.end(),
+                          [](const CharacterCard* c) { return !c->DefaultLockState; }),
+            1);
+  // Every rule a character can bring is some character's.
+  std::set<std::string> rules;
+  for (const CharacterCard* c : data->AllCharacter)
+    for (const Effect* effect : c->Effects)
+      if (effect) rules.insert(effect->Key);
+  for (const char* rule :
+       {"no_melee_weapons", "no_ranged_weapons", "max_melee_weapons", "hp_shop", "trees", "pacifist"})
+    EXPECT_TRUE(rules.count(rule)) << rule;
+
+  // Each tier offers open melee and ranged weapons, six items and eight upgrades.
+  for (int tier = 1; tier <= 4; ++tier) {
+    SCOPED_TRACE("tier " + std::to_string(tier));
+    int melee = 0, ranged = 0, props = 0, upgrades = 0;
+    for (const WeaponCard* w : data->AllWeapon)
+      if (w->WeaponLevel == tier && w->WeaponDefaultLock) (w->AttackType == AttackType::SHOOT ? ranged : melee)++;
+    for (const PropCard* p : data->AllProp)
+      if (p->PropLevel == tier && p->PropDefaultLock) ++props;
+    for (const LevelUpCard* u : data->AllLevelUpCards)
+      if (u->LevelUpCardLevel == tier) ++upgrades;
+    EXPECT_GE(melee, 1);
+    EXPECT_GE(ranged, 1);
+    EXPECT_GE(props, 6);
+    EXPECT_GE(upgrades, 8);
+  }
+  EXPECT_GE(data->AllProp.size(), 32u);
+
+  // Every weapon class a weapon carries has its set of five bonuses.
+  for (const WeaponCard* w : data->AllWeapon)
+    for (CardType type : w->CardTypes) {
+      const SuitCardEffect* set = items->GetSet(type);
+      ASSERT_NE(set, nullptr) << w->ItemName;
+      EXPECT_EQ(set->SetBonuses.size(), 5u) << w->ItemName;
+    }
+
+  // Three elites, hordes, difficulty-only groups, and two bosses for the last wave.
+  EXPECT_EQ(items->Elites.size(), 3u);
+  EXPECT_GE(data->HordeGroups.size(), 3u);
+  int hardOnly = 0;
+  for (const WaveData* wave : data->AllWaveData)
+    for (const WaveGroupData& g : wave->GroupsData)
+      if (g.min_difficulty > 0) ++hardOnly;
+  EXPECT_GT(hardOnly, 0);
+  ASSERT_EQ(data->AllWaveData.size(), 20u);
+  size_t bosses = 0;
+  for (const WaveGroupData& g : data->AllWaveData.back()->GroupsData)
+    if (g.is_boss) bosses = std::max(bosses, g.wave_units_data.size());
+  EXPECT_GE(bosses, 2u);
+  EXPECT_TRUE(CardEffectKeys(*data).count("double_boss"));
+}
+
 }  // namespace
