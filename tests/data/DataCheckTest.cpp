@@ -432,4 +432,61 @@ TEST_F(ShippedData, TheCatalogueHoldsARealReleasesWorthOfContent) {
   EXPECT_TRUE(CardEffectKeys(*data).count("double_boss"));
 }
 
+// The names of the events a controller's state's clip raises.
+std::set<std::string> EventsOf(const engine::AnimatorController& controller, const std::string& state) {
+  std::set<std::string> names;
+  for (const engine::AnimatorState& s : controller.states())
+    if (s.name == state && s.clip)
+      for (const auto& e : s.clip->events()) names.insert(e.functionName);
+  return names;
+}
+
+bool HasState(const engine::AnimatorController& controller, const std::string& state) {
+  const auto& states = controller.states();
+  return std::any_of(states.begin(), states.end(), [&](const auto& s) { return s.name == state; });
+}
+
+TEST_F(ShippedData, AnimationsRaiseTheEventsTheGameWaitsFor) {
+  // Enemies: "Idle" and "Die" always; the ones that move and attack "Walk" and
+  // "Shoot" too. "Die" ends its burn on its first frame and reports its end on
+  // a last frame of no length; "Shoot" raises "StartShoot" then "Shoot".
+  for (const std::string& path : FilesUnder("Armatures", ".json")) {
+    SCOPED_TRACE(path);
+    auto armature = engine::ArmatureData::Load(path);
+    ASSERT_NE(armature, nullptr);
+    std::map<std::string, const engine::ArmatureAnimationData*> byName;
+    for (const auto& a : armature->animations()) byName[a.name] = &a;
+    ASSERT_TRUE(byName.count("Idle"));
+    ASSERT_TRUE(byName.count("Die"));
+    const auto& die = byName["Die"]->frames;
+    ASSERT_GE(die.size(), 2u);
+    EXPECT_NE(std::find(die.front().events.begin(), die.front().events.end(), "DeactivateBurningSpread"),
+              die.front().events.end());
+    EXPECT_EQ(die.back().duration, 0.0f);
+    EXPECT_NE(std::find(die.back().events.begin(), die.back().events.end(), "DeathAniamtionFinished"),
+              die.back().events.end());
+    if (path == "Armatures/Tree") continue;  // trees stand still and never attack
+    ASSERT_TRUE(byName.count("Walk"));
+    ASSERT_TRUE(byName.count("Shoot"));
+    std::vector<std::string> shoot;
+    for (const auto& frame : byName["Shoot"]->frames)
+      shoot.insert(shoot.end(), frame.events.begin(), frame.events.end());
+    EXPECT_EQ(shoot, (std::vector<std::string>{"StartShoot", "Shoot"}));
+  }
+  // The explosion says when its damage is over; the player and the structures have their states.
+  auto explosion = engine::AnimatorController::Load("Animators/Explosion");
+  ASSERT_NE(explosion, nullptr);
+  ASSERT_FALSE(explosion->states().empty());
+  EXPECT_TRUE(EventsOf(*explosion, explosion->states().front().name).count("ShowParticle"));
+  auto player = engine::AnimatorController::Load("Animators/Player");
+  ASSERT_NE(player, nullptr);
+  for (const char* state : {"idle", "Run", "Death"}) EXPECT_TRUE(HasState(*player, state)) << state;
+  EXPECT_TRUE(EventsOf(*player, "Run").count("PlayStepSound"));
+  auto turret = engine::AnimatorController::Load("Animators/Turret");
+  ASSERT_NE(turret, nullptr);
+  for (const char* state : {"idle", "Shoot", "Death"}) EXPECT_TRUE(HasState(*turret, state)) << state;
+  EXPECT_TRUE(EventsOf(*turret, "Shoot").count("Shoot"));
+  EXPECT_TRUE(EventsOf(*turret, "Death").count("DeathAniamtionFinished"));
+}
+
 }  // namespace
