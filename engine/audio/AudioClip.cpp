@@ -150,11 +150,63 @@ std::shared_ptr<AudioClip> AudioClip::ReadSynth(std::string_view path) {
     else
       s.Error("frequency", "expected a value in (0, " + std::to_string(kSynthRate / 2) + "] Hz");
   }
+  if (s.Number("sweepTo", value)) {
+    if (value > 0.0f && value <= kSynthRate / 2.0f)
+      d.sweepTo = value;
+    else
+      s.Error("sweepTo", "expected a value in (0, " + std::to_string(kSynthRate / 2) + "] Hz");
+  }
   if (s.Number("duration", value)) {
     if (value >= 0.0f && value <= 600.0f)
       d.duration = value;
     else
       s.Error("duration", "expected 0 ... 600 seconds");
+  }
+  if (const nlohmann::json* envelope = s.Get("envelope")) {
+    if (!envelope->is_object()) {
+      s.Error("envelope", "expected an object");
+    } else {
+      AssetFields e(*envelope, fields.file(), "synth.envelope");
+      const auto seconds = [&](const char* key, float& out) {
+        float v = 0.0f;
+        if (!e.Number(key, v)) return;
+        if (v >= 0.0f && v <= 600.0f)
+          out = v;
+        else
+          e.Error(key, "expected 0 ... 600 seconds");
+      };
+      seconds("attack", d.envelope.attack);
+      seconds("decay", d.envelope.decay);
+      seconds("release", d.envelope.release);
+      if (e.Number("sustain", value)) {
+        if (value >= 0.0f && value <= 1.0f)
+          d.envelope.sustain = value;
+        else
+          e.Error("sustain", "expected 0 ... 1");
+      }
+    }
+  }
+  if (const nlohmann::json* notes = s.Get("notes")) {
+    // Each note is [frequency, seconds]; a frequency of 0 is a rest.
+    double total = 0.0;
+    if (!notes->is_array()) {
+      s.Error("notes", "expected a list of [frequency, seconds]");
+    } else {
+      for (std::size_t i = 0; i < notes->size(); ++i) {
+        const nlohmann::json& n = (*notes)[i];
+        const bool shaped = n.is_array() && n.size() == 2 && n[0].is_number() && n[1].is_number();
+        const float f = shaped ? n[0].get<float>() : -1.0f;
+        const float t = shaped ? n[1].get<float>() : -1.0f;
+        if (f < 0.0f || f > kSynthRate / 2.0f || t < 0.0f || total + t > 600.0) {
+          s.Error("notes[" + std::to_string(i) + "]",
+                  "expected [frequency 0 ... " + std::to_string(kSynthRate / 2) + " Hz, seconds 0 or more]; left out");
+          continue;
+        }
+        d.notes.push_back({f, t});
+        total += t;
+      }
+      d.duration = static_cast<float>(total);
+    }
   }
   if (s.Number("volume", value)) {
     if (value >= 0.0f && value <= 1.0f)
@@ -199,29 +251,76 @@ void AudioClip::ReadWaveSamples() {
   for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] = static_cast<int16_t>(U16(bytes.data() + 2 * i));
 }
 
+namespace {
+
+// The envelope's gain at `t` seconds into a note of `length` seconds.
+double EnvelopeGain(const SynthEnvelope& e, double t, double length) {
+  double gain = 1.0;
+  if (t < e.attack) {
+    gain = t / e.attack;
+  } else if (t < e.attack + e.decay) {
+    gain = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
+  } else {
+    gain = e.sustain;
+  }
+  if (e.release > 0.0f && length - t < e.release) gain *= std::max(0.0, length - t) / e.release;
+  return gain;
+}
+
+}  // namespace
+
 void AudioClip::MakeSynthSamples() {
-  const auto count = static_cast<std::size_t>(std::lround(synth_.duration * kSynthRate));
-  samples_.resize(count);
   const double amplitude = 32767.0 * synth_.volume;
+  const bool flat = synth_.envelope.attack == 0.0f && synth_.envelope.decay == 0.0f &&
+                    synth_.envelope.sustain == 1.0f && synth_.envelope.release == 0.0f;
   // Noise has its own fixed sequence: a sound is no gameplay draw and must
   // not move the game's random numbers.
   std::uint32_t noise = 0x12345678u;
-  for (std::size_t i = 0; i < count; ++i) {
-    double phase = std::fmod(static_cast<double>(i) * synth_.frequency / kSynthRate, 1.0);
-    double v = 0.0;
-    if (synth_.waveform == "sine") {
-      v = std::sin(2.0 * std::numbers::pi * phase);
-    } else if (synth_.waveform == "square") {
-      v = phase < 0.5 ? 1.0 : -1.0;
-    } else if (synth_.waveform == "triangle") {
-      v = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
-    } else if (synth_.waveform == "saw") {
-      v = 2.0 * phase - 1.0;
-    } else {
-      noise = noise * 1664525u + 1013904223u;
-      v = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
+  // One tone from `start` for `count` samples, its pitch gliding from f0 to f1.
+  const auto tone = [&](std::size_t start, std::size_t count, double f0, double f1) {
+    const double length = static_cast<double>(count) / kSynthRate;
+    for (std::size_t i = 0; i < count; ++i) {
+      // Whole cycles so far under a linear glide: the phase never jumps.
+      const double cycles =
+          static_cast<double>(i) * (f0 + (f1 - f0) * static_cast<double>(i) / (2.0 * count)) / kSynthRate;
+      const double phase = std::fmod(cycles, 1.0);
+      double v = 0.0;
+      if (f0 <= 0.0) {
+        v = 0.0;
+      } else if (synth_.waveform == "sine") {
+        v = std::sin(2.0 * std::numbers::pi * phase);
+      } else if (synth_.waveform == "square") {
+        v = phase < 0.5 ? 1.0 : -1.0;
+      } else if (synth_.waveform == "triangle") {
+        v = phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+      } else if (synth_.waveform == "saw") {
+        v = 2.0 * phase - 1.0;
+      } else {
+        noise = noise * 1664525u + 1013904223u;
+        v = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
+      }
+      if (!flat) v *= EnvelopeGain(synth_.envelope, static_cast<double>(i) / kSynthRate, length);
+      samples_[start + i] = static_cast<int16_t>(std::lround(v * amplitude));
     }
-    samples_[i] = static_cast<int16_t>(std::lround(v * amplitude));
+  };
+  if (synth_.notes.empty()) {
+    const auto count = static_cast<std::size_t>(std::lround(synth_.duration * kSynthRate));
+    samples_.assign(count, 0);
+    const double f1 = synth_.sweepTo > 0.0f ? synth_.sweepTo : synth_.frequency;
+    tone(0, count, synth_.frequency, f1);
+    return;
+  }
+  // Notes start on whole samples counted from the tune's start, so long tunes do not drift.
+  std::vector<std::size_t> starts;
+  double at = 0.0;
+  for (const SynthNote& note : synth_.notes) {
+    starts.push_back(static_cast<std::size_t>(std::lround(at * kSynthRate)));
+    at += note.duration;
+  }
+  samples_.assign(static_cast<std::size_t>(std::lround(at * kSynthRate)), 0);
+  for (std::size_t n = 0; n < synth_.notes.size(); ++n) {
+    const std::size_t end = n + 1 < starts.size() ? starts[n + 1] : samples_.size();
+    tone(starts[n], end - starts[n], synth_.notes[n].frequency, synth_.notes[n].frequency);
   }
 }
 

@@ -8,13 +8,34 @@
 
 namespace engine {
 
-// How a synthesised clip makes its samples. A small stand-in record until
-// the sound content settles on its own descriptor.
+// The loudness shape of one synthesised note, in seconds and a share of the
+// volume: a rise, a fall to the sustained level, and a fade over the note's
+// last `release` seconds. The defaults are a flat note.
+struct SynthEnvelope {
+  float attack = 0.0f;
+  float decay = 0.0f;
+  float sustain = 1.0f;  // 0 ... 1
+  float release = 0.0f;
+};
+
+// One note of a tune: its pitch (0 is a rest) and its length.
+struct SynthNote {
+  float frequency = 0.0f;  // Hz
+  float duration = 0.0f;   // seconds
+};
+
+// How a synthesised clip makes its samples: one tone whose pitch slides from
+// `frequency` to `sweepTo` over the duration, or, when `notes` is given, that
+// tune played note after note (the duration is then the notes' total). Every
+// note takes the envelope. The same descriptor always makes the same samples.
 struct SynthDescriptor {
   std::string waveform = "sine";  // sine, square, triangle, saw or noise
   float frequency = 440.0f;       // Hz
+  float sweepTo = 0.0f;           // Hz at the end; 0 keeps the pitch
   float duration = 0.2f;          // seconds
   float volume = 1.0f;            // 0 ... 1
+  SynthEnvelope envelope;
+  std::vector<SynthNote> notes;
 };
 
 // A sound asset: its name and length in seconds, and where its samples come

@@ -1,5 +1,6 @@
 #include "engine/text/Localization.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kFallbackLanguage = "en";
 
 struct Table {
   bool loaded = false;
@@ -212,9 +215,15 @@ Localization::Lookup Localization::Find(std::string_view term, std::string* out)
   const Table& table = State();
   auto it = table.terms.find(term);
   if (it == table.terms.end() || table.currentColumn < 0) return Lookup::Missing;
-  const std::string& cell = it->second[table.currentColumn];
-  if (cell.empty()) return Lookup::Empty;
-  if (out) *out = cell;
+  const std::string* cell = &it->second[table.currentColumn];
+  // A term not yet translated shows its English text rather than nothing.
+  if (cell->empty()) {
+    const auto english = std::find(table.languages.begin(), table.languages.end(), kFallbackLanguage);
+    if (english == table.languages.end()) return Lookup::Empty;
+    cell = &it->second[static_cast<size_t>(english - table.languages.begin())];
+    if (cell->empty()) return Lookup::Empty;
+  }
+  if (out) *out = *cell;
   return Lookup::Found;
 }
 

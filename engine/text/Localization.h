@@ -22,7 +22,9 @@ namespace engine {
 class Localization {
  public:
   // How a lookup went: a found translation, a term whose cell is empty for the
-  // current language, or a term (or language) the table does not hold.
+  // current language, or a term (or language) the table does not hold. An
+  // empty cell falls back to the "en" column; only when that is empty (or
+  // absent) too is the lookup Empty.
   enum class Lookup { Found, Empty, Missing };
 
   // Replaces the table with the file at `path`. A missing or unreadable file

@@ -30,14 +30,39 @@ TEST(Localization, MissingAndEmptyAreNotFound) {
 
   ASSERT_TRUE(Localization::SetCurrentLanguage("zh-CN"));
   out = "untouched";
-  EXPECT_EQ(Localization::Find("Txt_Only_English", &out), Localization::Lookup::Empty);
-  EXPECT_EQ(out, "untouched");
   EXPECT_EQ(Localization::Find("Txt_No_Such_Term", &out), Localization::Lookup::Missing);
-  EXPECT_FALSE(Localization::TryGetTranslation("Txt_Only_English").has_value());
+  EXPECT_EQ(out, "untouched");
   EXPECT_FALSE(Localization::TryGetTranslation("Txt_No_Such_Term").has_value());
   EXPECT_EQ(Localization::GetTranslation("Txt_No_Such_Term"), "");
   EXPECT_TRUE(Localization::HasTerm("Txt_Only_English"));
   EXPECT_FALSE(Localization::HasTerm("Txt_No_Such_Term"));
+}
+
+TEST(Localization, AnEmptyCellFallsBackToEnglishThenToNothing) {
+  ASSERT_TRUE(
+      Localization::LoadText("Key\tzh-CN\ten\tde\n"
+                             "Both\t甲\tA\tä\n"
+                             "EnglishOnly\t\tOnly English\t\n"
+                             "GermanOnly\t\t\tnur\n",
+                             "fallback.tsv"));
+  ASSERT_TRUE(Localization::SetCurrentLanguage("zh-CN"));
+  std::string out;
+  EXPECT_EQ(Localization::Find("Both", &out), Localization::Lookup::Found);
+  EXPECT_EQ(out, "甲");
+  EXPECT_EQ(Localization::Find("EnglishOnly", &out), Localization::Lookup::Found);
+  EXPECT_EQ(out, "Only English");
+  EXPECT_EQ(Localization::GetTranslation("EnglishOnly"), "Only English");
+  // Only English stands in: a text in another language is never shown instead.
+  out = "untouched";
+  EXPECT_EQ(Localization::Find("GermanOnly", &out), Localization::Lookup::Empty);
+  EXPECT_EQ(out, "untouched");
+  EXPECT_FALSE(Localization::TryGetTranslation("GermanOnly").has_value());
+  EXPECT_EQ(Localization::GetTranslation("GermanOnly"), "");
+
+  // A table without English has nothing to fall back on.
+  ASSERT_TRUE(Localization::LoadText("Key\tzh-CN\tde\nGermanOnly\t\tnur\n", "no-english.tsv"));
+  ASSERT_TRUE(Localization::SetCurrentLanguage("zh-CN"));
+  EXPECT_EQ(Localization::Find("GermanOnly"), Localization::Lookup::Empty);
 }
 
 TEST(Localization, UnknownLanguageKeepsCurrent) {
@@ -82,7 +107,8 @@ TEST(Localization, MalformedRowsAreLoggedNotFatal) {
   EXPECT_EQ(out, "only");  // the first of two rows wins
   EXPECT_EQ(Localization::GetTranslation("Long"), "a");
   ASSERT_TRUE(Localization::SetCurrentLanguage("zh-CN"));
-  EXPECT_EQ(Localization::Find("Short"), Localization::Lookup::Empty);
+  EXPECT_EQ(Localization::Find("Short", &out), Localization::Lookup::Found);
+  EXPECT_EQ(out, "only");  // its missing cell falls back to English
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Short"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "line 3"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "line 5"));

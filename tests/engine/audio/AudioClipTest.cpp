@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -115,6 +116,69 @@ TEST_F(AudioClipTest, OutOfRangeSynthFieldsKeepTheirDefaults) {
   EXPECT_FLOAT_EQ(clip->length(), 0.5f);
   EXPECT_EQ(log.Lines().size(), 2u);  // waveform and volume
   EXPECT_TRUE(log.Contains(LogLevel::Error, "sounds/LoudHum.json: synth.volume"));
+}
+
+// Sign changes in samples [from, to): twice the cycles played there.
+int Crossings(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
+  int n = 0;
+  for (std::size_t i = from + 1; i < to; ++i)
+    if ((s[i - 1] < 0) != (s[i] < 0)) ++n;
+  return n;
+}
+
+TEST_F(AudioClipTest, APitchSweepRisesFromItsFrequencyToItsEnd) {
+  auto clip = AudioClip::Load("sounds/Glide");
+  ASSERT_TRUE(clip);
+  const auto& s = clip->samples();
+  ASSERT_EQ(s.size(), 11025u);
+  const std::size_t tenth = s.size() / 10;
+  // The pitch climbs 3600 Hz a second: 14.5 cycles in the first 0.05 s, 95.5 in the last.
+  EXPECT_NEAR(Crossings(s, 0, tenth), 29, 2);
+  EXPECT_NEAR(Crossings(s, s.size() - tenth, s.size()), 191, 3);
+}
+
+TEST_F(AudioClipTest, TheEnvelopeRisesFallsHoldsAndFades) {
+  auto clip = AudioClip::Load("sounds/Pluck");
+  ASSERT_TRUE(clip);
+  const auto& s = clip->samples();
+  ASSERT_EQ(s.size(), 8820u);
+  const double full = 32767.0 * 0.8;
+  const auto level = [&](double seconds) { return std::abs(s[static_cast<std::size_t>(seconds * 22050)]); };
+  EXPECT_EQ(s[0], 0);                       // silent at the start of the rise
+  EXPECT_NEAR(level(0.05), full / 2, 300);  // half way up
+  EXPECT_NEAR(level(0.1), full, 300);       // the peak
+  EXPECT_NEAR(level(0.15), full * 0.75, 300);
+  EXPECT_NEAR(level(0.25), full * 0.5, 300);  // held
+  EXPECT_NEAR(level(0.35), full * 0.25, 300);
+  EXPECT_LT(std::abs(s.back()), 50);  // faded out
+}
+
+TEST_F(AudioClipTest, ATuneLeavesOutBadNotesAndPlaysTheRestInOrder) {
+  LogCapture log;
+  auto clip = AudioClip::Load("sounds/Tune");
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "sounds/Tune.json: synth.notes[3]"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "sounds/Tune.json: synth.notes[4]"));
+  EXPECT_FLOAT_EQ(clip->length(), 0.25f);
+  const auto& s = clip->samples();
+  ASSERT_EQ(s.size(), 5513u);
+  EXPECT_NEAR(Crossings(s, 0, 2205), 88, 1);                          // 441 Hz for 0.1 s
+  for (std::size_t i = 2205; i < 3308; ++i) ASSERT_EQ(s[i], 0) << i;  // the rest
+  EXPECT_NEAR(Crossings(s, 3308, s.size()), 176, 2);                  // an octave up
+}
+
+TEST_F(AudioClipTest, TheSameDescriptorAlwaysMakesTheSameSamples) {
+  for (const char* path : {"sounds/Glide", "sounds/Pluck", "sounds/Tune"}) {
+    SCOPED_TRACE(path);
+    auto first = AudioClip::Load(path);
+    ASSERT_TRUE(first);
+    const std::vector<int16_t> samples = first->samples();
+    Resources::ClearCache();
+    auto again = AudioClip::Load(path);
+    ASSERT_TRUE(again);
+    EXPECT_NE(first.get(), again.get());
+    EXPECT_EQ(again->samples(), samples);
+  }
 }
 
 }  // namespace
