@@ -1,4 +1,5 @@
 #include "game/HeadlessRun.h"
+#include "game/AdWatcher.h"
 #include "game/BetweenWaves.h"
 #include "game/HeadlessPilot.h"
 #include "game/StartupRun.h"
@@ -23,7 +24,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
@@ -185,9 +185,8 @@ int RunImpl(const game::RunOptions& options) {
     return 1;
   }
 
-  // A rebirth offer is taken, its ads completing at once.
-  AdMgrHelper::CompleteRewarded = true;
-  ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
+  // A rebirth offer is taken: its videos are watched on the ad page.
+  AdWatcher adWatcher;
 
   InstallBetweenWavesHandler();
   int wavesCleared = 0;

@@ -16,7 +16,7 @@
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/spawn/EntitySpawnerManager.h"

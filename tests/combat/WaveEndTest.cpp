@@ -15,7 +15,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
 #include "combat/seams/UILevelUP.h"
 #include "combat/seams/UIPlayerBank.h"
 #include "combat/units/Unit.h"
@@ -25,6 +24,7 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/combat_effects/ItemExplodingEffect.h"
 #include "run_model/combat_effects/ProjectileEffect.h"
@@ -34,6 +34,7 @@
 #include "run_model/weapons/RangedWeaponStats.h"
 #include "run_model/weapons/WeaponService.h"
 #include "run_model/weapons/WeaponStats.h"
+#include "support/StandInAds.h"
 
 namespace {
 
@@ -428,7 +429,7 @@ class RebirthTest : public WaveEndTest {
     RunData::RebirthNumber = rebirths;
     RunData::RebirthADCount = 0;
     ClientStaticConfig::Instance.RebirthNeedADCount = need;
-    AdMgrHelper::CompleteRewarded = true;
+    adtest::UseStandInRewards();
     Dialog();
     player().transform()->SetPosition({150, 60, 0});
     player().CurrentStats.health = 0;
@@ -450,6 +451,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   EXPECT_EQ(dialog.inits, 1);
 
   dialog.PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthADCount, 1);
   EXPECT_EQ(dialog.updates, 1);
   EXPECT_EQ(dialog.shown.watched, 1);
@@ -457,6 +459,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   EXPECT_TRUE(dialog.IsShow());
 
   dialog.PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthNumber, 1);
   EXPECT_EQ(RunData::RebirthADCount, 0);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -475,6 +478,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
 TEST_F(RebirthTest, DecliningAfterAnAdCompletesTheDeath) {
   Offer(1, 2);
   services().ADBuyUI->PressYes();
+  adtest::WatchAd();
   services().ADBuyUI->PressNo();
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -492,6 +496,7 @@ TEST_F(RebirthTest, WithNoRebirthLeftTheDeathCompletesAtOnce) {
 TEST_F(RebirthTest, ANeedOfZeroOrLessRebornsOnTheFirstAd) {
   Offer(1, 0);
   services().ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthNumber, 0);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(deaths, 0);
@@ -499,8 +504,10 @@ TEST_F(RebirthTest, ANeedOfZeroOrLessRebornsOnTheFirstAd) {
 
 TEST_F(RebirthTest, AnAdThatNeverCompletesLeavesTheDialogWaiting) {
   Offer(1, 1);
-  AdMgrHelper::CompleteRewarded = false;
+  // The player leaves the ad before its end.
+  DesktopAdNetwork::ScriptShows(EADSDKType::CSJReward, {"close"});
   services().ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthADCount, 0);
   EXPECT_TRUE(services().ADBuyUI->IsShow());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
