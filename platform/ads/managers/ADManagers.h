@@ -40,8 +40,8 @@ void NameAfterClass(T& m) {
     void SetAPPKEY(const std::string& key) override { KEY = key; }                 \
     void SetPOSID(const std::string& key) override { POS = key; }                  \
     void InitSDK() override { standin::Init(*this); }                              \
-    void ADLoad(const std::string& /*userId*/, bool useCount) override {           \
-      if (LoadBudget(useCount)) standin::Load(*this, standin::Route::ROUTE);       \
+    void ADLoad(const std::string& userId, bool useCount) override {           \
+      if (LoadBudget(useCount)) standin::Load(*this, standin::Route::ROUTE, userId);       \
     }                                                                              \
     bool ADShow() override { return standin::Show(*this, standin::Route::ROUTE); } \
     void ADClose() override { standin::Close(*this); }                             \

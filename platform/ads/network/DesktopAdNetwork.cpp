@@ -88,6 +88,7 @@ engine::Text* Label(engine::GameObject* parent, const char* name, std::string te
 }  // namespace
 
 void DesktopAdNetwork::SetReporter(Reporter reporter) { S().reporter = std::move(reporter); }
+const DesktopAdNetwork::Reporter& DesktopAdNetwork::reporter() { return S().reporter; }
 
 DesktopAdNetwork* DesktopAdNetwork::Get() {
   if (!S().network) {
@@ -112,8 +113,8 @@ void DesktopAdNetwork::ScriptShows(EADSDKType type, std::vector<std::string> end
 
 const std::vector<std::string>& DesktopAdNetwork::Requests() { return S().requests; }
 
-void DesktopAdNetwork::Load(EADSDKType type, EADStyle style, bool showWhenLoaded) {
-  Note("load " + EADSDKTypeName(type));
+void DesktopAdNetwork::Load(EADSDKType type, EADStyle style, bool showWhenLoaded, const std::string& userId) {
+  Note("load " + EADSDKTypeName(type) + (userId.empty() ? "" : " " + userId));
   for (Pending& p : loads_)
     if (p.type == type) {  // one answer serves both requests
       p.showWhenLoaded = p.showWhenLoaded || showWhenLoaded;

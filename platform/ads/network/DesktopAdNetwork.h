@@ -25,6 +25,7 @@ class DesktopAdNetwork : public engine::Component {
   // Where the network's reports go (the managers' stand-in path).
   using Reporter = std::function<void(EADSDKType, Report, const std::string& message)>;
   static void SetReporter(Reporter reporter);
+  static const Reporter& reporter();
 
   // The one network object, made on first use and kept across scene loads.
   static DesktopAdNetwork* Get();
@@ -40,7 +41,7 @@ class DesktopAdNetwork : public engine::Component {
 
   // With showWhenLoaded the ad comes on the screen once it has loaded (the
   // networks that load and show in one step).
-  void Load(EADSDKType type, EADStyle style, bool showWhenLoaded = false);
+  void Load(EADSDKType type, EADStyle style, bool showWhenLoaded = false, const std::string& userId = {});
   // False (and nothing reported) when nothing is loaded for the type or a
   // page is already up.
   bool Show(EADSDKType type, EADStyle style);
@@ -53,7 +54,8 @@ class DesktopAdNetwork : public engine::Component {
   bool canClose() const { return page_ && (banner_ || completed_); }
   // What the close button does.
   void PressClose();
-  // Requests made so far, for the tests: "load CSJReward", "show CSJReward".
+  // Requests made so far, for the tests: "load CSJReward 2" (the user id
+  // last, when there is one), "show CSJReward".
   static const std::vector<std::string>& Requests();
 
   void Update() override;

@@ -22,9 +22,9 @@ void Bind(engine::Component& manager, EADSDKType type, Deliver deliver) {
   Routes()[static_cast<int>(type)] = {engine::Ref<engine::Component>(&manager), deliver};
 }
 
-bool IsBound(EADSDKType type) {
+bool IsBound(const engine::Component& manager, EADSDKType type) {
   auto it = Routes().find(static_cast<int>(type));
-  return it != Routes().end() && it->second.manager;
+  return it != Routes().end() && it->second.manager.get() == &manager;
 }
 
 }  // namespace standin

@@ -23,7 +23,8 @@ using Deliver = void (*)(engine::Component& manager, DesktopAdNetwork::Report re
 
 // Binds the manager's type to the network; before this every call is skipped.
 void Bind(engine::Component& manager, EADSDKType type, Deliver deliver);
-bool IsBound(EADSDKType type);
+// Only the manager that InitSDK bound: one made unconfigured has no bridge.
+bool IsBound(const engine::Component& manager, EADSDKType type);
 
 // The model manager's callbacks, raised with its messages.
 template <class M>
@@ -67,14 +68,14 @@ void Init(M& m) {
 }
 
 template <class M>
-void Load(M& m, Route route) {
-  if (!IsBound(m.SDKType()) || route == Route::ShowLoads) return;
-  DesktopAdNetwork::Get()->Load(m.SDKType(), m.ADStyle(), route == Route::LoadShows);
+void Load(M& m, Route route, const std::string& userId) {
+  if (!IsBound(m, m.SDKType()) || route == Route::ShowLoads) return;
+  DesktopAdNetwork::Get()->Load(m.SDKType(), m.ADStyle(), route == Route::LoadShows, userId);
 }
 
 template <class M>
 bool Show(M& m, Route route) {
-  if (!IsBound(m.SDKType())) return false;
+  if (!IsBound(m, m.SDKType())) return false;
   if (route == Route::ShowLoads) {
     DesktopAdNetwork::Get()->Load(m.SDKType(), m.ADStyle(), true);
     return true;
@@ -84,12 +85,12 @@ bool Show(M& m, Route route) {
 
 template <class M>
 void Close(M& m) {
-  if (IsBound(m.SDKType())) DesktopAdNetwork::Get()->Close(m.SDKType());
+  if (IsBound(m, m.SDKType())) DesktopAdNetwork::Get()->Close(m.SDKType());
 }
 
 template <class M>
 bool HasCached(M& m) {
-  return IsBound(m.SDKType()) && DesktopAdNetwork::Get()->HasCached(m.SDKType());
+  return IsBound(m, m.SDKType()) && DesktopAdNetwork::Get()->HasCached(m.SDKType());
 }
 
 }  // namespace standin
