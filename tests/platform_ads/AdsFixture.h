@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Engine.h"
-#include "engine/core/TestReset.h"
 #include "engine/time/LocalClock.h"
 #include "engine/time/Time.h"
 #include "platform/ads/network/DesktopAdNetwork.h"

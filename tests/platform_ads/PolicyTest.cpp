@@ -78,7 +78,7 @@ TEST_F(Policy, AForcedAdDropsAWaitingGrant) {
 }
 
 TEST_F(Policy, InterstitialsWaitTheirIntervalOnTheLocalClock) {
-  AdMgrHelper::Init();  // the stamps start now
+  AdMgrHelper::Init();                     // the stamps start now
   EXPECT_FALSE(AdMgrHelper::Timewait(4));  // within the first minute
   now += 60;
   EXPECT_TRUE(AdMgrHelper::Timewait(4));
@@ -134,13 +134,14 @@ TEST_F(Policy, NativeAdsPassOverTokensTheKindDoesNotListAndLoadToShow) {
 }
 
 TEST_F(Policy, GadAndTheAdUnionInterstitialSendNoEvents) {
-  for (EADSDKType type : {EADSDKType::GADReward, EADSDKType::GADBanner, EADSDKType::ADUnionInter,
-                          EADSDKType::LGReward, EADSDKType::XMSplash})
+  for (EADSDKType type : {EADSDKType::GADReward, EADSDKType::GADBanner, EADSDKType::ADUnionInter, EADSDKType::LGReward,
+                          EADSDKType::XMSplash})
     for (const char* action : {"Request", "Show", "Complete", "Close"}) AdMgrHelper::DottingReport(type, action);
   EXPECT_TRUE(AdEvents().empty());
   AdMgrHelper::DottingReport(EADSDKType::XMBanner, "Request");
   AdMgrHelper::DottingReport(EADSDKType::MetaAdFull, "LoadOk");
-  EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADBanner_XMBanner_Request", "ev_ADFullScreen_MetaAdFull_LoadOk"}));
+  EXPECT_EQ(AdEvents(),
+            (std::vector<std::string>{"ev_ADBanner_XMBanner_Request", "ev_ADFullScreen_MetaAdFull_LoadOk"}));
   // GAD managers never hold an ad.
   config.OrderADReward = {"GAD"};
   EXPECT_FALSE(AdMgrHelper::ShowAD(3));

@@ -3,10 +3,10 @@
 
 #include "engine/core/TestReset.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
-#include "platform/ads/policy/AdMgrHelper.h"
 #include "engine/io/Log.h"
+#include "engine/time/Time.h"
 #include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform_ads/AdsFixture.h"
 
 using adstest::Ads;
@@ -67,8 +67,11 @@ TEST_F(Registry, OnlyTheListedManagersCanBeMadeAndOddEntriesAreSkipped) {
   };
   const Case cases[] = {
       {"another class of the game", R"({"GameManager":{}})", {}, "unknown configuration key \"GameManager\"", true},
-      {"a method that is not a setter", R"({"CSJRewardADMgr":{"SendMessage":"ADShow"}})", {401},
-       "unknown setter \"SendMessage\"", true},
+      {"a method that is not a setter",
+       R"({"CSJRewardADMgr":{"SendMessage":"ADShow"}})",
+       {401},
+       "unknown setter \"SendMessage\"",
+       true},
       {"a number", R"({"CSJRewardADMgr":{"SetPOSID":1234}})", {401}, nullptr, true},
       {"a value that is neither", R"({"CSJRewardADMgr":{"SetPOSID":[1]}})", {401}, "neither a text nor a number", true},
       {"an entry that is not an object", R"({"CSJRewardADMgr":5})", {401}, "not an object", true},
@@ -109,9 +112,10 @@ TEST_F(Registry, FiveFailedLoadsMakeFiveRequestsThenStop) {
   std::vector<std::string> budgets;
   for (const auto& line : log.Lines())
     if (line.text.rfind("ADLoad Times:", 0) == 0) budgets.push_back(line.text);
-  EXPECT_EQ(budgets, (std::vector<std::string>{"ADLoad Times:5 Name:CSJRewardADMgr", "ADLoad Times:4 Name:CSJRewardADMgr",
-                                               "ADLoad Times:3 Name:CSJRewardADMgr", "ADLoad Times:2 Name:CSJRewardADMgr",
-                                               "ADLoad Times:1 Name:CSJRewardADMgr"}));
+  EXPECT_EQ(budgets,
+            (std::vector<std::string>{"ADLoad Times:5 Name:CSJRewardADMgr", "ADLoad Times:4 Name:CSJRewardADMgr",
+                                      "ADLoad Times:3 Name:CSJRewardADMgr", "ADLoad Times:2 Name:CSJRewardADMgr",
+                                      "ADLoad Times:1 Name:CSJRewardADMgr"}));
   // The failures were passed on with the network's own codes.
   EXPECT_EQ(Count(AdEvents(), "ev_ADReward_CSJReward_LoadFail"), 5);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADLoadFail:CSJReward Msg:20001 no ad to fill"));
@@ -163,4 +167,34 @@ TEST_F(Registry, APendingShowResultTimesOutAfterOneSecondOfRealTime) {
   EXPECT_EQ(answers, (std::vector<bool>{false}));
   Step(1.5f);
   EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(Registry, TheOperationsWithoutCallersActAsStated) {
+  // Nothing before the configuration was read.
+  registry->ADShowBase(EADStyle::RewardVideo);
+  EXPECT_FALSE(registry->HasCached(static_cast<int>(EADStyle::RewardVideo)));
+  EXPECT_FALSE(registry->IsConfigAD());
+
+  registry->InitSDK(R"({"CSJRewardADMgr":{},"GDTRewardADMgr":{}})");
+  // Nothing cached yet: each video manager is asked to load, and the
+  // listener tries again after a second.
+  registry->ADShowBase(EADStyle::RewardVideo);
+  EXPECT_EQ(Count(DesktopAdNetwork::Requests(), "load CSJReward UUID"), 1);
+  EXPECT_EQ(Count(DesktopAdNetwork::Requests(), "load GDTReward UUID"), 1);
+  EXPECT_TRUE(ADMgrListener::HasPendingCallback());
+  Step(1.1f);
+  EXPECT_FALSE(ADMgrListener::HasPendingCallback());
+  ASSERT_NE(DesktopAdNetwork::Existing()->page(), nullptr);  // the retry found the first cached ad
+  EXPECT_TRUE(registry->ShowADByADType(701) == false);       // one page at a time
+
+  EXPECT_TRUE(registry->ParseConfig("401,x,701"));
+  EXPECT_EQ(registry->mAllADType, (std::vector<int>{401, 701, 401, 701}));
+  EXPECT_FALSE(registry->ParseConfig(""));
+
+  engine::LogCapture log;
+  registry->InitSDKByType(1004);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "other ad sdk"));
+  registry->InitSDKByType(803);
+  EXPECT_EQ(registry->GetADStyle(803), EADStyle::Banner);
+  EXPECT_EQ(registry->mAllADType.size(), 4u);  // the map only
 }

@@ -6,14 +6,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "platform/ads/registry/ADMgr.h"
 
-#define ARENA_AD_MANAGERS(X)                                                                                        \
-  X(CSJRewardADMgr)                                                                                                 \
-  X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) X(MetaAdBannerADMgr)   \
-      X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr) X(GDTBannerADMgr) X(GDTFullScreenADMgr) \
-          X(GDTInterADMgr) X(GDTRewardADMgr) X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr) \
-              X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)             \
-                  X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)         \
-                      X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr)                 \
+#define ARENA_AD_MANAGERS(X)                                                                                       \
+  X(CSJRewardADMgr)                                                                                                \
+  X(CSJFullscreenADMgr)                                                                                            \
+  X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) X(MetaAdBannerADMgr) X(MetaAdFullscreenMgr) \
+      X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr) X(GDTBannerADMgr) X(GDTFullScreenADMgr) X(GDTInterADMgr)      \
+          X(GDTRewardADMgr) X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr)                 \
+              X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)            \
+                  X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)        \
+                      X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr)                \
                           X(LGFullscreenADMgr) X(GADBanner) X(GADInterstitial) X(GADReward)
 
 namespace {
@@ -34,6 +35,32 @@ IADManager* Make() {
 #define ARENA_AD_ENTRY(Class) {#Class, &Make<Class>},
 const Entry kTable[] = {ARENA_AD_MANAGERS(ARENA_AD_ENTRY)};
 #undef ARENA_AD_ENTRY
+
+template <class T>
+IADManager* SharedOf() {
+  return SingletonBehavior<T>::Instance();
+}
+
+// The shared instance by type, for the managers the registry can start alone.
+IADManager* SharedByType(int sdkType) {
+  switch (sdkType) {
+    case 201: return SharedOf<LGRewardADMgr>();
+    case 202: return SharedOf<LGFullscreenADMgr>();
+    case 401: return SharedOf<CSJRewardADMgr>();
+    case 402: return SharedOf<CSJFullscreenADMgr>();
+    case 403: return SharedOf<CSJBannerADMgr>();
+    case 404: return SharedOf<CSJInterstitialADMgr>();
+    case 405: return SharedOf<CSJNewInterstitialADMgr>();
+    case 501: return SharedOf<ADUnionInterstitialADMgr>();
+    case 502: return SharedOf<ADUnionVideoADMgr>();
+    case 503: return SharedOf<ADUnionBannerADMgr>();
+    case 701: return SharedOf<GDTRewardADMgr>();
+    case 702: return SharedOf<GDTInterADMgr>();
+    case 703: return SharedOf<GDTBannerADMgr>();
+    case 803: return SharedOf<MetaAdBannerADMgr>();
+    default: return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -59,4 +86,5 @@ void RegisterADManagersTypes() {
   ARENA_AD_MANAGERS(ARENA_AD_REGISTER)
 #undef ARENA_AD_REGISTER
   ADMgr::SetManagerFactory(&CreateADManager);
+  ADMgr::SetSharedLookup(&SharedByType);
 }

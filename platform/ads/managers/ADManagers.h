@@ -23,36 +23,36 @@ void NameAfterClass(T& m) {
 
 // A manager whose network reaches the stand-in. KEY and POS are the fields
 // its setters fill; CREDS takes their fall-backs from the settings.
-#define ARENA_AD_MANAGER(Class, Type, Style, KEY, POS, ROUTE, RENAME, CREDS, ...)  \
-  class Class : public CADManager<Class> {                                         \
-   public:                                                                         \
-    static constexpr const char* kClassName = #Class;                              \
-    std::string KEY;                                                               \
-    __VA_ARGS__                                                                    \
-    Class() {                                                                      \
-      if (CREDS) {                                                                 \
-        KEY = Settings::AdCredential(kClassName, "AppKey");                        \
-        POS = Settings::AdCredential(kClassName, "PosID");                         \
-      }                                                                            \
-    }                                                                              \
-    EADStyle ADStyle() const override { return EADStyle::Style; }                  \
-    EADSDKType SDKType() const override { return static_cast<EADSDKType>(Type); }  \
-    void SetAPPKEY(const std::string& key) override { KEY = key; }                 \
-    void SetPOSID(const std::string& key) override { POS = key; }                  \
-    void InitSDK() override { standin::Init(*this); }                              \
-    void ADLoad(const std::string& userId, bool useCount) override {           \
-      if (LoadBudget(useCount)) standin::Load(*this, standin::Route::ROUTE, userId);       \
-    }                                                                              \
-    bool ADShow() override { return standin::Show(*this, standin::Route::ROUTE); } \
-    void ADClose() override { standin::Close(*this); }                             \
-    bool HasCached() override { return HasCachedAll(); }                           \
-    bool HasCachedAll() override { return standin::HasCached(*this); }             \
-                                                                                   \
-   protected:                                                                      \
-    void OnCreate() override {                                                     \
-      CADManager<Class>::OnCreate();                                               \
-      if (RENAME) admanagers::NameAfterClass(*this);                               \
-    }                                                                              \
+#define ARENA_AD_MANAGER(Class, Type, Style, KEY, POS, ROUTE, RENAME, CREDS, ...)    \
+  class Class : public CADManager<Class> {                                           \
+   public:                                                                           \
+    static constexpr const char* kClassName = #Class;                                \
+    std::string KEY;                                                                 \
+    __VA_ARGS__                                                                      \
+    Class() {                                                                        \
+      if (CREDS) {                                                                   \
+        KEY = Settings::AdCredential(kClassName, "AppKey");                          \
+        POS = Settings::AdCredential(kClassName, "PosID");                           \
+      }                                                                              \
+    }                                                                                \
+    EADStyle ADStyle() const override { return EADStyle::Style; }                    \
+    EADSDKType SDKType() const override { return static_cast<EADSDKType>(Type); }    \
+    void SetAPPKEY(const std::string& key) override { KEY = key; }                   \
+    void SetPOSID(const std::string& key) override { POS = key; }                    \
+    void InitSDK() override { standin::Init(*this); }                                \
+    void ADLoad(const std::string& userId, bool useCount) override {                 \
+      if (LoadBudget(useCount)) standin::Load(*this, standin::Route::ROUTE, userId); \
+    }                                                                                \
+    bool ADShow() override { return standin::Show(*this, standin::Route::ROUTE); }   \
+    void ADClose() override { standin::Close(*this); }                               \
+    bool HasCached() override { return HasCachedAll(); }                             \
+    bool HasCachedAll() override { return standin::HasCached(*this); }               \
+                                                                                     \
+   protected:                                                                        \
+    void OnCreate() override {                                                       \
+      CADManager<Class>::OnCreate();                                                 \
+      if (RENAME) admanagers::NameAfterClass(*this);                                 \
+    }                                                                                \
   };
 
 // A GAD manager: the base's operations, only the setters' fields.

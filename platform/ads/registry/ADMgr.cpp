@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "platform/ads/registry/ADMgrListener.h"
 #include "platform/config/ClientStaticConfig.h"
 
 int ADEvent::Add(Handler handler) {
@@ -47,6 +48,7 @@ Registry& R() {
 }
 
 ADMgr::Factory factory = nullptr;
+ADMgr::SharedLookup sharedLookup = nullptr;
 void (*activationHook)() = nullptr;
 
 // A setter's argument: a string as it is, a number as its decimal text.
@@ -83,6 +85,7 @@ const std::string& ADMgr::DEFAULT_USER() {
 
 void ADMgr::SetManagerFactory(Factory f) { factory = f; }
 void ADMgr::SetActivationHook(void (*hook)()) { activationHook = hook; }
+void ADMgr::SetSharedLookup(SharedLookup lookup) { sharedLookup = lookup; }
 
 void ADMgr::Awake() { SingletonComponent<ADMgr>::Awake(); }
 
@@ -243,6 +246,52 @@ bool ADMgr::ParseConfig(const std::string& config) {
     start = comma + 1;
   }
   return true;
+}
+
+void ADMgr::LoadADBySDKType(int sdkType) {
+  if (sdkType != -1 && !HasCahced(sdkType, EADStyle::None)) LoadAD(sdkType, DEFAULT_USER(), false);
+}
+
+void ADMgr::ADShowBase(EADStyle style) {
+  if (!R().hasInitSDK) return;
+  // Shows the first cached ad of the style; the listener runs it once more after 1.0 s.
+  auto step = [style](bool flag) {
+    ADMgr* registry = ADMgr::Instance();
+    if (!registry) return;
+    const std::vector<int> types = registry->mAllADType;
+    for (int type : types) {
+      if (!registry->TryGetOneAD(type, style)) continue;
+      if (flag || registry->HasCahced(type, style)) {
+        if (registry->ShowADByADType(type)) {
+          if (ADMgrListener* listener = ADMgrListener::Instance()) listener->Clear();
+          return;
+        }
+      } else {
+        registry->LoadADBySDKType(type);
+      }
+    }
+  };
+  if (ADMgrListener* listener = ADMgrListener::Instance()) listener->Register(step);
+  step(false);
+}
+
+void ADMgr::InitSDKByType(int sdkType) {
+  static constexpr int kTypes[] = {201, 202, 401, 402, 403, 404, 405, 501, 502, 503, 701, 702, 703, 803};
+  bool known = false;
+  for (int t : kTypes) known = known || t == sdkType;
+  IADManager* manager = known && sharedLookup ? sharedLookup(sdkType) : nullptr;
+  if (!manager) {
+    engine::Log::Info("other ad sdk");
+    return;
+  }
+  manager->InitSDK();
+  ADMgrInfo info{engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(manager))};
+  for (auto& [t, record] : R().dic)
+    if (static_cast<int>(t) == sdkType) {
+      record = info;
+      return;
+    }
+  R().dic.emplace_back(static_cast<EADSDKType>(sdkType), info);
 }
 
 void RegisterADMgrTypes() {

@@ -45,6 +45,9 @@ class ADMgr : public SingletonComponent<ADMgr> {
   // install, so a document can never name any other class.
   using Factory = IADManager* (*)(std::string_view className);
   static void SetManagerFactory(Factory factory);
+  // The shared instance of the manager of a type, made when there is none.
+  using SharedLookup = IADManager* (*)(int sdkType);
+  static void SetSharedLookup(SharedLookup lookup);
   // Called once when the first registry becomes active (the show policy's Init).
   static void SetActivationHook(void (*hook)());
 
@@ -80,6 +83,9 @@ class ADMgr : public SingletonComponent<ADMgr> {
   void ADForceClose(int sdkType);
   bool IsConfigAD() const;
   bool ParseConfig(const std::string& config);
+  void ADShowBase(EADStyle style);
+  void InitSDKByType(int sdkType);
+  void LoadADBySDKType(int sdkType);
 
  private:
   IADManager* Registered(int sdkType) const;
