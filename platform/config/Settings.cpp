@@ -102,6 +102,15 @@ bool IsAnalyticsKey(std::string_view text) {
   return true;
 }
 
+// Marks a reason after which the key took a fall-back instead of keeping its value.
+constexpr std::string_view kTakenAs = "\x01";
+
+// The log line's ending for a value that did not fit.
+std::string Outcome(const std::string& why) {
+  if (why.starts_with(kTakenAs)) return why.substr(kTakenAs.size());
+  return why + "; kept as it was";
+}
+
 // Sets one key from its text; the reason it did not fit, or empty.
 std::string SetValue(const std::string& key, const std::string& value) {
   Values& v = V();
@@ -135,9 +144,8 @@ std::string SetValue(const std::string& key, const std::string& value) {
       v.adAnswer = value;
     } else {
       // An answer we do not know plays the ad rather than stopping the game's ad-paid rewards.
-      engine::Log::Error("Settings: field '" + key + "': \"" + value +
-                         "\" is neither \"fill\", \"fail\" nor \"nofill\"; \"fill\" is used");
       v.adAnswer = "fill";
+      return std::string(kTakenAs) + "\"" + value + "\" is neither \"fill\", \"fail\" nor \"nofill\"; \"fill\" is used";
     }
   } else if (IsCredentialKey(key)) {
     if (!IsCredential(value)) return "not letters, digits or +/=._- (at most 256)";
@@ -165,7 +173,7 @@ void ReadDocument(std::string_view text, const std::string& source) {
       continue;
     }
     if (const std::string why = SetValue(key, asText); !why.empty())
-      engine::Log::Error("Settings: " + source + ": field '" + key + "': " + why + "; kept as it was");
+      engine::Log::Error("Settings: " + source + ": field '" + key + "': " + Outcome(why));
   }
 }
 
@@ -206,7 +214,7 @@ bool Settings::Apply(std::string_view assignment, std::string_view source) {
   }
   const std::string key(assignment.substr(0, equals));
   if (const std::string why = SetValue(key, std::string(assignment.substr(equals + 1))); !why.empty()) {
-    engine::Log::Error("Settings: " + std::string(source) + ": field '" + key + "': " + why + "; kept as it was");
+    engine::Log::Error("Settings: " + std::string(source) + ": field '" + key + "': " + Outcome(why));
     return false;
   }
   return true;
