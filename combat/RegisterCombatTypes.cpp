@@ -7,6 +7,7 @@
 void RegisterCombatLinksTypes();
 void RegisterCurrentMatchStateTypes();
 void RegisterCurrentPlayerTypes();
+void RegisterPageHooksTypes();
 void RegisterEffectPoolManagerTypes();
 void RegisterParticleEventTypes();
 void RegisterTipManagerTypes();
@@ -44,8 +45,6 @@ void RegisterAudioManagerTypes();
 void RegisterMainServiceTypes();
 void RegisterPickupBaseTypes();
 void RegisterUIGameFinishTypes();
-void RegisterUILevelUPTypes();
-void RegisterUIPlayerBankTypes();
 void RegisterFlameTurretTypes();
 void RegisterLandMineTypes();
 void RegisterStructureTypes();
@@ -73,6 +72,7 @@ void RegisterCombatTypes() {
     RegisterCombatLinksTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
+    RegisterPageHooksTypes();
     RegisterEffectPoolManagerTypes();
     RegisterParticleEventTypes();
     RegisterTipManagerTypes();
@@ -110,8 +110,6 @@ void RegisterCombatTypes() {
     RegisterMainServiceTypes();
     RegisterPickupBaseTypes();
     RegisterUIGameFinishTypes();
-    RegisterUILevelUPTypes();
-    RegisterUIPlayerBankTypes();
     RegisterFlameTurretTypes();
     RegisterLandMineTypes();
     RegisterStructureTypes();

@@ -21,7 +21,12 @@ SDL_Color ToSdl(engine::Color c, float alpha = 1.0f) {
 }
 
 float AlphaOf(const engine::Material* m) {
-  return m && m->HasFloat("_multiplier") ? std::clamp(m->GetFloat("_multiplier"), 0.0f, 1.0f) : 1.0f;
+  if (!m || !m->HasFloat("_multiplier")) return 1.0f;
+  const float multiplier = m->GetFloat("_multiplier");
+  // The vignette's multiplier is how much of the screen stays clear: 0.8 and
+  // above shows none of it, 0.3 and below all of it.
+  if (m->shader() == "UI/Vignette") return std::clamp((0.8f - multiplier) / 0.5f, 0.0f, 1.0f);
+  return std::clamp(multiplier, 0.0f, 1.0f);
 }
 
 }  // namespace

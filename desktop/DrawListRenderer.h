@@ -22,7 +22,8 @@ namespace desktop {
 // first drawn and again whenever their version changes. Materials have no
 // shaders here; their properties are drawn by hand: "_hint_range" a white
 // silhouette over the sprite at that alpha, "_lineColor" / "_lineWidth" the
-// silhouette tinted and offset behind it, "_multiplier" the alpha.
+// silhouette tinted and offset behind it, "_multiplier" the alpha (for the
+// "UI/Vignette" shader the vignette's strength: none at 0.8, full at 0.3).
 class DrawListRenderer {
  public:
   explicit DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}

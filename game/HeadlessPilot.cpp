@@ -15,6 +15,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "interface/levelup/UILevelUP.h"
 #include "interface/shop/UIInGameShop.h"
 
 namespace {
@@ -85,12 +86,14 @@ void HeadlessPilot::Update() {
   if (!m_Input) m_Input = engine::ScriptedInput::Install();
   if (!m_Clicker) m_Clicker = std::make_unique<UiClicker>(m_Input, 1);
   UIInGameShop* shop = UIInGameShop::Instance();
-  if (m_Down && shop && shop->IsOpen()) {
+  UILevelUP* levelUp = UILevelUP::Instance();
+  if (m_Down && ((shop && shop->IsOpen()) || (levelUp && levelUp->IsOpen()))) {
     // The stick lets go before the finger starts pressing the page's buttons.
     m_Input->PointerUp(0);
     m_Down = false;
     return;
   }
+  if (m_LevelUp.Step(*m_Clicker)) return;
   if (m_Shop.Step(*m_Clicker)) return;
   const engine::Vector2 centre{static_cast<float>(engine::Screen::width()) * 0.5f,
                                static_cast<float>(engine::Screen::height()) * 0.5f};

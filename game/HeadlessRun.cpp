@@ -1,6 +1,5 @@
 #include "game/HeadlessRun.h"
 #include "game/AdWatcher.h"
-#include "game/BetweenWaves.h"
 #include "game/HeadlessPilot.h"
 #include "game/StartupRun.h"
 
@@ -24,7 +23,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/UILevelUP.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -188,7 +186,6 @@ int RunImpl(const game::RunOptions& options) {
   // A rebirth offer is taken: its videos are watched on the ad page.
   AdWatcher adWatcher;
 
-  InstallBetweenWavesHandler();
   int wavesCleared = 0;
   int wavesEnded = 0;
   bool finished = false;
@@ -211,6 +208,12 @@ int RunImpl(const game::RunOptions& options) {
       if (GameManager* match = GameManager::Instance()) {
         if (options.headless && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
+          pilot->LevelUp().OnVisit = [](const LevelUpVisit& visit) {
+            Print({{"event", "level_up"},
+                   {"wave", visit.wave},
+                   {"boxes_taken", visit.boxesTaken},
+                   {"upgrades_chosen", visit.upgradesChosen}});
+          };
           pilot->Shop().OnVisit = [](const ShopVisit& visit) {
             Print({{"event", "shop"},
                    {"wave", visit.wave},
@@ -284,7 +287,6 @@ int RunImpl(const game::RunOptions& options) {
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
       EventHelper::onEndWaveTimeout.Remove(end);
-      UILevelUP::PageHandler = nullptr;
       ADBuyUI::ShownHandler = nullptr;
     }
   } leave{stateToken, endToken};

@@ -36,6 +36,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "interface/levelup/UILevelUP.h"
 #include "interface/shop/UIInGameShop.h"
 
 namespace game {
@@ -80,10 +81,11 @@ class CountdownLabel : public engine::Component {
   void Update() override {
     MapMananger* map = MapMananger::Instance();
     if (auto* text = GetComponent<engine::Text>()) {
-      // The shop page has the screen between waves: no clock over its title.
+      // The level-up page and the shop have the screen between waves: no clock over their titles.
       const UIInGameShop* shop = UIInGameShop::Instance();
-      const std::string shown =
-          !map || (shop && shop->IsOpen()) ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
+      const UILevelUP* levelUp = UILevelUP::Instance();
+      const bool page = (shop && shop->IsOpen()) || (levelUp && levelUp->IsOpen());
+      const std::string shown = !map || page ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
       if (text->text() != shown) text->SetText(shown);
     }
     // The arena's floor is the map's colour.

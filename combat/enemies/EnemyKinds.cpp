@@ -177,12 +177,7 @@ void SlasherEgg::OnAttackBehaviorWantedToSpawnAnEnemy(UnitStats* unit, engine::V
 MonsterSettings* SpawnerEnemy::m_EnemyToSpawn() {
   if (m_LookedUp) return _EnemyToSpawn;
   m_LookedUp = true;
-  if (GameData* data = GameData::Instance())
-    for (MonsterSettings* monster : data->AllMonsters)
-      if (monster && monster->Name == EnemyToSpawnName) {
-        _EnemyToSpawn = monster;
-        break;
-      }
+  if (GameData* data = GameData::Instance()) _EnemyToSpawn = data->FindMonster(EnemyToSpawnName);
   if (!_EnemyToSpawn)
     SkeletonChecks::ReportOnce("spawner/" + EnemyToSpawnName, "SpawnerEnemy '" + name() + "': EnemyToSpawnName '" +
                                                                   EnemyToSpawnName +

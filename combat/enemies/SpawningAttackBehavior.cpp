@@ -21,12 +21,7 @@ float SpawningAttackBehavior::GetCD() const {
 MonsterSettings* SpawningAttackBehavior::m_EnemyToSpawn() {
   if (m_LookedUp) return _EnemyToSpawn;
   m_LookedUp = true;
-  if (GameData* data = GameData::Instance())
-    for (MonsterSettings* monster : data->AllMonsters)
-      if (monster && monster->Name == EnemyToSpawnName) {
-        _EnemyToSpawn = monster;
-        break;
-      }
+  if (GameData* data = GameData::Instance()) _EnemyToSpawn = data->FindMonster(EnemyToSpawnName);
   if (!_EnemyToSpawn)
     SkeletonChecks::ReportOnce("summon/" + EnemyToSpawnName, "SpawningAttackBehavior '" + name() +
                                                                  "': EnemyToSpawnName '" + EnemyToSpawnName +

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "combat/audio/AudioManager.h"
 #include "combat/base/CacheSceneRegistry.h"
+#include "combat/base/PageHooks.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/enemies/Boss.h"
@@ -17,8 +19,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/seams/ADBuyUI.h"
 #include "platform/ads/policy/AdMgrHelper.h"
-#include "combat/seams/UILevelUP.h"
-#include "combat/seams/UIPlayerBank.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/structures/Structure.h"
 #include "combat/units/Unit.h"
@@ -91,13 +91,6 @@ bool MainService::IsLastWave() {
 void MainService::Start() {
   if (m_Subscribed) return;
   m_Subscribed = true;
-  UILevelUP::NoPage = [] {
-    GameManager* match = GameManager::Instance();
-    if (!match || !match->IsDebug) return;
-    // The shop's leaving steps.
-    RunData::GameWave += 1;
-    match->StartCoroutine(match->UnloadAllCacheScene());
-  };
   if (!SpawnerManager)
     if (GameManager* match = GameManager::Instance()) SpawnerManager = match->EntitySpawnerManager.get();
   if (Player) Player->AddUnitDead(this, &MainService::OnPlayerDied);
@@ -397,8 +390,8 @@ void MainService::OnConsumablePickedup(PickupBase* pickup) {
   if (const int g = IntEffect("item_box_gold"); g > 0 && box) RunData::AddGold(g);
   if (pickup->ToBeProcessedAtEndOfWave) {
     ConsumablesToProcess.push_back(pickup->PickupType);
-    UILevelUP::UpdateGetBoxTip(static_cast<int>(ConsumablesToProcess.size()),
-                               pickup->PickupType == PickupType::LegendaryBox);
+    PageHooks::ShowBoxTip(static_cast<int>(ConsumablesToProcess.size()),
+                          pickup->PickupType == PickupType::LegendaryBox);
   }
 }
 
@@ -407,7 +400,7 @@ void MainService::OnConsumablePickedup(PickupBase* pickup) {
 void MainService::OnLevelledUp() {
   PlayClip(LevelupClip, 0.0f, true);
   UpgradesToProcess.push_back(RunData::CurrentLevel);
-  UILevelUP::UpdateLevelUpTip(static_cast<int>(UpgradesToProcess.size()));
+  PageHooks::ShowLevelUpTip(static_cast<int>(UpgradesToProcess.size()));
   RunData::AddState("stat_max_hp", 1);
   EventHelper::DispatchOnHealingEffect(1);
 }
@@ -493,7 +486,7 @@ void MainService::CleanUpRoom(bool is_last_wave, bool is_run_lost) {
 
   // Coins fly to the materials counter and become bonus materials there;
   // without the HUD they become bonus materials at once.
-  UIPlayerBank* bank = UIPlayerBank::Instance();
+  const std::optional<engine::Vector3> counter = PageHooks::AssetsWorldPos();
   const std::vector<engine::Ref<PickupBase>> coins = m_Golds;
   for (const auto& held : coins) {
     PickupBase* coin = held.get();
@@ -503,8 +496,8 @@ void MainService::CleanUpRoom(bool is_last_wave, bool is_run_lost) {
     coin->PushBack = false;
     coin->m_IdleTimeAfterPushedBack = 0.0f;
     if (coin->BodyCollider) coin->BodyCollider->SetEnabled(false);
-    if (bank)
-      coin->AttractePos = bank->GetAssetsWorldPos();
+    if (counter)
+      coin->AttractePos = *counter;
     else
       coin->Pickup();
   }
@@ -530,7 +523,7 @@ void MainService::CleanUpRoom(bool is_last_wave, bool is_run_lost) {
 
 void MainService::OnEndWaveTimerTimeout() {
   if (m_IsRunLost || IsLastWave()) return;
-  UILevelUP::SetPageActive(true);
+  PageHooks::OpenPage();
 }
 
 // ---- an enemy's death ---------------------------------------------------------------------

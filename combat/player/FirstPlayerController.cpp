@@ -7,9 +7,9 @@
 #include "combat/audio/AudioManager.h"
 #include "combat/base/CurrentMatchState.h"
 #include "combat/base/CurrentPlayer.h"
+#include "combat/base/PageHooks.h"
 #include "combat/feedback/TipManager.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/MovementBehavior.h"
@@ -90,10 +90,6 @@ void FirstPlayerController::Awake() {
   if (!WeaponContainer) WeaponContainer = transform()->Find("WeaponContainer");
   m_Body = go->GetComponentInChildren<engine::SpriteRenderer>();
   if (!m_Body) engine::Log::Error("FirstPlayerController '" + name() + "': no body sprite; no hit flash, no pieces");
-  if (UIPlayerBank* bank = UIPlayerBank::Instance()) {
-    m_HealthSlider = bank->HealthSlider;
-    m_HealthLabel = bank->HealthValue;
-  }
   if (::PlayerReferences* root = PlayerReferences.get()) m_Animator = root->Animator;
   if (!m_Animator) m_Animator = go->GetComponentInChildren<engine::Animator>();
   if (!m_CurrentMoveMentBehavior)
@@ -579,12 +575,8 @@ void FirstPlayerController::CleanUp() {
 }
 
 void FirstPlayerController::UpdateHealthUI(float currentValue, float maxValue) {
-  if (UIPlayerBank* bank = UIPlayerBank::Instance())
-    if (bank->DamageVignette) bank->DamageVignette->UpdateFromHp(currentValue, maxValue);
-  if (m_HealthSlider) m_HealthSlider->SetFillAmount(std::max(0.0f, maxValue > 0.0f ? currentValue / maxValue : 0.0f));
-  if (m_HealthLabel)
-    m_HealthLabel->SetText(
-        engine::Format("{0}/{1}", static_cast<int>(std::max(0.0f, currentValue)), static_cast<int>(maxValue)));
+  // The HUD panel holds the bar, the text and the vignette and writes them.
+  PageHooks::ShowHealth(currentValue, maxValue);
 }
 
 void FirstPlayerController::PlayStepSound() { PlayRandom(StepSounds, -0.6f, 0.1f); }

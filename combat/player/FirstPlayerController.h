@@ -15,10 +15,8 @@
 namespace engine {
 class Animator;
 class Collider2D;
-class Image;
 class ParticleSystem;
 class SpriteRenderer;
-class Text;
 }  // namespace engine
 class AppearanceData;
 class ExplodingEffect;
@@ -147,8 +145,6 @@ class FirstPlayerController : public Unit, public WeaponHolder {
 
   engine::Ref<engine::SpriteRenderer> m_Body;
   engine::Ref<engine::Animator> m_Animator;
-  engine::Ref<engine::Image> m_HealthSlider;
-  engine::Ref<engine::Text> m_HealthLabel;
   std::map<std::string, engine::Ref<engine::SpriteRenderer>> m_AppeareanceSprites;
   // Weak: the pickups go with their wave's cache scene.
   std::vector<engine::Ref<PickupView>> m_ConsumablesInRange;

@@ -37,3 +37,9 @@ const GameDifficultySettings* GameData::GetGameDifficultySettings(int difficulty
   int at = difficulty < 0 ? 0 : (difficulty > last ? last : difficulty);
   return &AllGameDifficultySettings[static_cast<std::size_t>(at)];
 }
+
+MonsterSettings* GameData::FindMonster(const std::string& name) const {
+  for (MonsterSettings* monster : AllMonsters)
+    if (monster && monster->Name == name) return monster;
+  return nullptr;
+}

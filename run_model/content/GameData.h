@@ -96,4 +96,6 @@ class GameData : public SignletonsDataBase<GameData> {
   engine::Color GetLevelTextColor(int index, float alpha) const;
   // The record at `difficulty`, clamped into the table; none when it is empty.
   const GameDifficultySettings* GetGameDifficultySettings(int difficulty) const;
+  // The first monster of `AllMonsters` with this name; null when none has it.
+  MonsterSettings* FindMonster(const std::string& name) const;
 };

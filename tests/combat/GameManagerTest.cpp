@@ -221,6 +221,7 @@ TEST_F(GameManagerTest, WithItsDebugSwitchTheMatchPlaysEveryWaveToTheEnd) {
   SetUpRun(1);
   LoadGameLevel();
   match().IsDebug = true;
+  PagesLeaveAtOnce();
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Finish; }, 60 * 60));
   EXPECT_TRUE(match().GameIsWin());
   EXPECT_EQ(RunData::GameWave, 2);
@@ -464,6 +465,7 @@ TEST_F(GameManagerTest, OneWaveLengthIsARunOfOneWave) {
   data().AllGameDifficultySettings.at(1).LevelTime = {3};
   LoadGameLevel();
   match().IsDebug = true;
+  PagesLeaveAtOnce();
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Finish; }, 60 * 60));
   EXPECT_TRUE(match().GameIsWin());
   EXPECT_EQ(spawner().enteredWaves.size(), 1u);

@@ -15,7 +15,6 @@
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/UILevelUP.h"
 #include "combat/spawn/SpawnData.h"
 #include "combat/structures/Structure.h"
 #include "combat/units/Unit.h"
@@ -62,6 +61,18 @@ struct ChanceCase {
   bool horde;
   float chance;
 };
+
+// One armor for every 30 materials held, in the run's effects (which hold it
+// by address: the caller keeps it alive).
+std::shared_ptr<GainStatForEveryStatEffect> ApplyArmorPerThirtyMaterials() {
+  auto link = std::make_shared<GainStatForEveryStatEffect>();
+  link->Key = "stat_armor";
+  link->value = 1;
+  link->StatScaled = "materials";
+  link->NumberStatScaled = 30;
+  link->ApplyTo(RunData::Effects);
+  return link;
+}
 
 TEST_F(MainServiceTest, AnEnemysMaterialsChanceFollowsTheWaveTheEffectsAndTheHordeFlag) {
   StartMatch(0);
@@ -272,11 +283,11 @@ TEST_F(MainServiceTest, BoxesQueueOnceForTheLevelUpPageAndFoodNever) {
   legendary->Pickup();
   EXPECT_EQ(services().ConsumablesToProcess, (std::deque<PickupType>{PickupType::Box, PickupType::LegendaryBox}));
   EXPECT_EQ(RunData::Gold, gold + 8);
-  ASSERT_EQ(UILevelUP::BoxTips().size(), 2u);
-  EXPECT_EQ(UILevelUP::BoxTips()[0].count, 1);
-  EXPECT_FALSE(UILevelUP::BoxTips()[0].legendary);
-  EXPECT_EQ(UILevelUP::BoxTips()[1].count, 2);
-  EXPECT_TRUE(UILevelUP::BoxTips()[1].legendary);
+  ASSERT_EQ(pages.boxTips.size(), 2u);
+  EXPECT_EQ(pages.boxTips[0].count, 1);
+  EXPECT_FALSE(pages.boxTips[0].legendary);
+  EXPECT_EQ(pages.boxTips[1].count, 2);
+  EXPECT_TRUE(pages.boxTips[1].legendary);
   EXPECT_TRUE(services().m_Consumables.empty());
   EXPECT_EQ(services().m_ConsumablePickPool.size(), 3u);
 
@@ -439,12 +450,7 @@ TEST_F(MainServiceTest, TheServicesSubscribeOnceAndLeaveTheHubWhenDestroyed) {
 
 TEST_F(MainServiceTest, AStatReloadRefreshesThePlayerAndTheLinkedStatsAndForgetsTheCachedProjectiles) {
   StartMatch(0);
-  auto link = std::make_shared<GainStatForEveryStatEffect>();
-  link->Key = "stat_armor";
-  link->value = 1;
-  link->StatScaled = "materials";
-  link->NumberStatScaled = 30;
-  link->ApplyTo(RunData::Effects);
+  const auto link = ApplyArmorPerThirtyMaterials();
   services().m_ProjOnDeathStatCache[7] = std::make_shared<RangedWeaponStats>();
   const int max = player().MaxStats.health;
 
@@ -457,12 +463,7 @@ TEST_F(MainServiceTest, AStatReloadRefreshesThePlayerAndTheLinkedStatsAndForgets
 
 TEST_F(MainServiceTest, EachWaveEntryResetsTheWaveFlagsAndNoticesAMaterialsLink) {
   SetUpRun(0);
-  auto link = std::make_shared<GainStatForEveryStatEffect>();
-  link->Key = "stat_armor";
-  link->value = 1;
-  link->StatScaled = "materials";
-  link->NumberStatScaled = 30;
-  link->ApplyTo(RunData::Effects);
+  const auto link = ApplyArmorPerThirtyMaterials();
   LoadGameLevel();
   ASSERT_TRUE(StepUntil([] { return GameManager::matchState() == MatchState::Playing; }));
   EXPECT_TRUE(services().m_UpdateStatsOnGoldChanged);

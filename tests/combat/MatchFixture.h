@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "combat/base/PageHooks.h"
 #include "combat/enemies/Boss.h"
 #include "combat/match/GameLevelScene.h"
 #include "combat/match/GameManager.h"
@@ -45,6 +48,33 @@ class HandedGroups : public SpawnerObserver {
   }
 };
 
+// What the match asked of the pages above it, through their hooks: the
+// markers, the health display, the page's openings; `assetsPoint` is the
+// counter's point the HUD would give, `onOpen` what the page does.
+struct PagesSeen {
+  struct BoxTip {
+    int count;
+    bool legendary;
+  };
+  std::vector<BoxTip> boxTips;
+  std::vector<int> levelUpTips;
+  std::vector<std::pair<float, float>> health;
+  int openings = 0;
+  std::optional<engine::Vector3> assetsPoint;
+  std::function<void()> onOpen;
+
+  void Install() {
+    PageHooks::UpdateGetBoxTip = [this](int count, bool legendary) { boxTips.push_back({count, legendary}); };
+    PageHooks::UpdateLevelUpTip = [this](int count) { levelUpTips.push_back(count); };
+    PageHooks::UpdateHealthUI = [this](float current, float max) { health.emplace_back(current, max); };
+    PageHooks::GetAssetsWorldPos = [this] { return assetsPoint; };
+    PageHooks::OpenLevelUpPage = [this] {
+      ++openings;
+      if (onOpen) onOpen();
+    };
+  }
+};
+
 // A headless game scene built from the fixture catalogue under
 // tests/fixtures/combat: difficulty 0 has waves of 60, 5 and 3 s, difficulty 1
 // three waves of 3 s, difficulty 2 two waves of 3 s.
@@ -62,11 +92,15 @@ class MatchFixture : public ::testing::Test {
         "Txt_GameUI_Tip_RunWon\tRun won\n"
         "Txt_GameUI_RunLost\tRun lost\n",
         "match test texts");
+    pages.Install();
     stateToken = EventHelper::onMatchStateChange.Add(
         [this](MatchState state, bool is_continue) { states.emplace_back(state, is_continue); });
   }
 
   void TearDown() override {
+    // The hooks hold `pages`, which goes with the fixture before the scene does.
+    PageHooks::ClearLevelUpPage();
+    PageHooks::ClearBank();
     EventHelper::onMatchStateChange.Remove(stateToken);
     if (GameManager* controller = GameManager::Instance(); controller && controller->EntitySpawnerManager) {
       controller->EntitySpawnerManager->RemoveObserver(&handed);
@@ -156,7 +190,12 @@ class MatchFixture : public ::testing::Test {
     RunData::GameWave += 1;
     match().StartCoroutine(match().UnloadAllCacheScene());
   }
+  // The level-up page and the shop go by at once, as when nothing is chosen.
+  void PagesLeaveAtOnce() {
+    pages.onOpen = [] { LeaveShop(); };
+  }
 
+  PagesSeen pages;
   std::vector<std::pair<MatchState, bool>> states;
   GameEvent<MatchState, bool>::Token stateToken;
   HandedGroups handed;

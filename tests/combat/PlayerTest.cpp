@@ -16,7 +16,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerInput.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/UIPlayerBank.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/HurtBox.h"
 #include "combat/units/OnTriggerEvent.h"
@@ -365,7 +364,8 @@ TEST_F(PlayerTest, AWaveStartsAtTheHealthTheEffectsSayAndTheNextWaveValueLastsOn
     EXPECT_EQ(p.MaxStats.health, 20);
     EXPECT_EQ(p.CurrentStats.health, c.expected) << c.startWave << " " << c.startNextWave;
     EXPECT_EQ(ExtensionsStatic::GetEffect<int>(RunData::Effects, "hp_start_next_wave"), 100);
-    EXPECT_EQ(UIPlayerBank::Instance()->HealthValue->text(), std::to_string(c.expected) + "/20");
+    ASSERT_FALSE(pages.health.empty());
+    EXPECT_EQ(pages.health.back(), (std::pair<float, float>{static_cast<float>(c.expected), 20.0f}));
   }
 }
 
@@ -380,9 +380,9 @@ TEST_F(PlayerTest, AFallingMaximumLeavesHealthAboveItUntilTheNextHealSilentlyTri
   p.UpdatePlayerStats();
   EXPECT_EQ(p.CurrentStats.health, 25);
   EXPECT_EQ(p.MaxStats.health, 20);
-  EXPECT_EQ(UIPlayerBank::Instance()->HealthValue->text(), "25/20");
-  EXPECT_FLOAT_EQ(UIPlayerBank::Instance()->HealthSlider->fillAmount(), 1.0f);  // the bar holds no more than full
-  EXPECT_EQ(UIPlayerBank::Instance()->DamageVignette->lastCurrent, 25.0f);
+  // The display is told the health above the maximum; it shows a full bar.
+  ASSERT_FALSE(pages.health.empty());
+  EXPECT_EQ(pages.health.back(), (std::pair<float, float>{25.0f, 20.0f}));
   const std::size_t sounds = AudioManager::Instance()->QueuedSounds().size();
   const long long shown = tips->TextsShown();
   EventHelper::DispatchOnHealingEffect(3);

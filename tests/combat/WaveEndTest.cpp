@@ -15,8 +15,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/UILevelUP.h"
-#include "combat/seams/UIPlayerBank.h"
 #include "combat/units/Unit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -87,7 +85,7 @@ TEST_F(WaveEndTest, ALevelUpPlaysItsSoundQueuesAChoiceAndGivesOneMaxHealthAndAHe
   ASSERT_EQ(RunData::CurrentLevel, level + 2);
   EXPECT_EQ(std::vector<int>(services().UpgradesToProcess.begin(), services().UpgradesToProcess.end()),
             (std::vector<int>{level + 1, level + 2}));
-  EXPECT_EQ(UILevelUP::LevelUpTips(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(pages.levelUpTips, (std::vector<int>{1, 2}));
   EXPECT_EQ(Stat("stat_max_hp"), hp + 2);
   EXPECT_EQ(heals, (std::vector<int>{1, 1}));
   int levelSounds = 0;
@@ -207,9 +205,7 @@ TEST_F(WaveEndTest, ANegativeHarvestingTakesMaterialsAway) {
 
 TEST_F(WaveEndTest, TheCleanUpSendsCoinsToTheCounterCollectsBoxesAndRemovesFood) {
   StartMatch(0);
-  UIPlayerBank* bank = UIPlayerBank::Instance();
-  ASSERT_NE(bank, nullptr);
-  bank->AssetsWorldPos = {-300, 200, 0};
+  pages.assetsPoint = engine::Vector3{-300, 200, 0};
   UnitStats coins;
   coins.CoinsDropped = 3;
   coins.can_drop_consumables = false;
@@ -234,7 +230,7 @@ TEST_F(WaveEndTest, TheCleanUpSendsCoinsToTheCounterCollectsBoxesAndRemovesFood)
   services().CleanUpRoom(false, false);
   for (const auto& coin : services().m_Golds) {
     EXPECT_EQ(coin->AttractedBy.get(), nullptr);
-    EXPECT_EQ(coin->AttractePos, bank->AssetsWorldPos);
+    EXPECT_EQ(coin->AttractePos, *pages.assetsPoint);
     if (coin->BodyCollider) {
       EXPECT_FALSE(coin->BodyCollider->enabled());
     }
@@ -250,22 +246,30 @@ TEST_F(WaveEndTest, TheCleanUpSendsCoinsToTheCounterCollectsBoxesAndRemovesFood)
 
 TEST_F(WaveEndTest, TheWaveEndOpensTheLevelUpPageOnlyWhenNotLastAndNotLost) {
   StartMatch(2);  // two waves
-  int opened = 0;
-  UILevelUP::PageHandler = [&] { ++opened; };
   services().OnEndWaveTimerTimeout();
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(pages.openings, 1);
   RunData::GameWave = 1;
   services().OnEndWaveTimerTimeout();
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(pages.openings, 1);
   RunData::GameWave = 0;
   services().m_IsRunLost = true;
   services().OnEndWaveTimerTimeout();
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(pages.openings, 1);
 }
 
-TEST_F(WaveEndTest, WithoutAPageHandlerADebugMatchLeavesForTheNextWave) {
+TEST_F(WaveEndTest, BetweenWavesTheMatchWaitsOnThePageAndGoesOnWhenItLeaves) {
   StartMatch(2);
-  match().IsDebug = true;
+  ASSERT_TRUE(StepUntil([this] { return pages.openings == 1; }, 60 * 20));
+  StepSeconds(5.0f);
+  EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);
+  EXPECT_EQ(RunData::GameWave, 0);
+
+  // Without a page at all the match still waits: nothing opens, nothing leaves.
+  PageHooks::OpenLevelUpPage = nullptr;
+  services().OnEndWaveTimerTimeout();
+  EXPECT_EQ(GameManager::matchState(), MatchState::Shoping);
+
+  LeaveShop();
   ASSERT_TRUE(
       StepUntil([] { return RunData::GameWave == 1 && GameManager::matchState() == MatchState::Playing; }, 60 * 20));
 }
@@ -517,13 +521,11 @@ TEST_F(RebirthTest, AnAdThatNeverCompletesLeavesTheDialogWaiting) {
 
 TEST_F(WaveEndTest, ThePlayersFinalDeathLosesTheRunAndOpensNoPage) {
   StartMatch(0);
-  int opened = 0;
-  UILevelUP::PageHandler = [&] { ++opened; };
   services().OnPlayerDied(&player());
   EXPECT_TRUE(services().m_IsRunLost);
   EXPECT_EQ(GameManager::matchState(), MatchState::Finish);
   services().OnEndWaveTimerTimeout();
-  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(pages.openings, 0);
 }
 
 }  // namespace

@@ -148,6 +148,33 @@ TEST_F(FixtureScene, PixelsShowSpritesMeshParticlesEffectsBarAndText) {
   EXPECT_EQ(below, 0);
 }
 
+// The vignette's multiplier is how much of the screen stays clear: at 0.8 it
+// shows not at all, at 0.3 in full; any other "_multiplier" is plain alpha.
+TEST_F(FixtureScene, TheVignetteShowsMoreAsItsMultiplierFalls) {
+  GameObject* hud = GameObject::Create("Hud");
+  hud->AddComponent<RectTransform>();
+  hud->AddComponent<Canvas>();
+  auto* rect = GameObject::Create("Vignette", hud->transform())->AddComponent<RectTransform>();
+  rect->SetSizeDelta({200, 200});
+  auto* vignette = rect->gameObject()->AddComponent<Image>();
+  vignette->SetColor(Color{1, 0, 0, 1});
+  vignette->material().SetShader("UI/Vignette");
+  struct Case {
+    const char* shader;
+    float multiplier;
+    int red;
+  };
+  for (const Case c : {Case{"UI/Vignette", 0.8f, 0}, Case{"UI/Vignette", 0.3f, 255}, Case{"UI/Vignette", 0.55f, 128},
+                       Case{"UI/Vignette", 1.0f, 0}, Case{"Other", 0.8f, 204}}) {
+    vignette->material().SetShader(c.shader);
+    vignette->material().SetFloat("_multiplier", c.multiplier);
+    Canvas::UpdateCanvases();
+    app_.Draw();
+    EXPECT_TRUE(Near(ReadPixel(app_.window().renderer(), 640, 360), {static_cast<std::uint8_t>(c.red), 0, 0, 255}))
+        << c.shader << " " << c.multiplier;
+  }
+}
+
 TEST_F(FixtureScene, TexturesUploadAgainOnlyWhenTheirVersionChanges) {
   auto tex = Solid("swap", {255, 0, 0, 255});
   Square("swap", tex, {0, 0, 0});

@@ -10,6 +10,7 @@
 #include "engine/core/TestReset.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
@@ -108,9 +109,11 @@ TEST(HeadlessRun, EachShopVisitIsOneLineAndItsPurchasesAreHeldAfterwards) {
   for (size_t i = 0; i < events.size(); ++i) {
     if (events[i]["event"] != "shop") continue;
     ++visits;
-    ASSERT_GT(i, 0u);
-    EXPECT_EQ(events[i - 1]["event"], "wave_end");
-    EXPECT_EQ(events[i]["wave"], events[i - 1]["wave"]);
+    // The level-up page comes first and opens the shop.
+    ASSERT_GT(i, 1u);
+    EXPECT_EQ(events[i - 1]["event"], "level_up");
+    EXPECT_EQ(events[i - 2]["event"], "wave_end");
+    EXPECT_EQ(events[i]["wave"], events[i - 2]["wave"]);
     EXPECT_EQ(events[i]["rerolls"], 0);
     EXPECT_GE(events[i]["materials_left"].get<int>(), 0);
     ASSERT_LT(i + 1, events.size());
@@ -129,6 +132,31 @@ TEST(HeadlessRun, EachShopVisitIsOneLineAndItsPurchasesAreHeldAfterwards) {
   }
   EXPECT_EQ(visits, 3);
   EXPECT_GT(bought, 0);  // the first shop's 30 materials cover an offer
+}
+
+// Each end of wave opens the level-up page once: one line right after the
+// wave's end, with one upgrade chosen for each level gained in that wave.
+TEST(HeadlessRun, EachLevelUpVisitIsOneLineChoosingOneUpgradePerLevelGained) {
+  const std::vector<std::string> lines = Play(11, 8);
+  std::vector<nlohmann::json> events;
+  for (const std::string& line : lines) events.push_back(nlohmann::json::parse(line));
+  int visits = 0;
+  int chosen = 0;
+  int levelBefore = 0;
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i]["event"] != "wave_end") continue;
+    const int level = events[i]["level"].get<int>();
+    if (i + 1 < events.size() && events[i + 1]["event"] == "level_up") {
+      ++visits;
+      const nlohmann::json& visit = events[i + 1];
+      EXPECT_EQ(visit["wave"], events[i]["wave"]);
+      EXPECT_EQ(static_cast<int>(visit["upgrades_chosen"].size()), level - levelBefore) << visit.dump();
+      chosen += static_cast<int>(visit["upgrades_chosen"].size());
+    }
+    levelBefore = level;
+  }
+  EXPECT_EQ(visits, 7);  // the last wave's end stops the run before its page
+  EXPECT_GT(chosen, 0);  // the run gains levels in these waves
 }
 
 // The shipped scene's mixer plays the wave's shots, hits and pickups, one
