@@ -207,7 +207,7 @@ TEST(HeadlessRun, EachRebirthIsPaidByAVideoWatchedToItsEndOnTheAdPage) {
   RecordingAnalytics* analytics = RecordingAnalytics::InstallNew();
   std::vector<std::string> lines;
   game::RunOptions options;
-  options.difficulty = 2;  // a run the built-in player loses, after its rebirths
+  options.difficulty = 2;  // a run in which the built-in player dies and is reborn
   ASSERT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
   int rebirthsLeft = -1;
   for (const std::string& line : lines)
