@@ -1,7 +1,7 @@
 #include "combat/RegisterCombatTypes.h"
 
 #include "combat/match/GameManager.h"
-#include "run_model/RegisterRunModelTypes.h"
+#include "platform/ads/RegisterPlatformAdsTypes.h"
 
 // One per file that registers something, in the files' path order.
 void RegisterCombatLinksTypes();
@@ -37,7 +37,6 @@ void RegisterProjectileTypes();
 void RegisterProjectileDeliveryTypes();
 void RegisterProjectilesPoolTypes();
 void RegisterADBuyUITypes();
-void RegisterAdMgrHelperTypes();
 void RegisterBossTypes();
 void RegisterBossKindsTypes();
 void RegisterEnemyKindsTypes();
@@ -69,7 +68,7 @@ void RegisterWeaponShootingBehaviorTypes();
 
 void RegisterCombatTypes() {
   static const bool registered = [] {
-    RegisterRunModelTypes();
+    RegisterPlatformAdsTypes();
     RegisterCombatLinksTypes();
     RegisterCurrentMatchStateTypes();
     RegisterCurrentPlayerTypes();
@@ -103,7 +102,6 @@ void RegisterCombatTypes() {
     RegisterProjectileDeliveryTypes();
     RegisterProjectilesPoolTypes();
     RegisterADBuyUITypes();
-    RegisterAdMgrHelperTypes();
     RegisterBossTypes();
     RegisterBossKindsTypes();
     RegisterEnemyKindsTypes();

@@ -40,6 +40,7 @@ void RegisterDelayedCallsTypes();
 void RegisterSchedulerTypes();
 void RegisterLocalizationTypes();
 void RegisterEngineTypes();
+void RegisterLocalClockTypes();
 void RegisterTimeTypes();
 void RegisterTweensTypes();
 void RegisterCanvasTypes();
@@ -100,6 +101,7 @@ void RegisterTypes() {
     RegisterSchedulerTypes();
     RegisterLocalizationTypes();
     RegisterEngineTypes();
+    RegisterLocalClockTypes();
     RegisterTimeTypes();
     RegisterTweensTypes();
     RegisterCanvasTypes();

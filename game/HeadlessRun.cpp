@@ -1,4 +1,5 @@
 #include "game/HeadlessRun.h"
+#include "game/AdWatcher.h"
 #include "game/HeadlessPilot.h"
 #include "game/StartupRun.h"
 
@@ -22,7 +23,6 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -183,9 +183,8 @@ int RunImpl(const game::RunOptions& options) {
     return 1;
   }
 
-  // A rebirth offer is taken, its ads completing at once.
-  AdMgrHelper::CompleteRewarded = true;
-  ADBuyUI::ShownHandler = [](ADBuyUI& dialog) { dialog.PressYes(); };
+  // A rebirth offer is taken: its videos are watched on the ad page.
+  AdWatcher adWatcher;
 
   int wavesCleared = 0;
   int wavesEnded = 0;

@@ -3,7 +3,6 @@
 #include "interface/RegisterInterfaceTypes.h"
 
 // One per file that registers something, in the files' path order.
-void RegisterADMgrTypes();
 void RegisterDontDestroyTypes();
 void RegisterFirstSceneTypes();
 void RegisterLogoTypes();
@@ -13,7 +12,6 @@ void RegisterPrivacySceneTypes();
 void RegisterPlatformTypes() {
   static const bool registered = [] {
     RegisterInterfaceTypes();
-    RegisterADMgrTypes();
     RegisterDontDestroyTypes();
     RegisterFirstSceneTypes();
     RegisterLogoTypes();

@@ -13,7 +13,7 @@
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectileDelivery.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AdMgrHelper.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "combat/seams/AdvertisementPlayAD.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Template.h"

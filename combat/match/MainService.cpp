@@ -18,7 +18,7 @@
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/structures/Structure.h"
 #include "combat/units/Unit.h"

@@ -132,8 +132,21 @@ SystemLanguage Application::systemLanguage() {
 
 void Application::Quit() { Engine::Quit(); }
 
+namespace {
+#if defined(ARENA_DEVELOPMENT) || !defined(NDEBUG)
+constexpr bool kDevelopmentBuild = true;
+#else
+constexpr bool kDevelopmentBuild = false;
+#endif
+bool developmentBuild = kDevelopmentBuild;
+}  // namespace
+
+bool Application::isDevelopmentBuild() { return developmentBuild; }
+void Application::SetDevelopmentBuild(bool value) { developmentBuild = value; }
+
 void RegisterApplicationTypes() {
   RegisterReset([] {
+    developmentBuild = kDevelopmentBuild;
     std::vector<pid_t> children = std::move(S().children);
     S() = AppState{};
     S().children = std::move(children);

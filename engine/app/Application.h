@@ -54,6 +54,12 @@ class Application {
   // Tests: a fixed answer, or none to go back to the check.
   static void SetReachabilityOverride(std::optional<NetworkReachability> value);
 
+  // A development build: Debug builds or ones configured with
+  // ARENA_DEVELOPMENT. Gates debug-only log lines; tests set it, and the test
+  // reset puts back the build's own answer.
+  static bool isDevelopmentBuild();
+  static void SetDevelopmentBuild(bool value);
+
   // From LC_ALL, else LC_MESSAGES, else LANG (the first one set and not empty).
   static SystemLanguage systemLanguage();
   // "zh_CN.UTF-8", "zh-TW", "en_GB@euro" ...; "C", "POSIX" and unknown codes are Unknown.

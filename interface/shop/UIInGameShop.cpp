@@ -7,7 +7,7 @@
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/AdMgrHelper.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"

@@ -125,13 +125,21 @@ bool Read(const nlohmann::json& v, std::string& out) {
   return true;
 }
 
+// The field being read, for the log lines of its entries.
+const char* readingField = "";
+
 bool Read(const nlohmann::json& v, std::vector<std::string>& out) {
   if (!v.is_array()) return false;
   std::vector<std::string> items;
   items.reserve(v.size());
-  for (const auto& item : v) {
-    if (!item.is_string()) return false;
-    items.push_back(item.get<std::string>());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    // One entry that is not a token is dropped, not the whole order list.
+    if (!v[i].is_string()) {
+      engine::Log::Error(std::string("ClientStaticConfig: field \"") + readingField + "\" entry " + std::to_string(i) +
+                         " is not a string; that entry is skipped");
+      continue;
+    }
+    items.push_back(v[i].get<std::string>());
   }
   out = std::move(items);
   return true;
@@ -160,6 +168,7 @@ ClientStaticConfig ClientStaticConfig::FromJson(std::string_view text) {
   for (const Field& field : kFields) {
     auto it = doc.find(field.name);
     if (it == doc.end()) continue;
+    readingField = field.name;
     bool ok = std::visit([&](auto member) { return Read(*it, config.*member); }, field.member);
     if (!ok) {
       engine::Log::Error(std::string("ClientStaticConfig: field \"") + field.name + "\" is not " +
@@ -167,6 +176,12 @@ ClientStaticConfig ClientStaticConfig::FromJson(std::string_view text) {
     }
   }
   return config;
+}
+
+bool ClientStaticConfig::IsFieldName(std::string_view key) {
+  for (const Field& field : kFields)
+    if (key == field.name) return true;
+  return false;
 }
 
 void RegisterClientStaticConfigTypes() {

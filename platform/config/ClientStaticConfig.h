@@ -25,6 +25,9 @@ class ClientStaticConfig {
   // that is not a JSON object gives the default record and an error line.
   static ClientStaticConfig FromJson(std::string_view text);
 
+  // Whether a top-level key of the document names one of the record's fields.
+  static bool IsFieldName(std::string_view key);
+
   bool operator==(const ClientStaticConfig&) const = default;
 
   bool VersionEnable = false;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -20,7 +21,49 @@ struct Values {
   std::string agreementPath = "/agreement.html";
   std::string analyticsKey;
   bool checkInterfaces = false;
+  float adLoadSeconds = 0.5f;
+  float adViewSeconds = 3.0f;
+  std::string adAnswer = "fill";
+  std::map<std::string, std::string, std::less<>> adCredentials;
 };
+
+// The managers whose networks need an application key or unit id the
+// document may leave out; shipped empty, so no key of ours is in the game.
+constexpr std::string_view kCredentialManagers[] = {
+    "MetaAdBannerADMgr", "MetaAdFullscreenMgr", "MetaAdInterstitialADMgr",
+    "MetaAdVideoADMgr",  "ADUnionBannerADMgr",  "ADUnionInterstitialADMgr",
+    "ADUnionVideoADMgr", "HuaweiBannerADMgr",   "HuaweiInterstitialADMgr",
+    "HuaweiRewardADMgr", "HuaweiSplashADMgr",   "LGRewardADMgr",
+    "LGFullscreenADMgr", "GADBanner",           "GADInterstitial",
+    "GADReward",
+};
+
+bool IsCredentialKey(std::string_view key) {
+  if (!key.starts_with("ads.")) return false;
+  const auto dot = key.rfind('.');
+  const std::string_view field = key.substr(dot + 1);
+  const std::string_view manager = key.substr(4, dot > 4 ? dot - 4 : 0);
+  if (field != "AppKey" && field != "PosID") return false;
+  for (std::string_view m : kCredentialManagers)
+    if (m == manager) return true;
+  return false;
+}
+
+bool IsCredential(std::string_view text) {
+  if (text.size() > 256) return false;
+  for (char c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("+/=._-").find(c) == std::string_view::npos)
+      return false;
+  return true;
+}
+
+bool ReadSeconds(const std::string& value, float low, float high, float& out) {
+  float seconds = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+  if (error != std::errc() || end != value.data() + value.size() || !(seconds >= low && seconds <= high)) return false;
+  out = seconds;
+  return true;
+}
 
 Values& V() {
   static Values values;
@@ -59,6 +102,15 @@ bool IsAnalyticsKey(std::string_view text) {
   return true;
 }
 
+// Marks a reason after which the key took a fall-back instead of keeping its value.
+constexpr std::string_view kTakenAs = "\x01";
+
+// The log line's ending for a value that did not fit.
+std::string Outcome(const std::string& why) {
+  if (why.starts_with(kTakenAs)) return why.substr(kTakenAs.size());
+  return why + "; kept as it was";
+}
+
 // Sets one key from its text; the reason it did not fit, or empty.
 std::string SetValue(const std::string& key, const std::string& value) {
   Values& v = V();
@@ -83,6 +135,21 @@ std::string SetValue(const std::string& key, const std::string& value) {
   } else if (key == "net.check") {
     if (value != "interfaces" && value != "assume") return "neither \"interfaces\" nor \"assume\"";
     v.checkInterfaces = value == "interfaces";
+  } else if (key == "ads.standin.load_s") {
+    if (!ReadSeconds(value, 0.0f, 60.0f, v.adLoadSeconds)) return "not a number of seconds in [0, 60]";
+  } else if (key == "ads.standin.view_s") {
+    if (!ReadSeconds(value, 0.0f, 600.0f, v.adViewSeconds)) return "not a number of seconds in [0, 600]";
+  } else if (key == "ads.standin.answer") {
+    if (value == "fill" || value == "fail" || value == "nofill") {
+      v.adAnswer = value;
+    } else {
+      // An answer we do not know plays the ad rather than stopping the game's ad-paid rewards.
+      v.adAnswer = "fill";
+      return std::string(kTakenAs) + "\"" + value + "\" is neither \"fill\", \"fail\" nor \"nofill\"; \"fill\" is used";
+    }
+  } else if (IsCredentialKey(key)) {
+    if (!IsCredential(value)) return "not letters, digits or +/=._- (at most 256)";
+    v.adCredentials[key] = value;
   } else {
     return "no such setting";
   }
@@ -106,7 +173,7 @@ void ReadDocument(std::string_view text, const std::string& source) {
       continue;
     }
     if (const std::string why = SetValue(key, asText); !why.empty())
-      engine::Log::Error("Settings: " + source + ": field '" + key + "': " + why + "; kept as it was");
+      engine::Log::Error("Settings: " + source + ": field '" + key + "': " + Outcome(why));
   }
 }
 
@@ -147,7 +214,7 @@ bool Settings::Apply(std::string_view assignment, std::string_view source) {
   }
   const std::string key(assignment.substr(0, equals));
   if (const std::string why = SetValue(key, std::string(assignment.substr(equals + 1))); !why.empty()) {
-    engine::Log::Error("Settings: " + std::string(source) + ": field '" + key + "': " + why + "; kept as it was");
+    engine::Log::Error("Settings: " + std::string(source) + ": field '" + key + "': " + Outcome(why));
     return false;
   }
   return true;
@@ -166,6 +233,13 @@ const std::string& Settings::PagesHost() { return V().pagesHost; }
 const std::string& Settings::AgreementPath() { return V().agreementPath; }
 const std::string& Settings::AnalyticsKey() { return V().analyticsKey; }
 bool Settings::CheckNetworkInterfaces() { return V().checkInterfaces; }
+float Settings::AdStandInLoadSeconds() { return V().adLoadSeconds; }
+float Settings::AdStandInViewSeconds() { return V().adViewSeconds; }
+const std::string& Settings::AdStandInAnswer() { return V().adAnswer; }
+std::string Settings::AdCredential(std::string_view managerClass, std::string_view field) {
+  const auto it = V().adCredentials.find("ads." + std::string(managerClass) + "." + std::string(field));
+  return it == V().adCredentials.end() ? std::string() : it->second;
+}
 
 void Settings::Reset() { V() = Values{}; }
 

@@ -19,6 +19,12 @@
 //   pages.agreement   path of the agreement page ["/agreement.html"]
 //   analytics.key     the analytics service's 24-hex-digit application key [""]
 //   net.check         "interfaces" to look for a network, else assume one ["assume"]
+//   ads.standin.load_s   seconds the desktop ad network takes to answer a load [0.5]
+//   ads.standin.view_s   seconds a desktop video plays before it completes [3]
+//   ads.standin.answer   how the desktop network answers loads: "fill", "fail" or "nofill" ["fill"]
+//   ads.<manager>.AppKey, ads.<manager>.PosID   fall-back credentials of the MetaAd,
+//                     ADUnion, Huawei, LG and GAD managers, used when the
+//                     configuration document gives none [""]
 class Settings {
  public:
   static void Load(const std::vector<std::string>& overrides = {});
@@ -35,6 +41,11 @@ class Settings {
   static const std::string& AgreementPath();
   static const std::string& AnalyticsKey();
   static bool CheckNetworkInterfaces();
+  static float AdStandInLoadSeconds();
+  static float AdStandInViewSeconds();
+  static const std::string& AdStandInAnswer();
+  // The fall-back "AppKey" or "PosID" of one manager class; empty when unset.
+  static std::string AdCredential(std::string_view managerClass, std::string_view field);
 
   // Back to the defaults.
   static void Reset();

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "platform/config/Settings.h"
-#include "platform/seams/ADMgr.h"
+#include "platform/ads/registry/ADMgr.h"
 
 namespace {
 bool IsLoopback(const std::string& host) {

@@ -15,7 +15,7 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/AdMgrHelper.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "combat/seams/UIGameFinish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

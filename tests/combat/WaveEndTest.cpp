@@ -15,7 +15,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
 #include "combat/units/Unit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +22,7 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/combat_effects/ItemExplodingEffect.h"
 #include "run_model/combat_effects/ProjectileEffect.h"
@@ -32,6 +32,7 @@
 #include "run_model/weapons/RangedWeaponStats.h"
 #include "run_model/weapons/WeaponService.h"
 #include "run_model/weapons/WeaponStats.h"
+#include "support/StandInAds.h"
 
 namespace {
 
@@ -432,7 +433,7 @@ class RebirthTest : public WaveEndTest {
     RunData::RebirthNumber = rebirths;
     RunData::RebirthADCount = 0;
     ClientStaticConfig::Instance.RebirthNeedADCount = need;
-    AdMgrHelper::CompleteRewarded = true;
+    adtest::UseStandInRewards();
     Dialog();
     player().transform()->SetPosition({150, 60, 0});
     player().CurrentStats.health = 0;
@@ -454,6 +455,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   EXPECT_EQ(dialog.inits, 1);
 
   dialog.PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthADCount, 1);
   EXPECT_EQ(dialog.updates, 1);
   EXPECT_EQ(dialog.shown.watched, 1);
@@ -461,6 +463,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   EXPECT_TRUE(dialog.IsShow());
 
   dialog.PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthNumber, 1);
   EXPECT_EQ(RunData::RebirthADCount, 0);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -479,6 +482,7 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
 TEST_F(RebirthTest, DecliningAfterAnAdCompletesTheDeath) {
   Offer(1, 2);
   services().ADBuyUI->PressYes();
+  adtest::WatchAd();
   services().ADBuyUI->PressNo();
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -496,6 +500,7 @@ TEST_F(RebirthTest, WithNoRebirthLeftTheDeathCompletesAtOnce) {
 TEST_F(RebirthTest, ANeedOfZeroOrLessRebornsOnTheFirstAd) {
   Offer(1, 0);
   services().ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthNumber, 0);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(deaths, 0);
@@ -503,8 +508,10 @@ TEST_F(RebirthTest, ANeedOfZeroOrLessRebornsOnTheFirstAd) {
 
 TEST_F(RebirthTest, AnAdThatNeverCompletesLeavesTheDialogWaiting) {
   Offer(1, 1);
-  AdMgrHelper::CompleteRewarded = false;
+  // The player leaves the ad before its end.
+  DesktopAdNetwork::ScriptShows(EADSDKType::CSJReward, {"close"});
   services().ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthADCount, 0);
   EXPECT_TRUE(services().ADBuyUI->IsShow());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);

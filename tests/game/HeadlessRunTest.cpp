@@ -201,6 +201,33 @@ TEST(HeadlessRun, TheRunBootsThroughTheStartupScenes) {
   EXPECT_EQ(events[1].rfind("StartGame_0_", 0), 0u) << events[1];
 }
 
+TEST(HeadlessRun, EachRebirthIsPaidByAVideoWatchedToItsEndOnTheAdPage) {
+  engine::ResetForTests();
+  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+  RecordingAnalytics* analytics = RecordingAnalytics::InstallNew();
+  std::vector<std::string> lines;
+  game::RunOptions options;
+  options.difficulty = 2;  // a run in which the built-in player dies and is reborn
+  ASSERT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
+  int rebirthsLeft = -1;
+  for (const std::string& line : lines)
+    if (line.find(R"("event":"wave_end")") != std::string::npos)
+      rebirthsLeft = nlohmann::json::parse(line)["rebirths_left"].get<int>();
+  ASSERT_GE(rebirthsLeft, 0);
+  const int rebirths = 3 - rebirthsLeft;
+  ASSERT_GT(rebirths, 0);
+  const std::vector<std::string> events = analytics->events();
+  const auto count = [&](const char* name) { return static_cast<int>(std::count(events.begin(), events.end(), name)); };
+  EXPECT_EQ(count("ev_ADReward_CSJReward_Show"), rebirths);
+  EXPECT_EQ(count("ev_ADReward_CSJReward_Complete"), rebirths);
+  EXPECT_EQ(count("ev_ADReward_CSJReward_Close"), rebirths);
+  // The video completes before its page closes.
+  const auto complete = std::find(events.begin(), events.end(), "ev_ADReward_CSJReward_Complete");
+  const auto close = std::find(events.begin(), events.end(), "ev_ADReward_CSJReward_Close");
+  EXPECT_LT(complete - events.begin(), close - events.begin());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), rebirths);
+}
+
 }  // namespace
 
 namespace {

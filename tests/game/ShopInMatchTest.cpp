@@ -10,7 +10,7 @@
 #include "combat/base/CurrentMatchState.h"
 #include "combat/match/GameManager.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/AdMgrHelper.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "desktop/InputPump.h"
 #include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"

@@ -11,11 +11,13 @@
 #include "engine/core/TestReset.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "platform/StartupTestSupport.h"
+#include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/registry/ADMgr.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "platform/config/Settings.h"
-#include "platform/seams/ADMgr.h"
 #include "support/LoopbackServer.h"
 
 using namespace startuptest;
@@ -50,9 +52,10 @@ class FirstSceneTest : public ::testing::Test {
     }
     return ActiveScene() == "Menu";
   }
-  std::vector<ADMgr::InitCall> Calls() {
+  // The ad types the registry made managers for.
+  std::vector<int> Registered() {
     ADMgr* registry = ADMgr::Instance();
-    return registry ? registry->initCalls : std::vector<ADMgr::InitCall>{};
+    return registry ? registry->mAllADType : std::vector<int>{};
   }
 };
 
@@ -84,7 +87,8 @@ TEST_F(FirstSceneTest, FaultyRepliesKeepTheDefaultsAndStillReachTheMenu) {
     engine::LogCapture log;
     Begin();
     ASSERT_TRUE(UntilMenu());
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(ADMgr::mHasInitSDK());
+    EXPECT_TRUE(Registered().empty());
     EXPECT_EQ(ClientStaticConfig::Instance, ClientStaticConfig());
     int errors = 0;
     for (const auto& line : log.Lines()) errors += line.level == engine::LogLevel::Error;
@@ -100,21 +104,22 @@ TEST_F(FirstSceneTest, AValidDocumentReachesTheRegistryThenTheRecordThenTheMenu)
   LoopbackServer server(Reply::Body, document);
   ASSERT_TRUE(Settings::Apply("config.host=127.0.0.1:" + std::to_string(server.port())));
   ASSERT_TRUE(Settings::Apply("config.timeout_s=0.5"));
+  engine::PlayerPrefs::SetInt("Privary", 1);
   Begin();
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   ADMgr* registry = ADMgr::Instance();
   ASSERT_NE(registry, nullptr);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (registry->initCalls.empty() && std::chrono::steady_clock::now() < until) {
+  while (!ADMgr::mHasInitSDK() && std::chrono::steady_clock::now() < until) {
     EXPECT_EQ(ActiveScene(), "Config");
     Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_EQ(registry->initCalls.size(), 1u);
-  EXPECT_EQ(registry->initCalls[0].text, document);
-  // The registry saw the text while the record still held the defaults ...
-  EXPECT_EQ(registry->initCalls[0].configAtCall, ClientStaticConfig());
-  // ... which the same frame replaced, and the same frame asked for "Menu".
+  ASSERT_TRUE(ADMgr::mHasInitSDK());
+  EXPECT_EQ(Registered(), (std::vector<int>{401}));
+  ASSERT_NE(SingletonBehavior<CSJRewardADMgr>::Existing(), nullptr);
+  EXPECT_EQ(SingletonBehavior<CSJRewardADMgr>::Existing()->ADUINTREWARD, "1");
+  // The same frame replaced the record and asked for "Menu".
   EXPECT_EQ(ClientStaticConfig::Instance, ClientStaticConfig::FromJson(document));
   EXPECT_EQ(ClientStaticConfig::Instance.ShopBuyAssetCount, 3);
   Step();
@@ -128,12 +133,10 @@ TEST_F(FirstSceneTest, WithoutAHostTheShippedDocumentIsRead) {
   ASSERT_TRUE(UntilMenu());
   const auto shipped = engine::Resources::LoadText(FirstScene::ShippedDocument);
   ASSERT_TRUE(shipped);
-  // The shipped copy holds every field at its default and no manager entry.
-  EXPECT_EQ(ClientStaticConfig::FromJson(*shipped), ClientStaticConfig());
-  EXPECT_EQ(shipped->find("ADMgr"), std::string::npos);
-  EXPECT_EQ(ClientStaticConfig::Instance, ClientStaticConfig());
-  ASSERT_EQ(Calls().size(), 1u);
-  EXPECT_EQ(Calls()[0].text, *shipped);
+  EXPECT_EQ(ClientStaticConfig::Instance, ClientStaticConfig::FromJson(*shipped));
+  // Before the player agreed, the registry starts no network.
+  EXPECT_FALSE(ADMgr::mHasInitSDK());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "no privacy consent yet"));
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 

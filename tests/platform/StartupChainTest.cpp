@@ -6,12 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/StartupTestSupport.h"
+#include "platform/ads/registry/ADMgr.h"
 #include "platform/config/AnalyticsClient.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "platform/config/Reporter.h"
 #include "platform/config/UmengManager.h"
 #include "platform/config/UmengSDKHost.h"
-#include "platform/seams/ADMgr.h"
 #include "platform/startup/DontDestroy.h"
 #include "platform/startup/NetCheck.h"
 #include "platform/startup/StartupScenes.h"
@@ -52,10 +52,13 @@ TEST(StartupChainTest, AgreeingRunsTheChainToTheMenuWithTheKeptObjects) {
   EXPECT_TRUE(UmengSDKHost::ins->hasRun);
   EXPECT_NE(UmengSDKHost::ins->GetComponent<UmengManager>(), nullptr);
   ASSERT_NE(ADMgr::Instance(), nullptr);
-  EXPECT_EQ(ADMgr::Instance()->initCalls.size(), 1u);
+  // Agreeing came first, so the registry read the shipped document.
+  EXPECT_TRUE(ADMgr::mHasInitSDK());
   EXPECT_NE(DontDestroy::Instance->gameObject()->GetComponentInChildren<NetCheck>(), nullptr);
   EXPECT_EQ(engine::Find("FirstScene"), nullptr);
-  EXPECT_EQ(ClientStaticConfig::Instance, ClientStaticConfig());
+  // The shipped document pays the ad-paid rewards with the desktop network's videos.
+  EXPECT_EQ(ClientStaticConfig::Instance.OrderADReward, (std::vector<std::string>{"CSJ"}));
+  EXPECT_EQ(ADMgr::Instance()->mAllADType, (std::vector<int>{401}));
   // The first start saved the settings record with the language chosen.
   EXPECT_NE(engine::PlayerPrefs::GetString("save").find("<LanguageCode>"), std::string::npos);
 

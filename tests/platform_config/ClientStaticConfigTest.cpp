@@ -211,11 +211,10 @@ TEST(ClientStaticConfig, AFieldOfTheWrongTypeKeepsItsDefaultAndIsLoggedByName) {
     const char* value;
   };
   const Case cases[] = {
-      {"EnableADReward", R"("false")"},     {"EnableADBanner", "0"},         {"PauseADNumber", "3.5"},
-      {"PauseADNumber", R"("3")"},          {"PauseADNumber", "true"},       {"PauseADNumber", "null"},
-      {"RebirthCount", "4294967296"},       {"RebirthCount", "-2147483649"}, {"ModeProbability", "100"},
-      {"ModeProbability", "null"},          {"OrderADReward", R"("CSJ")"},   {"OrderADReward", R"(["CSJ", 1])"},
-      {"OrderADReward", R"({"a": "CSJ"})"},
+      {"EnableADReward", R"("false")"}, {"EnableADBanner", "0"},         {"PauseADNumber", "3.5"},
+      {"PauseADNumber", R"("3")"},      {"PauseADNumber", "true"},       {"PauseADNumber", "null"},
+      {"RebirthCount", "4294967296"},   {"RebirthCount", "-2147483649"}, {"ModeProbability", "100"},
+      {"ModeProbability", "null"},      {"OrderADReward", R"("CSJ")"},   {"OrderADReward", R"({"a": "CSJ"})"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.field) + " = " + k.value);
@@ -227,6 +226,14 @@ TEST(ClientStaticConfig, AFieldOfTheWrongTypeKeepsItsDefaultAndIsLoggedByName) {
     EXPECT_EQ(c, expected);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("\"") + k.field + "\""));
   }
+}
+
+TEST(ClientStaticConfig, AnOrderEntryThatIsNotATextIsSkippedAndTheRestKept) {
+  engine::LogCapture log;
+  ClientStaticConfig c = ClientStaticConfig::FromJson(R"({"OrderADReward": [1, "CSJ", null, "GDT", ["KS"]]})");
+  EXPECT_EQ(c.OrderADReward, (std::vector<std::string>{"CSJ", "GDT"}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"OrderADReward\" entry 0"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"OrderADReward\" entry 4"));
 }
 
 TEST(ClientStaticConfig, IntegersAtTheEdgesOfTheRangeAreRead) {

@@ -99,3 +99,40 @@ TEST(SettingsTest, AFileThatIsNotAnObjectIsIgnoredWhole) {
   EXPECT_EQ(Settings::ConfigHost(), "cfg.example.org");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "settings.json: not a JSON object"));
 }
+
+TEST(SettingsTest, TheDesktopAdNetworksSettingsAndTheFallBackCredentials) {
+  // The shipped file holds the defaults; no credential is shipped.
+  Settings::ReadFile(engine::Resources::DefaultRoot() / "Config" / "Settings.json");
+  EXPECT_FLOAT_EQ(Settings::AdStandInLoadSeconds(), 0.5f);
+  EXPECT_FLOAT_EQ(Settings::AdStandInViewSeconds(), 3.0f);
+  EXPECT_EQ(Settings::AdStandInAnswer(), "fill");
+  EXPECT_EQ(Settings::AdCredential("HuaweiRewardADMgr", "AppKey"), "");
+
+  struct Case {
+    const char* assignment;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"ads.standin.load_s=0", true},
+      {"ads.standin.load_s=-1", false},
+      {"ads.standin.view_s=x", false},
+      {"ads.standin.answer=nofill", true},
+      {"ads.HuaweiRewardADMgr.AppKey=ab12cd34ef", true},
+      {"ads.LGRewardADMgr.PosID=123456789", true},
+      {"ads.CSJRewardADMgr.AppKey=1", false},
+      {"ads.HuaweiRewardADMgr.Secret=1", false},
+      {"ads.GADReward.AppKey=a;rm", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.assignment);
+    engine::LogCapture log;
+    EXPECT_EQ(Settings::Apply(c.assignment), c.taken);
+    EXPECT_EQ(log.Lines().empty(), c.taken);
+  }
+  EXPECT_FLOAT_EQ(Settings::AdStandInLoadSeconds(), 0.0f);
+  EXPECT_FLOAT_EQ(Settings::AdStandInViewSeconds(), 3.0f);
+  EXPECT_EQ(Settings::AdStandInAnswer(), "nofill");
+  EXPECT_EQ(Settings::AdCredential("HuaweiRewardADMgr", "AppKey"), "ab12cd34ef");
+  EXPECT_EQ(Settings::AdCredential("LGRewardADMgr", "PosID"), "123456789");
+  EXPECT_EQ(Settings::AdCredential("GADReward", "AppKey"), "");
+}

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "combat/seams/ADBuyUI.h"
-#include "combat/seams/AdMgrHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
@@ -17,6 +16,7 @@
 #include "interface/seams/FixScreen.h"
 #include "interface/shop/UIEliteContainer.h"
 #include "interface/shop/UIInGameShop.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/CardsCatalogue.h"
 #include "run_model/cards/PropCard.h"
@@ -25,6 +25,7 @@
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
 #include "support/RecordedAnalytics.h"
+#include "support/StandInAds.h"
 #include "tests/engine/ui/EventTestSupport.h"
 
 namespace {
@@ -343,7 +344,7 @@ TEST_F(Shop, ThirdWatchedVideoPaysAndTheLastUseHidesTheOffer) {
   RunData::ShopBuyAssetCount = 1;
   RunData::GameWave = 2;
   RunData::Gold = 0;
-  AdMgrHelper::CompleteRewarded = true;
+  adtest::UseStandInRewards();
   shop->ShowShopPage();
   ASSERT_TRUE(shop->ADButton->gameObject()->activeSelf());
   shop->ADButton->onClick().Invoke();
@@ -351,16 +352,24 @@ TEST_F(Shop, ThirdWatchedVideoPaysAndTheLastUseHidesTheOffer) {
   EXPECT_EQ(shop->AsstestValue->text(), "X300");
   EXPECT_EQ(shop->ADBuyUI->shown.need, 3);
   shop->ADBuyUI->PressYes();
+  adtest::WatchAd();
   shop->ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::Gold, 0);
   EXPECT_EQ(shop->ADBuyUI->shown.watched, 2);
   shop->ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::Gold, 300);
   EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
   EXPECT_FALSE(shop->ADButton->gameObject()->activeSelf());
   EXPECT_FALSE(shop->ADBuyUI->IsShow());
-  EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "RewardAD_Buy_Assets", "RewardAD_Buy_Assets",
-                                                           "RewardAD_Buy_Assets"}));
+  // Each purchase asks for a video, which shows, completes (the grant) and closes.
+  std::vector<std::string> expected{"scene_Splash"};
+  for (int i = 0; i < 3; ++i)
+    for (const char* e : {"RewardAD_Buy_Assets", "ev_ADReward_CSJReward_Request", "ev_ADReward_CSJReward_Show",
+                          "ev_ADReward_CSJReward_Complete", "ev_ADReward_CSJReward_Close"})
+      expected.push_back(e);
+  EXPECT_EQ(analytics->events(), expected);
 
   // No use left: the button does nothing.
   shop->ADBuyUI->Hide();
@@ -374,11 +383,12 @@ TEST_F(Shop, OddAdsSettingsAreLoggedAndTakenSafely) {
   ClientStaticConfig::Instance.ShopAssetParameter = -5;
   RunData::ShopBuyAssetCount = 1;
   RunData::Gold = 0;
-  AdMgrHelper::CompleteRewarded = true;
+  adtest::UseStandInRewards();
   shop->ShowShopPage();
   shop->ADButton->onClick().Invoke();
   EXPECT_EQ(shop->ADBuyUI->shown.need, 1);
   shop->ADBuyUI->PressYes();
+  adtest::WatchAd();
   EXPECT_EQ(RunData::Gold, 0);
   EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "ShopBuyAssetNeedADCount"));
