@@ -13,14 +13,32 @@ play() {  # difficulty seed
     sed -n 's/.*"event":"summary","result":"\([a-z]*\)","waves_cleared":\([0-9]*\).*/\1 \2/p'
 }
 
+# The twenty runs are independent: they play side by side (a sanitized build
+# plays each many times slower), each into its own file, read back in order.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+jobs=$(nproc 2>/dev/null || echo 2)
+running=0
+for seed in 1 2 3 4 5 6 7 8 9 10; do
+  for difficulty in 0 4; do
+    play "$difficulty" "$seed" >"$out/$difficulty-$seed" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+done
+wait
+
 easy_wins=0
 hard_losses=0
 hard_wave10=0
 for seed in 1 2 3 4 5 6 7 8 9 10; do
-  read -r result cleared < <(play 0 "$seed")
+  read -r result cleared <"$out/0-$seed"
   echo "difficulty 0 seed $seed: ${result:-none} after ${cleared:-0} waves"
   [ "${result:-}" = win ] && easy_wins=$((easy_wins + 1))
-  read -r result cleared < <(play 4 "$seed")
+  read -r result cleared <"$out/4-$seed"
   echo "difficulty 4 seed $seed: ${result:-none} after ${cleared:-0} waves"
   [ "${result:-}" = lose ] && hard_losses=$((hard_losses + 1))
   # Reaching wave 10 is clearing at least nine.
