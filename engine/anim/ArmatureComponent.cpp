@@ -47,16 +47,37 @@ void ArmatureComponent::StepAll(float deltaTime) {
   });
 }
 
+MeshRenderer* ArmatureComponent::FindBody(std::size_t& at) const {
+  GameObject* go = gameObject();
+  if (!go) return nullptr;
+  // Components are only appended or removed, never reordered: the renderer
+  // last found, still at its place and still the same object, is still the
+  // first live one, without a cast per component every frame.
+  const auto& list = go->components();
+  at = bodyAt_;
+  if (ownBody_ && at < list.size() && list[at].get() == ownBody_ && detail::ResolveObject(bodyId_) == ownBody_ &&
+      !ownBody_->destroyed())
+    return ownBody_;
+  for (at = 0; at < list.size(); ++at)
+    if (auto* body = dynamic_cast<MeshRenderer*>(list[at].get()); body && !body->destroyed()) return body;
+  return nullptr;
+}
+
 void ArmatureComponent::WriteFrameQuad() {
-  auto* body = GetComponent<MeshRenderer>();
+  std::size_t at = 0;
+  auto* body = FindBody(at);
   if (!body) return;
+  bodyAt_ = at;
+  // By id, not address: a renderer added where a destroyed one lay is new.
+  const bool known = body == ownBody_ && body->id() == bodyId_;
   const std::shared_ptr<Sprite> sprite = animation_.currentSprite();
-  if (sprite.get() == shownSprite_ && body == ownBody_) return;
+  if (sprite.get() == shownSprite_ && known) return;
   shownSprite_ = sprite.get();
   // A copied object shares its template's mesh: each body gets its own.
-  if (body != ownBody_) {
+  if (!known) {
     body->SetMesh(Mesh::Create(name() + " body"));
     ownBody_ = body;
+    bodyId_ = body->id();
   }
   if (!sprite || !sprite->texture() || sprite->texture()->width() <= 0 || sprite->texture()->height() <= 0) {
     body->mesh()->Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -51,10 +52,17 @@ class ArmatureComponent : public Component {
   static void StepAll(float deltaTime);
 
  private:
+  // The object's first live MeshRenderer, as GetComponent would find it.
+  MeshRenderer* FindBody(std::size_t& at) const;
+
   ArmatureAnimation animation_;
   LiveSlot slot_;
   const Sprite* shownSprite_ = nullptr;
   MeshRenderer* ownBody_ = nullptr;  // the renderer given this armature's own mesh
+  // Where ownBody_ was found among the object's components, and which object
+  // it was: while both still hold, it is still the first live renderer.
+  std::size_t bodyAt_ = 0;
+  ObjectId bodyId_{};
 };
 
 }  // namespace engine

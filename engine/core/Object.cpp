@@ -9,13 +9,13 @@
 
 namespace engine {
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
   std::vector<uint32_t> free;
+  Table() { Publish(); }
+  // Called whenever the slots may have moved.
+  void Publish() { detail::gObjectSlots = {slots.data(), static_cast<uint32_t>(slots.size())}; }
 };
 Table& State() {
   // Never destroyed: objects may still reach it while the process exits.
@@ -34,12 +34,7 @@ const ObjectId* PlannedFor(const detail::ObjectTable::CopyPlan& plan, uint32_t s
 }  // namespace
 
 namespace detail {
-Object* ResolveObject(ObjectId id) {
-  auto& slots = State().slots;
-  if (id.slot == 0 || id.slot >= slots.size()) return nullptr;
-  const Slot& s = slots[id.slot];
-  return s.generation == id.generation ? s.object : nullptr;
-}
+ObjectSlots gObjectSlots;
 
 ObjectId RemapOnCopy(ObjectId id) {
   const auto* plan = ActivePlan();
@@ -58,6 +53,7 @@ ObjectId ObjectTable::Reserve() {
   } else {
     slot = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    t.Publish();
   }
   return {slot, t.slots[slot].generation};
 }

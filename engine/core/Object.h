@@ -41,8 +41,25 @@ class Object {
 };
 
 namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The object table's slots as the table last laid them out: read inline by
+// every handle, which turrets and pair tests resolve thousands of a step.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  uint32_t size = 0;
+};
+extern ObjectSlots gObjectSlots;
+
 // The live object behind an id, or null when it has been destroyed.
-Object* ResolveObject(ObjectId id);
+inline Object* ResolveObject(ObjectId id) {
+  const ObjectSlots& table = gObjectSlots;
+  if (id.slot == 0 || id.slot >= table.size) return nullptr;
+  const ObjectSlot& s = table.data[id.slot];
+  return s.generation == id.generation ? s.object : nullptr;
+}
 // While a template copy is being made, an id inside the original maps to the
 // matching id inside the copy; otherwise the id itself.
 ObjectId RemapOnCopy(ObjectId id);

@@ -576,7 +576,8 @@ void PhysicsWorld::BuildPairs() {
   enters_.clear();
   seenNext_.clear();
   seenAt_ = 0;
-  grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
+  // Inlined into the walk: a call per candidate pair was a tenth of the step.
+  grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
     // Read from the compact copies: a crowd under many range circles meets
     // each of its members once per circle.
     const Hot& ha = hot_[a];

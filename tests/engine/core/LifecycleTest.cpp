@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Probe.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -133,6 +135,24 @@ TEST(Lifecycle, DestroyIsDeferredButRefsReadAbsentAtOnce) {
   EXPECT_EQ(Journal(), (Lines{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
   EXPECT_EQ(World::objectCount(), 0);
   EXPECT_FALSE(ref);
+}
+
+TEST(Lifecycle, HandlesHoldWhileTheObjectTableGrowsAndTheirSlotsAreReused) {
+  GameObject* first = GameObject::Create("First");
+  GameObject* gone = GameObject::Create("Gone");
+  Ref<GameObject> kept(first);
+  Ref<GameObject> old(gone);
+  Destroy(gone);
+  Engine::Step(kFrame);
+  // Thousands more objects: the table moves, and the freed slot is handed out again.
+  std::vector<Ref<GameObject>> many;
+  for (int i = 0; i < 5000; ++i) many.emplace_back(GameObject::Create("Many"));
+  EXPECT_EQ(kept.get(), first);
+  EXPECT_FALSE(old);
+  for (const Ref<GameObject>& r : many) ASSERT_TRUE(r);
+  EXPECT_EQ(many.back()->name(), "Many");
+  Ref<GameObject> none;
+  EXPECT_FALSE(none);
 }
 
 TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {

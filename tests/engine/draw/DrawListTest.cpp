@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/anim/ArmatureData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/draw/DrawList.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
@@ -181,6 +183,47 @@ TEST(DrawList, ArmatureFrameGoesIntoTheBodyMeshRenderer) {
   EXPECT_FLOAT_EQ(list.vertices()[item.firstVertex].uv.x, 0.5f);
   EXPECT_FLOAT_EQ(list.vertices()[item.firstVertex + 2].uv.x, 1.0f);
   EXPECT_NE(body->mesh(), nullptr);
+}
+
+TEST(DrawList, ArmatureFrameFollowsItsBodyThroughReplacementAndCopy) {
+  auto sheet = Texture::Create("sheet", 64, 32);
+  auto first = Sprite::Create("f0", sheet, Rect{0, 0, 32, 32}, Vector2{16, 16});
+  auto second = Sprite::Create("f1", sheet, Rect{32, 0, 32, 32}, Vector2{16, 16});
+  auto data = std::make_shared<ArmatureData>("Walker");
+  ArmatureAnimationData walk;
+  walk.name = "walk";
+  walk.playTimes = 0;
+  walk.frames = {ArmatureFrame(0.1f, {}, first), ArmatureFrame(0.1f, {}, second)};
+  data->AddAnimation(walk);
+
+  GameObject* go = GameObject::Create("Walker");
+  auto* old = go->AddComponent<MeshRenderer>();
+  auto* armature = go->AddComponent<ArmatureComponent>();
+  armature->SetData(data);
+  armature->animation().Play("walk");
+  ArmatureComponent::StepAll(0.05f);
+  ASSERT_NE(old->mesh(), nullptr);
+
+  // The body is replaced: the renderer added after the armature takes the frame.
+  Destroy(old);
+  World::FlushDestroyed();
+  auto* body = go->AddComponent<MeshRenderer>();
+  ArmatureComponent::StepAll(0.1f);
+  ASSERT_NE(body->mesh(), nullptr);
+  DrawList list;
+  list.Build();
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(list.items()[0].texture, sheet.get());
+  ASSERT_EQ(list.items()[0].vertexCount, 4);
+  EXPECT_FLOAT_EQ(list.vertices()[list.items()[0].firstVertex].uv.x, 0.5f);
+
+  // A copy's body gets a mesh of its own, not the original's.
+  GameObject* copy = Instantiate(go);
+  ArmatureComponent::StepAll(0.1f);
+  auto* copied = copy->GetComponent<MeshRenderer>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(copied->mesh(), nullptr);
+  EXPECT_NE(copied->mesh(), body->mesh());
 }
 
 TEST(DrawList, ASteadyFrameReusesItsBuffers) {
