@@ -45,19 +45,9 @@ struct Chase {
 
   explicit Chase(bool burning) {
     engine::ResetForTests();
-    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-    engine::SceneSettings::Load("Scenes/GameLevel").Apply();
-    RunData::InitEffect();
-    bench::AddMatchSystems();
-    MapMananger* map = bench::AddArenaMap();
-    player = bench::AddBenchPlayer(engine::Layers::NameToLayer("PlayerBody"));
-    CurrentPlayer::Set(player->transform());
-
-    spawner = engine::GameObject::Create("EntitySpawnerManager")->AddComponent<EntitySpawnerManager>();
-    spawner->SetLocalPlayer(player);
-    spawner->SetMapSize(map->SetMapSize(1.0f));
-    engine::Engine::Step(1.0f / 60.0f);
-    GameManager::SetMatchState(MatchState::Playing);
+    const bench::ShippedArena arena = bench::StartShippedArena();
+    spawner = arena.spawner;
+    player = arena.player;
     spawner->EnterWave(wave, scenes);
 
     stats.UnitTemplate = "Prefabs/Chaser";

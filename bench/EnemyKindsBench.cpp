@@ -64,24 +64,14 @@ struct Attackers {
 
   explicit Attackers(int turrets) {
     engine::ResetForTests();
-    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-    engine::SceneSettings::Load("Scenes/GameLevel").Apply();
-    RunData::InitEffect();
     GameManager::InstallHooks();  // the turrets fire through the weapon service
     // A view 2000 by 2000 about the centre: volleys leave it and go back to their pool.
     ExtensionsProviders::WorldToViewportPoint = [](const engine::Vector3& p) {
       return engine::Vector3{p.x / 2000.0f + 0.5f, p.y / 2000.0f + 0.5f, 0.0f};
     };
-    bench::AddMatchSystems();
-    MapMananger* map = bench::AddArenaMap();
-    player = bench::AddBenchPlayer(engine::Layers::NameToLayer("PlayerBody"));
-    CurrentPlayer::Set(player->transform());
-
-    spawner = engine::GameObject::Create("EntitySpawnerManager")->AddComponent<EntitySpawnerManager>();
-    spawner->SetLocalPlayer(player);
-    spawner->SetMapSize(map->SetMapSize(1.0f));
-    engine::Engine::Step(1.0f / 60.0f);
-    GameManager::SetMatchState(MatchState::Playing);
+    const bench::ShippedArena arena = bench::StartShippedArena();
+    spawner = arena.spawner;
+    player = arena.player;
     spawner->EnterWave(wave, scenes);
     pool = engine::GameObject::Create("Pool")->AddComponent<ProjectilesPool>();
     pool->CreateCache(scenes);

@@ -154,8 +154,8 @@ TEST(DrawList, ParticlesDrawAQuadPerParticleOnTheirLayer) {
   EXPECT_EQ(list.items()[1].vertexCount, 4 * p->particleCount());
 }
 
-TEST(DrawList, ArmatureFrameGoesIntoTheBodyMeshRenderer) {
-  auto sheet = Texture::Create("sheet", 64, 32);
+// A looping "walk" of two frames: the left, then the right half of `sheet`.
+std::shared_ptr<ArmatureData> WalkerOn(const std::shared_ptr<Texture>& sheet) {
   auto first = Sprite::Create("f0", sheet, Rect{0, 0, 32, 32}, Vector2{16, 16});
   auto second = Sprite::Create("f1", sheet, Rect{32, 0, 32, 32}, Vector2{16, 16});
   auto data = std::make_shared<ArmatureData>("Walker");
@@ -164,6 +164,12 @@ TEST(DrawList, ArmatureFrameGoesIntoTheBodyMeshRenderer) {
   walk.playTimes = 0;
   walk.frames = {ArmatureFrame(0.1f, {}, first), ArmatureFrame(0.1f, {}, second)};
   data->AddAnimation(walk);
+  return data;
+}
+
+TEST(DrawList, ArmatureFrameGoesIntoTheBodyMeshRenderer) {
+  auto sheet = Texture::Create("sheet", 64, 32);
+  auto data = WalkerOn(sheet);
 
   GameObject* go = GameObject::Create("Walker");
   auto* body = go->AddComponent<MeshRenderer>();
@@ -187,14 +193,7 @@ TEST(DrawList, ArmatureFrameGoesIntoTheBodyMeshRenderer) {
 
 TEST(DrawList, ArmatureFrameFollowsItsBodyThroughReplacementAndCopy) {
   auto sheet = Texture::Create("sheet", 64, 32);
-  auto first = Sprite::Create("f0", sheet, Rect{0, 0, 32, 32}, Vector2{16, 16});
-  auto second = Sprite::Create("f1", sheet, Rect{32, 0, 32, 32}, Vector2{16, 16});
-  auto data = std::make_shared<ArmatureData>("Walker");
-  ArmatureAnimationData walk;
-  walk.name = "walk";
-  walk.playTimes = 0;
-  walk.frames = {ArmatureFrame(0.1f, {}, first), ArmatureFrame(0.1f, {}, second)};
-  data->AddAnimation(walk);
+  auto data = WalkerOn(sheet);
 
   GameObject* go = GameObject::Create("Walker");
   auto* old = go->AddComponent<MeshRenderer>();
