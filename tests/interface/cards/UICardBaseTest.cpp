@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "CardTestDoubles.h"
 #include "combat/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "tests/engine/ui/EventTestSupport.h"
 
 namespace {
+using cardtest::FixedTextEffect;
 // The shop as the cards see it: its clips, and the combine requests written down.
 struct RecordingShop : UICardShop {
   std::vector<WeaponCard*> combineRequests;
@@ -45,11 +47,6 @@ struct Card : ::testing::Test {
     RunData::Effects.SetInt("hp_shop", 0);
   }
   UICardBase* card = nullptr;
-};
-
-struct FixedTextEffect : Effect {
-  std::string says;
-  std::string GetText(bool) override { return says; }
 };
 
 TEST_F(Card, ACardShowsItsTieredNameTranslatedTypeLineAndEffects) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CardTestDoubles.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
@@ -18,11 +19,8 @@
 #include "support/Fixtures.h"
 
 namespace {
+using cardtest::TestItems;
 using namespace engine;
-
-struct TestItems : ItemService {
-  static void Install(ItemService* items) { m_instance = items; }
-};
 
 struct Strip : ::testing::Test {
   void SetUp() override {

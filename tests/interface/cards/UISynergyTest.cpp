@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CardTestDoubles.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "interface/cards/UISynergy.h"
@@ -12,18 +13,9 @@
 #include "run_model/run/ItemService.h"
 
 namespace {
+using cardtest::FixedTextEffect;
+using cardtest::TestItems;
 using namespace engine;
-
-// An effect whose text is fixed: a gain coloured as effect texts colour it.
-struct FixedTextEffect : Effect {
-  std::string says;
-  std::string GetText(bool) override { return says; }
-};
-
-// The item service with the sets of a test, installed as the run's.
-struct TestItems : ItemService {
-  static void Install(ItemService* items) { m_instance = items; }
-};
 
 struct Synergy : ::testing::Test {
   void SetUp() override {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CardTestDoubles.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,20 +19,14 @@
 #include "support/Fixtures.h"
 
 namespace {
+using cardtest::FixedTextEffect;
+using cardtest::TestItems;
 // The shop as the cards see it: its clips, and the combine requests written down.
 struct RecordingShop : UICardShop {
   std::vector<WeaponCard*> combineRequests;
   void OnItemCombineButtonPressed(WeaponCard* weapon) override { combineRequests.push_back(weapon); }
 };
 using namespace engine;
-
-struct FixedTextEffect : Effect {
-  std::string says;
-  std::string GetText(bool) override { return says; }
-};
-struct TestItems : ItemService {
-  static void Install(ItemService* items) { m_instance = items; }
-};
 
 struct Detail : ::testing::Test {
   void SetUp() override {
