@@ -10,6 +10,10 @@ void RegisterUIWeaponCardTypes();
 void RegisterDamageVignetteTypes();
 void RegisterUIPlayerBankTypes();
 void RegisterUILevelUPTypes();
+void RegisterFixScreenTypes();
+void RegisterFrameRateTypes();
+void RegisterMenuSettingsTypes();
+void RegisterMenuUITypes();
 void RegisterUIEliteContainerTypes();
 void RegisterUIInGameShopTypes();
 void RegisterButtonClickSoundTypes();
@@ -17,6 +21,7 @@ void RegisterMusicManagerTypes();
 void RegisterUISFXTypes();
 void RegisterUIPlayerAttributesTypes();
 void RegisterEmojiTextTypes();
+void RegisterLocalizedTextTypes();
 void RegisterUITextTypes();
 
 void RegisterInterfaceTypes() {
@@ -29,6 +34,10 @@ void RegisterInterfaceTypes() {
     RegisterDamageVignetteTypes();
     RegisterUIPlayerBankTypes();
     RegisterUILevelUPTypes();
+    RegisterFixScreenTypes();
+    RegisterFrameRateTypes();
+    RegisterMenuSettingsTypes();
+    RegisterMenuUITypes();
     RegisterUIEliteContainerTypes();
     RegisterUIInGameShopTypes();
     RegisterButtonClickSoundTypes();
@@ -36,6 +45,7 @@ void RegisterInterfaceTypes() {
     RegisterUISFXTypes();
     RegisterUIPlayerAttributesTypes();
     RegisterEmojiTextTypes();
+    RegisterLocalizedTextTypes();
     RegisterUITextTypes();
     return true;
   }();

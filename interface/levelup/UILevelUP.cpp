@@ -15,7 +15,7 @@
 #include "engine/io/Random.h"
 #include "engine/render/Sprite.h"
 #include "interface/cards/RefListField.h"
-#include "interface/seams/FixScreen.h"
+#include "interface/menu/FixScreen.h"
 #include "interface/shop/UIInGameShop.h"
 #include "run_model/cards/LevelUpCard.h"
 #include "run_model/cards/PropCard.h"

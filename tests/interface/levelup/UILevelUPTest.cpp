@@ -13,13 +13,13 @@
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/levelup/UILevelUP.h"
-#include "interface/seams/FixScreen.h"
 #include "interface/shop/UIInGameShop.h"
 #include "run_model/CardsCatalogue.h"
 #include "run_model/cards/LevelUpCard.h"
@@ -79,6 +79,8 @@ class LevelUpPage : public CardsCatalogueTest {
     page->LevelUpTipParent = ui.Box("LevelTips", tips->transform(), {}, {40, 40})->GetComponent<RectTransform>();
     page->GetBoxTips = {ui.Box("BoxTip", page->GetBoxTipParent->transform(), {}, {20, 20})->GetComponent<Image>()};
     page->LevelUpTips = {ui.Box("LevelTip", page->LevelUpTipParent->transform(), {}, {20, 20})->GetComponent<Image>()};
+    // A cut-out of 88 px on the left of a screen as wide as the reference.
+    Screen::SetSafeArea({88, 0, 1048, 640});
     root->SetActive(true);
     ui.Frame();
   }
@@ -146,7 +148,7 @@ TEST_F(LevelUpPage, WhenCreatedItHidesItselfAndItsMarkersAndInstallsItsHooks) {
   EXPECT_FALSE(Shown(page->LevelUpTips[0]));
   EXPECT_EQ(PageHooks::LevelUpPageOwner, page);
   ASSERT_TRUE(PageHooks::OpenLevelUpPage);
-  EXPECT_EQ(FixScreen::FittedGroups(), std::vector<HorizontalLayoutGroup*>{page->HorizontalLayoutGroup.get()});
+  EXPECT_EQ(page->HorizontalLayoutGroup->padding().left, 88);
 
   // Another page takes the hooks; the first one's end leaves them to it.
   GameObject* other = GameObject::Create("Other");

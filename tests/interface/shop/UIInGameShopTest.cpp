@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/Text.h"
 #include "interface/cards/UIWeaponCard.h"
-#include "interface/seams/FixScreen.h"
 #include "interface/shop/UIEliteContainer.h"
 #include "interface/shop/UIInGameShop.h"
 #include "platform/ads/policy/AdMgrHelper.h"
@@ -62,6 +62,8 @@ class Shop : public CardsCatalogueTest {
       shop->CardLockBtns[i] = GameObject::Create("Lock", slot->transform())->AddComponent<Button>();
       shop->LockImages[i] = GameObject::Create("LockMark", slot->transform())->AddComponent<CanvasGroup>();
     }
+    // A cut-out of 88 px on the left of a screen as wide as the reference.
+    Screen::SetSafeArea({88, 0, 1048, 640});
     page->SetActive(true);
     RunData::Gold = 1000;
   }
@@ -84,8 +86,8 @@ TEST_F(Shop, OpeningShowsTitleCountsAndFourOffersPricedForTheComingWave) {
   RunData::GameWave = 0;
   shop->ShowShopPage();
   EXPECT_TRUE(shop->Content->activeSelf());
-  // The row of offers, inactive when the page was made, was fitted to the safe area.
-  EXPECT_EQ(FixScreen::FittedGroups(), std::vector<HorizontalLayoutGroup*>{row});
+  // The row of offers, inactive when the page was made, starts right of the cut-out.
+  EXPECT_EQ(row->padding().left, 88);
   EXPECT_EQ(shop->HaveCoinText->text(), "1000");
   ASSERT_EQ(shop->m_ShopItems.size(), 4u);
   EXPECT_NE(dynamic_cast<WeaponCard*>(shop->m_ShopItems[0].Card), nullptr);
