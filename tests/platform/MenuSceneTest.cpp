@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "interface/menu/FrameRate.h"
+#include "interface/menu/MenuUI.h"
+#include "platform/StartupTestSupport.h"
+#include "platform/startup/StartupScenes.h"
+#include "run_model/save/SaveManager.h"
+
+using namespace startuptest;
+
+namespace {
+
+std::string TextAt(const char* path) {
+  engine::GameObject* object = engine::Find(path);
+  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : "<no text at " + std::string(path) + ">";
+}
+
+// The shipped menu after agreeing on the consent page.
+void ReachMenu(engine::ScriptedInput& input) {
+  engine::Screen::SetResolution(1136, 640);
+  engine::SceneManager::SetBuildList(StartupScenes::BuildList());
+  engine::SceneManager::LoadScene(0);
+  Step();
+  Tap(input, engine::Find("Canvas/Page/Agree"));
+  for (int i = 0; i < 10 && ActiveScene() != "Menu"; ++i) Step();
+  ASSERT_EQ(ActiveScene(), "Menu");
+  Step();
+}
+
+}  // namespace
+
+TEST(MenuScene, TheShippedMenuShowsTheCountTheLanguagesAndTheReadout) {
+  auto input = engine::ScriptedInput::Install();
+  ReachMenu(*input);
+  EXPECT_EQ(TextAt("Canvas/Menu/DailyVideos/Count"), "0/99");
+  EXPECT_FALSE(engine::PlayerPrefs::GetString(MenuUI::LastLoginKey).empty());
+
+  auto* dropdown = engine::Find("Canvas/Settings/Language")->GetComponent<engine::Dropdown>();
+  ASSERT_NE(dropdown, nullptr);
+  ASSERT_EQ(dropdown->options().size(), 13u);
+  EXPECT_EQ(dropdown->captionText()->text(), *SaveManager::Instance()->state.LanguageCode);
+
+  // The readout writes its first window within half a second.
+  Step(30);
+  EXPECT_EQ(TextAt("Canvas/FrameRate/Text").rfind("<b>FPS:</b> <color=#", 0), 0u) << TextAt("Canvas/FrameRate/Text");
+}
+
+TEST(MenuScene, ChoosingALanguageInTheShippedListRelabelsTheMenu) {
+  auto input = engine::ScriptedInput::Install();
+  ReachMenu(*input);
+  engine::GameObject* language = engine::Find("Canvas/Settings/Language");
+  auto* dropdown = language->GetComponent<engine::Dropdown>();
+  Tap(*input, language);
+  ASSERT_TRUE(dropdown->IsExpanded());
+  // Row 2 of the open list: "日本語".
+  engine::RectTransform* content = dropdown->listContent();
+  ASSERT_NE(content, nullptr);
+  ASSERT_GT(content->transform()->childCount(), 2);
+  Tap(*input, content->transform()->GetChild(2)->gameObject());
+
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(dropdown->captionText()->text(), "日本語");
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "ja");
+  EXPECT_EQ(SaveManager::Instance()->state.LanguageCode, "日本語");
+  EXPECT_EQ(TextAt("Canvas/Settings/Label"), "言語");
+  EXPECT_EQ(TextAt("Canvas/Menu/Title"), "アリーナ");
+}
