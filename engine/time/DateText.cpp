@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/io/Log.h"
@@ -13,11 +14,19 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
+// The name "" stands for, as the C library looks it up.
+std::string UserLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  return "C";
+}
+
 // Only LC_TIME is taken from the locale: the process-wide locale (and with it
 // number formatting) stays as it is.
 locale_t OpenTimeLocale(const std::string& name) {
   if (locale_t loc = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(0))) return loc;
-  Log::Warning("DateText: locale \"" + name + "\" is not installed; dates are written as in \"C\"");
+  Log::Warning("DateText: locale \"" + (name.empty() ? UserLocaleName() : name) +
+               "\" is not installed; dates are written as in \"C\"");
   return newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/io/Log.h"
@@ -35,6 +36,20 @@ TEST(DateText, ALocaleTheSystemLacksIsLoggedAndWrittenAsC) {
   engine::LogCapture log;
   EXPECT_EQ(DateText::MidnightText(kDec30, "xx_NOWHERE.UTF-8"), "12/30/26 00:00:00");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "xx_NOWHERE.UTF-8"));
+}
+
+TEST(DateText, TheUsersLocaleComesFromTheEnvironmentAndAMissingOneIsNamed) {
+  const char* old = std::getenv("LC_ALL");
+  const std::string saved = old ? old : "";
+  setenv("LC_ALL", "xx_ELSEWHERE.UTF-8", 1);
+  engine::LogCapture log;
+  const std::string text = DateText::MidnightText(kDec30);
+  if (old)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  EXPECT_EQ(text, "12/30/26 00:00:00");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "xx_ELSEWHERE.UTF-8"));
 }
 
 TEST(DateText, TodayFollowsTheLocalClock) {
