@@ -74,3 +74,13 @@ TEST(MenuScene, ChoosingALanguageInTheShippedListRelabelsTheMenu) {
   EXPECT_EQ(TextAt("Canvas/Settings/Label"), "言語");
   EXPECT_EQ(TextAt("Canvas/Menu/Title"), "アリーナ");
 }
+
+TEST(MenuScene, TheMenuStartsRightOfALeftCutOut) {
+  auto input = engine::ScriptedInput::Install();
+  engine::Screen::SetSafeArea({88, 0, 1048, 640});
+  ReachMenu(*input);
+  auto* menu = engine::Find("Canvas/Menu")->GetComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(menu->anchorMin().x, 88.0f / 1136.0f);
+  EXPECT_EQ(menu->anchorMin().y, 0.0f);
+  EXPECT_EQ(menu->anchorMax(), engine::Vector2(1.0f, 1.0f));
+}
