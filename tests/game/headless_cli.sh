@@ -28,16 +28,26 @@ for arg in --difficulty=abc --difficulty=4294967296 --difficulty= --difficulty=1
   grep -q "usage:" "$work/err" || { echo "FAIL: $arg: no usage line"; fail=1; }
 done
 
+# The whole runs below play side by side: one after another they took most of
+# the time a sanitized build allows this test.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --difficulty=1 --seed=12345 >"$work/nd" 2>"$work/nderr" &
+"$game" --headless --difficulty=1 --seed=12345 >"$work/s1" 2>/dev/null &
+s1_pid=$!
+"$game" --headless --difficulty=1 --seed=12345 >"$work/s2" 2>/dev/null &
+"$game" --headless --difficulty=1 --seed=2 >"$work/s3" 2>/dev/null &
+"$game" --headless --difficulty=1 --seed=12345 --analytics="$work/events.jsonl" >"$work/a1" 2>/dev/null &
+"$game" --headless --difficulty=1 --seed=12345 --set=config.host=127.0.0.1:1 --set=config.timeout_s=2 \
+  >"$work/c1" 2>"$work/c1err" &
+"$game" --headless --difficulty=1 --seed=12345 --set=config.host=a/b >"$work/b1" 2>"$work/b1err" &
+wait "$s1_pid" || { echo "FAIL: seeded run"; fail=1; }
+wait
+
 # Without a display the game says so and plays headless, the same run.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --difficulty=1 --seed=12345 >"$work/nd" 2>"$work/nderr"
 grep -q "No display" "$work/nderr" || { echo "FAIL: no line about the missing display"; fail=1; }
 
 # A seed gives the same run every time.
-"$game" --headless --difficulty=1 --seed=12345 >"$work/s1" 2>/dev/null || { echo "FAIL: seeded run"; fail=1; }
-"$game" --headless --difficulty=1 --seed=12345 >"$work/s2" 2>/dev/null
 cmp -s "$work/s1" "$work/s2" || { echo "FAIL: the same seed gave two runs"; fail=1; }
 cmp -s "$work/s1" "$work/nd" || { echo "FAIL: without a display the run is not the headless one"; fail=1; }
-"$game" --headless --difficulty=1 --seed=2 >"$work/s3" 2>/dev/null
 cmp -s "$work/s1" "$work/s3" && { echo "FAIL: the seed changes nothing"; fail=1; }
 # Until the whole loop is built the run may be lost; it must still end.
 tail -n 1 "$work/s1" | grep -q '"event":"summary","result":"\(win\|lose\)"' || { echo "FAIL: seeded run did not end"; fail=1; }
@@ -53,20 +63,16 @@ grep -q '"kills":[1-9][0-9]*,"projectiles_made":[1-9]' "$work/s1" || { echo "FAI
 sed -n 2p "$work/s1" | grep -q '^{"event":"startup","source":"shipped","menu_frame":[0-9]*,' ||
   { echo "FAIL: no startup line second: $(sed -n 2p "$work/s1")"; fail=1; }
 # --analytics keeps the events as JSON lines and changes nothing printed.
-"$game" --headless --difficulty=1 --seed=12345 --analytics="$work/events.jsonl" >"$work/a1" 2>/dev/null
 cmp -s "$work/s1" "$work/a1" || { echo "FAIL: --analytics changed the run"; fail=1; }
 head -n 3 "$work/events.jsonl" | tr -d '\n' | grep -q '^{"app":"start","channel":"App_Android"}{"event":"scene_Splash"}{"event":"StartGame_1_' ||
   { echo "FAIL: analytics file: $(head -n 3 "$work/events.jsonl")"; fail=1; }
 grep -q '^{"app":"quit"}$' "$work/events.jsonl" || { echo "FAIL: analytics file has no quit"; fail=1; }
 # An unreachable configuration host is one error line; the run plays on the defaults.
-"$game" --headless --difficulty=1 --seed=12345 --set=config.host=127.0.0.1:1 --set=config.timeout_s=2 \
-  >"$work/c1" 2>"$work/c1err"
 sed -n 2p "$work/c1" | grep -q '"source":"http://127.0.0.1:1/vorka/ClientConfig/1.00/ClientDynamicConfig_17.json"' ||
   { echo "FAIL: configured host: $(sed -n 2p "$work/c1")"; fail=1; }
 grep -q 'FirstScene: http://127.0.0.1:1/.*curl error' "$work/c1err" || { echo "FAIL: no curl error line"; fail=1; }
 tail -n 1 "$work/c1" | grep -q '"event":"summary","result":"\(win\|lose\)"' || { echo "FAIL: configured host: run did not end"; fail=1; }
 # A setting that does not fit is logged; the run goes on.
-"$game" --headless --difficulty=1 --seed=12345 --set=config.host=a/b >"$work/b1" 2>"$work/b1err"
 grep -q "field 'config.host': not a host name" "$work/b1err" || { echo "FAIL: bad setting not logged"; fail=1; }
 cmp -s "$work/s1" "$work/b1" || { echo "FAIL: a refused setting changed the run"; fail=1; }
 
@@ -110,26 +116,30 @@ broken no_scene 'pass'
 rm "$work/no_scene/Scenes/GameLevel.json"
 cannot_start no_scene "no match controller"
 
-# One wave length is a one-wave run, and it plays.
+# The last three play whole runs, side by side.
 broken one_wave 'd["AllGameDifficultySettings"][0]["LevelTime"] = [5]'
-ARENA_DATA_DIR="$work/one_wave" "$game" --headless --difficulty=0 >"$work/out" 2>/dev/null ||
-  { echo "FAIL: one_wave: exit $?"; fail=1; }
-tail -n 1 "$work/out" | grep -q '"result":"win","waves_cleared":1' || { echo "FAIL: one_wave: $(tail -n 1 "$work/out")"; fail=1; }
-
-# A missing catalogue is told once, not on every use.
 broken no_progress 'pass'
 rm "$work/no_progress/Singletons/ProgressData.json"
-ARENA_DATA_DIR="$work/no_progress" "$game" --headless --difficulty=0 >/dev/null 2>"$work/err"
+broken bad_text 'pass'
+sed -i 's/^Txt_GameUI_Wave\tWave {0}\t/Txt_GameUI_Wave\tWave {0\t/' "$work/bad_text/Localization/Texts.tsv"
+ARENA_DATA_DIR="$work/one_wave" "$game" --headless --difficulty=0 >"$work/ow_out" 2>/dev/null &
+ow_pid=$!
+ARENA_DATA_DIR="$work/no_progress" "$game" --headless --difficulty=0 >/dev/null 2>"$work/np_err" &
+ARENA_DATA_DIR="$work/bad_text" "$game" --headless --difficulty=0 >/dev/null 2>"$work/bt_err" &
+wait "$ow_pid" || { echo "FAIL: one_wave: exit $?"; fail=1; }
+wait
+
+# One wave length is a one-wave run, and it plays.
+tail -n 1 "$work/ow_out" | grep -q '"result":"win","waves_cleared":1' || { echo "FAIL: one_wave: $(tail -n 1 "$work/ow_out")"; fail=1; }
+
+# A missing catalogue is told once, not on every use.
 for line in "Singletons/ProgressData: no data file" "Unit: no ProgressData"; do
-  n="$(grep -c "$line" "$work/err")"
+  n="$(grep -c "$line" "$work/np_err")"
   [ "$n" -eq 1 ] || { echo "FAIL: no_progress: \"$line\" logged $n times"; fail=1; }
 done
 
 # A bad translation is told once, with its term.
-broken bad_text 'pass'
-sed -i 's/^Txt_GameUI_Wave\tWave {0}\t/Txt_GameUI_Wave\tWave {0\t/' "$work/bad_text/Localization/Texts.tsv"
-ARENA_DATA_DIR="$work/bad_text" "$game" --headless --difficulty=0 >/dev/null 2>"$work/err"
-n="$(grep -c "Txt_GameUI_Wave " "$work/err")"
+n="$(grep -c "Txt_GameUI_Wave " "$work/bt_err")"
 [ "$n" -eq 1 ] || { echo "FAIL: bad_text: the bad translation logged $n times"; fail=1; }
 
 [ "$fail" -eq 0 ] && echo "headless command line: all cases pass"
