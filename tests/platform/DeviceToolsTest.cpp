@@ -230,3 +230,22 @@ TEST(DeviceToolsDesktopTest, TheDesktopHasNoBridgeAndAsksForNothing) {
   EXPECT_EQ(tools->getAndroidSDKInt(), 0);
   EXPECT_TRUE(android::DesktopBridge::PermissionRequests().empty());
 }
+
+TEST(DeviceToolsDataTest, APermissionListThatIsNotTextsIsLoggedAndLeftEmpty) {
+  for (const char* list : {R"(["android.permission.CAMERA", 3])", R"("android.permission.CAMERA")"}) {
+    SCOPED_TRACE(list);
+    engine::LogCapture log;
+    const nlohmann::json doc = nlohmann::json::parse(std::string(R"({"name": "Tools", "components": [
+      {"type": "KvAndroidTools", "fields": {"permissions": )") +
+                                                     list + "}}]}");
+    auto scene = engine::Template::FromJson(doc, "tools.json");
+    ASSERT_TRUE(scene && scene->root());
+    auto* tools = scene->root()->GetComponent<KvAndroidTools>();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->permissionList().empty());
+    bool named = false;
+    for (const auto& line : log.Lines())
+      named |= line.text.find("tools.json") != std::string::npos && line.text.find("permissions") != std::string::npos;
+    EXPECT_TRUE(named);
+  }
+}

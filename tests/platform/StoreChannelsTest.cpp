@@ -98,6 +98,18 @@ TEST(HYKBChannelTest, OnTheDesktopTheStartFailsAsNotAvailableAndTheGameGoesOn) {
   EXPECT_FALSE(engine::Engine::quitRequested());
 }
 
+TEST(HYKBChannelTest, AnAnswerArrivingAfterTheStartUpSceneIsGoneStillQuits) {
+  engine::PlayerPrefs::SetInt("Privary", 1);
+  RecordingHykb& client = RecordingHykb::Install();
+  HYKBChannel* channel = Make<HYKBChannel>("Channel");
+  Step();
+  engine::Destroy(channel->gameObject());
+  Step();
+  ASSERT_TRUE(client.listener.onFailed);
+  client.listener.onFailed(2005, "out of play time");
+  EXPECT_TRUE(engine::Engine::quitRequested());
+}
+
 TEST(HYKBChannelTest, BeforeConsentTheServiceIsNotStarted) {
   RecordingHykb& client = RecordingHykb::Install();
   engine::LogCapture log;
