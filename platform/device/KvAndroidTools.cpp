@@ -16,9 +16,9 @@ using android::Result;
 
 engine::Ref<KvAndroidTools> KvAndroidTools::ins;
 
-bool ReadTemplateField(const nlohmann::json& j, TextList& out) {
+bool ReadTemplateField(const nlohmann::json& j, PermissionNames& out) {
   if (!j.is_array()) return false;
-  TextList list;
+  PermissionNames list;
   for (const nlohmann::json& entry : j) {
     if (!entry.is_string()) return false;
     list.items.push_back(entry.get<std::string>());

@@ -9,11 +9,11 @@
 #include "engine/core/Ref.h"
 #include "platform/device/JavaHandle.h"
 
-// A list of texts as scene data writes it: a JSON array of strings.
-struct TextList {
+// The permission list as scene data writes it: a JSON array of strings.
+struct PermissionNames {
   std::vector<std::string> items;
 };
-bool ReadTemplateField(const nlohmann::json& j, TextList& out);
+bool ReadTemplateField(const nlohmann::json& j, PermissionNames& out);
 
 // The kept-alive link to the device-identifier bridge on the Android side; at
 // its first run it asks for the listed run-time permissions not yet granted.
@@ -47,7 +47,7 @@ class KvAndroidTools : public engine::Component {
 
   template <class B>
   static void DescribeFields(B& b) {
-    b.template Checked<TextList>("permissions", [](KvAndroidTools& tools, TextList list) {
+    b.template Checked<PermissionNames>("permissions", [](KvAndroidTools& tools, PermissionNames list) {
       tools.permissions = std::move(list.items);
       return true;
     });
