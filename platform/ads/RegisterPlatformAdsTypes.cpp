@@ -4,7 +4,10 @@
 
 // One per file that registers something, in the files' path order.
 void RegisterADManagersTypes();
+void RegisterCSJManagersTypes();
 void RegisterDesktopAdNetworkTypes();
+void RegisterStandInBridgesTypes();
+void RegisterStandInCSJTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterADMgrTypes();
 void RegisterADMgrListenerTypes();
@@ -14,7 +17,10 @@ void RegisterPlatformAdsTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
     RegisterADManagersTypes();
+    RegisterCSJManagersTypes();
     RegisterDesktopAdNetworkTypes();
+    RegisterStandInBridgesTypes();
+    RegisterStandInCSJTypes();
     RegisterAdMgrHelperTypes();
     RegisterADMgrTypes();
     RegisterADMgrListenerTypes();
