@@ -5,9 +5,13 @@
 // One per file that registers something, in the files' path order.
 void RegisterADManagersTypes();
 void RegisterCSJManagersTypes();
+void RegisterGDTManagersTypes();
+void RegisterMetaAdManagersTypes();
 void RegisterDesktopAdNetworkTypes();
 void RegisterStandInBridgesTypes();
 void RegisterStandInCSJTypes();
+void RegisterStandInGDTTypes();
+void RegisterStandInMetaAdTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterADMgrTypes();
 void RegisterADMgrListenerTypes();
@@ -18,9 +22,13 @@ void RegisterPlatformAdsTypes() {
     RegisterRunModelTypes();
     RegisterADManagersTypes();
     RegisterCSJManagersTypes();
+    RegisterGDTManagersTypes();
+    RegisterMetaAdManagersTypes();
     RegisterDesktopAdNetworkTypes();
     RegisterStandInBridgesTypes();
     RegisterStandInCSJTypes();
+    RegisterStandInGDTTypes();
+    RegisterStandInMetaAdTypes();
     RegisterAdMgrHelperTypes();
     RegisterADMgrTypes();
     RegisterADMgrListenerTypes();

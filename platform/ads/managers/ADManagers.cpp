@@ -8,12 +8,13 @@
 
 // The managers with their own files (and their own type registration) and
 // the shells still on the stand-in path; together the table's order.
-#define ARENA_BRIDGED_AD_MANAGERS(X) \
-  X(CSJRewardADMgr) X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr)
+#define ARENA_BRIDGED_AD_MANAGERS(X)                                                                                \
+  X(CSJRewardADMgr)                                                                                                 \
+  X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) X(MetaAdBannerADMgr)   \
+      X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr) X(GDTBannerADMgr) X(GDTFullScreenADMgr) \
+          X(GDTInterADMgr) X(GDTRewardADMgr)
 // clang-format off
 #define ARENA_SHELL_AD_MANAGERS(X)                                                                           \
-  X(MetaAdBannerADMgr) X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr)                 \
-  X(GDTBannerADMgr) X(GDTFullScreenADMgr) X(GDTInterADMgr) X(GDTRewardADMgr)                                 \
   X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr)                                     \
   X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)                  \
   X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)                  \

@@ -5,6 +5,8 @@
 
 #include "platform/ads/base/ADManagerBase.h"
 #include "platform/ads/managers/CSJManagers.h"
+#include "platform/ads/managers/GDTManagers.h"
+#include "platform/ads/managers/MetaAdManagers.h"
 #include "platform/ads/seams/StandInAds.h"
 #include "platform/config/Settings.h"
 
@@ -72,14 +74,6 @@ void NameAfterClass(T& m) {
   };
 
 // clang-format off
-ARENA_AD_MANAGER(MetaAdBannerADMgr, 803, Banner, AppKey, PosID, Usual, true, true, int closeCount = 0; std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdFullscreenMgr, 804, FullScreenVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdInterstitialADMgr, 801, Interstitial, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdVideoADMgr, 802, RewardVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(GDTBannerADMgr, 703, Banner, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTFullScreenADMgr, 704, FullScreenVideo, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTInterADMgr, 702, Interstitial, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTRewardADMgr, 701, RewardVideo, AppKey, PosID, Usual, false, false)
 ARENA_AD_MANAGER(ADUnionBannerADMgr, 503, Banner, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID;)
 ARENA_AD_MANAGER(ADUnionInterstitialADMgr, 501, FullScreenVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
 ARENA_AD_MANAGER(ADUnionVideoADMgr, 502, RewardVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
