@@ -4,7 +4,14 @@
 
 // One per file that registers something, in the files' path order.
 void RegisterADManagersTypes();
+void RegisterCSJManagersTypes();
+void RegisterGDTManagersTypes();
+void RegisterMetaAdManagersTypes();
 void RegisterDesktopAdNetworkTypes();
+void RegisterStandInBridgesTypes();
+void RegisterStandInCSJTypes();
+void RegisterStandInGDTTypes();
+void RegisterStandInMetaAdTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterADMgrTypes();
 void RegisterADMgrListenerTypes();
@@ -14,7 +21,14 @@ void RegisterPlatformAdsTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
     RegisterADManagersTypes();
+    RegisterCSJManagersTypes();
+    RegisterGDTManagersTypes();
+    RegisterMetaAdManagersTypes();
     RegisterDesktopAdNetworkTypes();
+    RegisterStandInBridgesTypes();
+    RegisterStandInCSJTypes();
+    RegisterStandInGDTTypes();
+    RegisterStandInMetaAdTypes();
     RegisterAdMgrHelperTypes();
     RegisterADMgrTypes();
     RegisterADMgrListenerTypes();

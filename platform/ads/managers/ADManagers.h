@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "platform/ads/base/ADManagerBase.h"
+#include "platform/ads/managers/CSJManagers.h"
+#include "platform/ads/managers/GDTManagers.h"
+#include "platform/ads/managers/MetaAdManagers.h"
 #include "platform/ads/seams/StandInAds.h"
 #include "platform/config/Settings.h"
 
-// The 33 ad-network managers. Each is named after its class, keeps the
-// values its two setters store, and until its network's own work reaches
-// the desktop network through the stand-in path. The GAD managers have no
+// The 33 ad-network managers. Each is named after its class and keeps the
+// values its two setters store. The networks with their own files talk to
+// their bridge classes; the shells below reach the desktop network through
+// the stand-in path until their network's work replaces them. The GAD managers have no
 // bridge: they keep the base's operations and never hold an ad.
 
 namespace admanagers {
@@ -70,19 +74,6 @@ void NameAfterClass(T& m) {
   };
 
 // clang-format off
-ARENA_AD_MANAGER(CSJRewardADMgr, 401, RewardVideo, APPID, ADUINTREWARD, Usual, true, false, std::string ADUINTREWARD; std::string _userID = "user123";)
-ARENA_AD_MANAGER(CSJFullscreenADMgr, 402, FullScreenVideo, APPID, ADUINTFULL, Usual, true, false, std::string ADUINTFULL; std::string _userID = "user123";)
-ARENA_AD_MANAGER(CSJBannerADMgr, 403, Banner, APPID, ADUINT, Usual, true, false, std::string ADUINT;)
-ARENA_AD_MANAGER(CSJInterstitialADMgr, 404, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(CSJNewInterstitialADMgr, 405, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(MetaAdBannerADMgr, 803, Banner, AppKey, PosID, Usual, true, true, int closeCount = 0; std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdFullscreenMgr, 804, FullScreenVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdInterstitialADMgr, 801, Interstitial, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdVideoADMgr, 802, RewardVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(GDTBannerADMgr, 703, Banner, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTFullScreenADMgr, 704, FullScreenVideo, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTInterADMgr, 702, Interstitial, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTRewardADMgr, 701, RewardVideo, AppKey, PosID, Usual, false, false)
 ARENA_AD_MANAGER(ADUnionBannerADMgr, 503, Banner, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID;)
 ARENA_AD_MANAGER(ADUnionInterstitialADMgr, 501, FullScreenVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
 ARENA_AD_MANAGER(ADUnionVideoADMgr, 502, RewardVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)

@@ -35,7 +35,8 @@ class DesktopAdNetwork : public engine::Component {
   // Answers of the next loads of a type ("fill", "fail", "nofill") and the
   // way its next shows end ("watch", "skip", "close": closed before the end).
   // Without a script a load answers as `ads.standin.answer` says and a show
-  // is watched to its end.
+  // is watched to its end. A script of a type no network has, or a word
+  // outside these, is logged and ignored.
   static void ScriptLoads(EADSDKType type, std::vector<std::string> answers);
   static void ScriptShows(EADSDKType type, std::vector<std::string> endings);
 
