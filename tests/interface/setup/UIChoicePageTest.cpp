@@ -130,10 +130,10 @@ class SetupPage : public ::testing::Test {
 TEST_F(SetupPage, ItChoosesTheFirstCharacterItsFirstWeaponAndTheFirstDifficulty) {
   Open();
   EXPECT_EQ(page->CharacterItems().size(), 3u);
-  EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_quill"));
+  EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_wren"));
   EXPECT_EQ(RunData::StartingWeapon, Card<WeaponCard>("weapon_flint"));
   EXPECT_EQ(RunData::Difficulty, Card<DifficultyCard>("peril_0"));
-  EXPECT_EQ(page->CharacterName->text(), "Quill");
+  EXPECT_EQ(page->CharacterName->text(), "Wren");
   EXPECT_EQ(page->RecordText->text(), "None yet");
   EXPECT_EQ(page->DifficultDropdown->value(), 0);
   EXPECT_EQ(page->DifficultDropdown->captionText()->text(), "Danger 1");
@@ -167,7 +167,7 @@ TEST_F(SetupPage, TheBestDifficultyWonPicksTheRecordAndTheNextOption) {
   };
   for (const Case& c : {Case{-1, "None yet", 0, false}, Case{1, "Danger 2", 2, false}, Case{2, "Danger 3", 3, false},
                         Case{3, "Danger 4", 3, false}, Case{9, "Danger 4", 3, true}, Case{-7, "None yet", 0, true}}) {
-    PlayerPrefs::SetInt("Char_Quill_Level", c.stored);
+    PlayerPrefs::SetInt("Char_Wren_Level", c.stored);
     for (int level = 1; level < 4; ++level) PlayerPrefs::SetInt("Peril_" + std::to_string(level) + "_LOCK", 1);
     LogCapture log;
     Open();
@@ -175,8 +175,13 @@ TEST_F(SetupPage, TheBestDifficultyWonPicksTheRecordAndTheNextOption) {
     EXPECT_EQ(page->DifficultDropdown->value(), c.option) << c.stored;
     EXPECT_EQ(RunData::Difficulty, GameData::Instance()->AllDifficulty[static_cast<size_t>(c.option)]) << c.stored;
     bool logged = false;
-    for (const auto& line : log.Lines()) logged |= line.text.find("Char_Quill_Level") != std::string::npos;
+    for (const auto& line : log.Lines()) logged |= line.text.find("Char_Wren_Level") != std::string::npos;
     EXPECT_EQ(logged, c.logged) << c.stored;
+    // The name takes the record's tier colour at once, the record fades into it.
+    const Color colour = GameData::Instance()->GetLevelTextColor(std::clamp(c.stored, -1, 3), 1.0f);
+    EXPECT_EQ(page->CharacterName->color(), colour) << c.stored;
+    for (int i = 0; i < 40; ++i) ui.Frame();
+    EXPECT_EQ(page->RecordText->color(), colour) << c.stored;
     Destroy(page->transform()->parent()->gameObject());
     ui.Frame();
   }
@@ -184,7 +189,7 @@ TEST_F(SetupPage, TheBestDifficultyWonPicksTheRecordAndTheNextOption) {
 
 TEST_F(SetupPage, ChangingCharacterKeepsTheChosenDifficultyAppliedOnce) {
   // Both with best difficulty 1 won: the drop-down stays on option 2 across the change.
-  PlayerPrefs::SetInt("Char_Quill_Level", 1);
+  PlayerPrefs::SetInt("Char_Wren_Level", 1);
   PlayerPrefs::SetInt("Char_Marrow_Level", 1);
   PlayerPrefs::SetInt("Peril_2_LOCK", 1);
   PlayerPrefs::SetInt("Peril_3_LOCK", 1);
@@ -203,7 +208,7 @@ TEST_F(SetupPage, ChangingCharacterKeepsTheChosenDifficultyAppliedOnce) {
   ChooseDifficulty(3);
   EXPECT_EQ(RunData::Difficulty, Card<DifficultyCard>("peril_3"));
   const auto after = IntEntries();
-  EXPECT_EQ(after, Expected(Card<CharacterCard>("char_quill"), Card<WeaponCard>("weapon_flint"),
+  EXPECT_EQ(after, Expected(Card<CharacterCard>("char_wren"), Card<WeaponCard>("weapon_flint"),
                             Card<DifficultyCard>("peril_3")));
 }
 
@@ -304,7 +309,7 @@ TEST_F(SetupPage, ALanguageChangeRelabelsTheOptionsAndTheCaption) {
   EXPECT_EQ(page->DifficultDropdown->captionText()->text(), "Peril 4");
   EXPECT_EQ(page->DifficultDropdown->options()[0].text, "Peril 1");
   EXPECT_EQ(page->DifficultDropdown->value(), 3);
-  EXPECT_EQ(page->CharacterName->text(), "Plume");
+  EXPECT_EQ(page->CharacterName->text(), "Roitelet");
   EXPECT_EQ(page->RecordText->text(), "Rien");
   EXPECT_EQ(RunData::Difficulty, Card<DifficultyCard>("peril_3"));
 }
@@ -317,7 +322,7 @@ TEST_F(SetupPage, StartAddsTheStartingItemsOnceAndLoadsTheGameScene) {
   ui.Frame();
   ASSERT_EQ(built, 1);
   // The page has gone with the menu; the record is complete.
-  EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_quill"));
+  EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_wren"));
   int charms = 0;
   for (CardBase* item : RunData::Items) charms += item && item->ItemName == "Prop_Charm";
   EXPECT_EQ(charms, 1);
@@ -358,7 +363,7 @@ TEST_F(SetupPage, WithoutTileOrPreviewTemplatesItLogsAndStillStartsARun) {
     p.WeaponItemTemplate = nullptr;
     p.ShowPlayer = nullptr;
   });
-  EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_quill"));
+  EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_wren"));
   EXPECT_EQ(RunData::StartingWeapon, Card<WeaponCard>("weapon_flint"));
   for (const char* field : {"CharacterItemTemplate", "WeaponItemTemplate", "ShowPlayer"}) {
     bool logged = false;
