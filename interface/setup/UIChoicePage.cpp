@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/PropertyTweens.h"
 #include "platform/ads/policy/AdMgrHelper.h"
@@ -139,6 +140,7 @@ engine::Task UIChoicePage::GenerateShowPlayer() {
   }
   co_await engine::WaitForEndOfFrame();
   InitCharacterPage();
+  engine::Resources::UnloadUnusedAssets();
   m_Ready = true;
   UpdateCharacterLockProgress(m_SelectCharacter);
 }
