@@ -263,6 +263,21 @@ TEST_F(SetupPage, ALockedDifficultyShowsItsMarkAndKeepsStartOff) {
   EXPECT_TRUE(StartOn());
 }
 
+TEST_F(SetupPage, ADifficultyValuePastTheListTakesTheLastWithALogLine) {
+  Open();
+  LogCapture log;
+  page->SelectDifficult(9);
+  EXPECT_EQ(RunData::Difficulty, Card<DifficultyCard>("peril_3"));
+  EXPECT_EQ(GameManager::GameDifficulty, 3);
+  bool logged = false;
+  for (const auto& line : log.Lines()) logged |= line.text.find("past AllDifficulty") != std::string::npos;
+  EXPECT_TRUE(logged);
+  // The previous difficulty was taken back: only the last one's effects stay.
+  const auto seen = IntEntries();
+  EXPECT_EQ(seen, Expected(Card<CharacterCard>("char_wren"), Card<WeaponCard>("weapon_flint"),
+                           Card<DifficultyCard>("peril_3")));
+}
+
 TEST_F(SetupPage, ALockedCharacterUnlocksWithItsThirdAd) {
   adtest::UseStandInRewards();
   PlayerPrefs::SetInt("Char_VesperTodayADPro", 2);
