@@ -1,6 +1,7 @@
 #include "game/HeadlessRun.h"
 #include "game/AdWatcher.h"
 #include "game/HeadlessPilot.h"
+#include "game/SetupPilot.h"
 #include "game/StartupRun.h"
 
 #include <charconv>
@@ -140,35 +141,13 @@ void AddInterfaceSounds() {
   if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
 }
 
-// Whether the catalogue holds a character and the difficulty asked for.
-bool CanSetUpRun(int difficulty) {
+// Whether the catalogue holds the character and the difficulty asked for.
+bool CanSetUpRun(const game::RunOptions& options) {
   GameData* data = GameData::Instance();
-  return data && !data->AllCharacter.empty() && difficulty >= 0 &&
-         difficulty < static_cast<int>(data->AllDifficulty.size());
-}
-
-// What the set-up page does: a fresh run with the first character, its first
-// starting weapon and the chosen difficulty.
-bool SetUpRun(int difficulty) {
-  GameData* data = GameData::Instance();
-  if (!data || data->AllCharacter.empty() || data->AllDifficulty.empty()) return false;
-  if (difficulty < 0 || difficulty >= static_cast<int>(data->AllDifficulty.size())) return false;
-  GameManager::GameDifficulty = difficulty;
-  GameManager::GameIsRetry = false;
-  GameManager::InstallHooks();
-  RunData::Reset(false);
-  CharacterCard* character = data->AllCharacter.front();
-  RunData::AddCharacter(character);
-  WeaponCard* weapon = nullptr;
-  if (character && !character->FirstWeapons.empty())
-    weapon = character->FirstWeapons.front();
-  else if (!data->AllWeapon.empty())
-    weapon = data->AllWeapon.front();
-  RunData::AddWeapon(weapon, true);
-  RunData::SetDifficulty(data->AllDifficulty[static_cast<std::size_t>(difficulty)]);
-  RunData::AddStartingItem();
-  RunData::InitElitesSpawn();
-  return true;
+  const int characters = data ? static_cast<int>(data->AllCharacter.size()) : 0;
+  const int character = options.character.value_or(0);
+  return data && characters > 0 && character >= 0 && character < characters && options.difficulty >= 0 &&
+         options.difficulty < static_cast<int>(data->AllDifficulty.size());
 }
 
 int RunImpl(const game::RunOptions& options) {
@@ -178,13 +157,14 @@ int RunImpl(const game::RunOptions& options) {
          {"seed", options.seed.value_or(static_cast<std::uint32_t>(engine::Random::kTestSeed))},
          {"difficulty", difficulty}});
   if (options.useSaveFile) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
-  if (!CanSetUpRun(difficulty)) {
+  if (!CanSetUpRun(options)) {
     Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
     return 1;
   }
 
-  // A rebirth offer is taken: its videos are watched on the ad page.
+  // A rebirth offer is taken and a locked character unlocked: their videos are watched on the ad page.
   AdWatcher adWatcher;
+  bool printedSetup = false;
 
   int wavesCleared = 0;
   int wavesEnded = 0;
@@ -299,20 +279,40 @@ int RunImpl(const game::RunOptions& options) {
   engine::ManualClock manual;
   engine::RealClock real;
   engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
-  // The start-up scenes lead to the menu, whose step (until the set-up page
-  // exists) sets the run up and loads the game scene.
-  const auto startup = game::RunStartup(options.agreeForPlayer, clock, [difficulty] {
+  // The start-up scenes lead to the menu and its set-up page.
+  const auto startup = game::RunStartup(options.agreeForPlayer, clock, [] {
     Print({{"event", "startup"}, {"source", game::StartupSource()}, {"menu_frame", engine::Time::frameCount()}});
-    SetUpRun(difficulty);
-    engine::SceneManager::LoadScene(GameLevelScene::Name);
+    GameManager::GameIsRetry = false;
   });
   if (options.agreeForPlayer && !startup->menuBuilt) {
     Print({{"event", "error"}, {"message", "the start-up scenes did not reach the menu"}});
     return 1;
   }
-  // The first frame loads the scene and wakes the match, which makes the player.
-  // In a window the player answers the consent page first: the window's frames run it all.
-  const int firstFrames = options.agreeForPlayer ? engine::Engine::Run(clock, 1) : 0;
+  // The built-in player sets the run up on the page; the frame after start
+  // loads the game scene and wakes the match, which makes the player. In a
+  // window the player answers the consent page and the set-up page: the
+  // window's frames run it all.
+  int firstFrames = 0;
+  if (options.agreeForPlayer) {
+    SetupPilot setup({options.character, options.weapon, difficulty});
+    while (!GameManager::Instance() && !engine::Engine::hasQuit() && firstFrames < kMaxFrames) {
+      if (!setup.Step()) {
+        Print({{"event", "error"}, {"message", "the run cannot be set up: " + setup.Fault()}});
+        return 1;
+      }
+      if (setup.Started() && !printedSetup) {
+        const SetupPilot::Outcome& chosen = setup.Result();
+        Print({{"event", "setup"},
+               {"character", chosen.character},
+               {"weapon", chosen.weapon},
+               {"difficulty", chosen.difficulty},
+               {"difficulty_unlocked", chosen.difficultyUnlocked},
+               {"ads_watched", chosen.adsWatched}});
+        printedSetup = true;
+      }
+      firstFrames += engine::Engine::Run(clock, 1);
+    }
+  }
   GameManager* match = GameManager::Instance();
   if (!match && options.agreeForPlayer) {
     Print({{"event", "error"}, {"message", "the match cannot start: the game scene holds no match controller"}});

@@ -11,6 +11,10 @@ struct RunOptions {
   // Frames of 1/60 s as fast as they go, else paced in real time.
   bool headless = true;
   int difficulty = 0;
+  // The character's tile (none: the first usable) and its shown weapon tile
+  // the built-in player clicks on the set-up page.
+  std::optional<int> character;
+  int weapon = 0;
   // Without one the generator's fixed test seed; either is printed first.
   std::optional<std::uint32_t> seed;
   // Stop after this many wave ends; 0 plays the run out.

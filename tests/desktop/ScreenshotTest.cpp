@@ -90,7 +90,8 @@ void CheckShot(int frames, int leastEnemiesOnScreen) {
 
 TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) { CheckShot(600, 0); }
 
-// Five seconds in, the first enemy nears the player (the starter turret shifts who is where).
-TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(280, 1); }
+// Three seconds in, the first enemy nears the player (the starter turret, and
+// every draw of the one generator before the match, shift who is where).
+TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(200, 1); }
 
 }  // namespace
