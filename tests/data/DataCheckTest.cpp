@@ -308,6 +308,10 @@ TEST_F(ShippedData, EveryTermHasEnglishAndChineseWithBalancedPlaceholders) {
   ASSERT_NE(data, nullptr);
   auto named = [&](const CardBase* card) {
     if (!card->ItemName.empty() && !rows.count(card->ItemName)) faults.push_back(card->ItemName + ": not in the table");
+    // An effect's own description term, when it names one, is there too.
+    for (const Effect* effect : card->Effects)
+      if (effect && !effect->TextKey.empty() && !rows.count(effect->TextKey))
+        faults.push_back(card->ItemName + ": effect text " + effect->TextKey + " not in the table");
   };
   for (const auto* card : data->AllCharacter) named(card);
   for (const auto* card : data->AllWeapon) named(card);
