@@ -186,7 +186,7 @@ int RunImpl(const game::RunOptions& options) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
       if (GameManager* match = GameManager::Instance()) {
-        if (options.headless && !match->GetComponent<HeadlessPilot>()) {
+        if ((options.headless || options.builtInPlayer) && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
           pilot->LevelUp().OnVisit = [](const LevelUpVisit& visit) {
             Print({{"event", "level_up"},

@@ -25,6 +25,9 @@ struct RunOptions {
   // Keep the player's progress in their save file (a windowed run); else it
   // lives in memory and never unlocks anything in the player's own save.
   bool useSaveFile = false;
+  // The built-in player also plays a window's run (a screenshot of a later
+  // wave has to get past the pages between waves).
+  bool builtInPlayer = false;
   // A window's loop for the frames after the first (which loads the match):
   // given how many may run, it runs them; a value is the exit code to end
   // with at once (a screenshot), none goes on to the summary line. Without

@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
   // In a window the player answers the consent page; a screenshot, like a
   // headless run, has the harness agree.
   options.agreeForPlayer = !windowed || !show.screenshot.empty();
+  // A screenshot's run is played by the harness's player, pages included.
+  options.builtInPlayer = !show.screenshot.empty();
   // Analytics go to a file of JSON lines: the one asked for, else (a window
   // the player plays) beside the preferences.
   if (analytics.empty() && options.useSaveFile)

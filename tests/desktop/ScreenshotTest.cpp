@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,5 +94,24 @@ TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) { CheckShot(600,
 // Three seconds in, the first enemy nears the player (the starter turret, and
 // every draw of the one generator before the match, shift who is where).
 TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(200, 1); }
+
+// The harness's player answers the level-up and shop pages, so a later wave
+// is reached and drawn.
+TEST(Screenshot, AShotOfTheFifthWaveGetsPastThePagesBetweenWaves) {
+  desktoptest::UseDummyDrivers();
+  const std::string file = desktoptest::PictureFile("wave_five.png");
+  const std::string command =
+      std::string("\"") + ARENA_GAME_EXE + "\" --screenshot=\"" + file + "\" --frames=9300 --seed=1 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_NE(out.find(R"("event":"shop","wave":4)"), std::string::npos) << out;
+  EXPECT_NE(out.find(R"("event":"wave_start","wave":5)"), std::string::npos) << out;
+  EXPECT_EQ(out.find(R"("event":"wave_start","wave":6)"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
 
 }  // namespace
