@@ -112,7 +112,9 @@ nlohmann::ordered_json ScreenPoints() {
   nlohmann::json enemies = nlohmann::json::array();
   if (match && match->EntitySpawnerManager)
     for (Entity* e : match->EntitySpawnerManager->GetllAllEnemies())
-      if (e && !e->destroyed() && e->gameObject()->activeInHierarchy()) enemies.push_back(toScreen(e->transform()));
+      // A dying enemy shrinks and fades in its death pose: only the living are listed.
+      if (e && !e->destroyed() && !e->IsDead && e->gameObject()->activeInHierarchy())
+        enemies.push_back(toScreen(e->transform()));
   out["enemies"] = enemies;
   // Shots are whatever draws on the shots' sorting layer.
   nlohmann::json shots = nlohmann::json::array();

@@ -48,7 +48,8 @@ nlohmann::json Shoot(int frames, Picture& picture) {
 
 int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-void CheckShot(int frames, int leastEnemiesOnScreen) {
+// Checks one shot; adds the living enemies it had on the screen to `onScreen`.
+void CheckShot(int frames, int& onScreen) {
   Picture shot;
   const nlohmann::json points = Shoot(frames, shot);
   ASSERT_NE(shot.surface, nullptr);
@@ -64,14 +65,12 @@ void CheckShot(int frames, int leastEnemiesOnScreen) {
   // The player is blue, flashing white or its fading pose: never the sand's warm hue.
   EXPECT_GT(player.b, arena.b);
 
-  int onScreen = 0;
   for (const auto& e : points["enemies"]) {
     const int x = e[0], y = e[1];
     if (!shot.Inside(x, y)) continue;
     ++onScreen;
     EXPECT_GT(Difference(shot.At(x, y), arena), 40) << "enemy at " << x << ", " << y;
   }
-  EXPECT_GE(onScreen, leastEnemiesOnScreen);
   for (const auto& p : points["projectiles"]) {
     const int x = p[0], y = p[1];
     if (shot.Inside(x, y)) {
@@ -89,11 +88,19 @@ void CheckShot(int frames, int leastEnemiesOnScreen) {
   EXPECT_FALSE(std::string(points["hud_text"][0]["text"]).empty());
 }
 
-TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) { CheckShot(600, 0); }
+TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) {
+  int onScreen = 0;
+  CheckShot(600, onScreen);
+}
 
-// Three seconds in, the first enemy nears the player (the starter turret, and
-// every draw of the one generator before the match, shift who is where).
-TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(200, 1); }
+// In the first seconds enemies near the player, but who is where (and who the
+// turret already killed) moves with every draw before the match: a few shots
+// are taken and at least one must show a living enemy.
+TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) {
+  int onScreen = 0;
+  for (int frames : {150, 200, 250, 300}) CheckShot(frames, onScreen);
+  EXPECT_GE(onScreen, 1);
+}
 
 // The harness's player answers the level-up and shop pages, so a later wave
 // is reached and drawn.
