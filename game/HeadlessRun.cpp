@@ -22,7 +22,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/ADBuyUI.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
@@ -287,7 +286,6 @@ int RunImpl(const game::RunOptions& options) {
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
       EventHelper::onEndWaveTimeout.Remove(end);
-      ADBuyUI::ShownHandler = nullptr;
     }
   } leave{stateToken, endToken};
 

@@ -10,6 +10,8 @@ void RegisterUIWeaponCardTypes();
 void RegisterDamageVignetteTypes();
 void RegisterUIPlayerBankTypes();
 void RegisterUILevelUPTypes();
+void RegisterUIGameFinishTypes();
+void RegisterUIMenuPauseTypes();
 void RegisterUIEliteContainerTypes();
 void RegisterUIInGameShopTypes();
 void RegisterButtonClickSoundTypes();
@@ -29,6 +31,8 @@ void RegisterInterfaceTypes() {
     RegisterDamageVignetteTypes();
     RegisterUIPlayerBankTypes();
     RegisterUILevelUPTypes();
+    RegisterUIGameFinishTypes();
+    RegisterUIMenuPauseTypes();
     RegisterUIEliteContainerTypes();
     RegisterUIInGameShopTypes();
     RegisterButtonClickSoundTypes();
