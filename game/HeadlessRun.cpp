@@ -25,6 +25,7 @@
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
@@ -33,6 +34,7 @@
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
+#include "interface/pages/UIGameFinish.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -137,6 +139,13 @@ int MaxHealth() {
 // placed in the game scene once it has loaded.
 void AddInterfaceSounds() {
   if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
+}
+
+// Whether the wave clock's end-of-run page is open.
+bool EndPageShown() {
+  UIMatchInfor* clock = UIMatchInfor::Instance();
+  auto* page = clock ? dynamic_cast<UIGameFinish*>(clock->EndPage.get()) : nullptr;
+  return page && page->Content && page->Content->activeInHierarchy();
 }
 
 // Whether the catalogue holds a character and the difficulty asked for.
@@ -275,19 +284,21 @@ int RunImpl(const game::RunOptions& options) {
       }
     }
   });
-  // The end-of-run page opens after the last banner: the run is over.
-  const auto endToken = EventHelper::onEndWaveTimeout.Add([&] {
-    if (finished) engine::Engine::Quit();
-  });
+  // Headless, the run is over once the end-of-run page shows; in a window the
+  // player goes on from the page.
+  const int endHook =
+      !headless ? -1 : engine::AddFrameHook(engine::FramePhase::EndOfFrame, [&](const engine::FrameTimes&) {
+        if (finished && EndPageShown()) engine::Engine::Quit();
+      });
   // The listeners hold this run's locals: they leave with it, on every return.
   struct Leave {
     decltype(stateToken) state;
-    decltype(endToken) end;
+    int end;
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
-      EventHelper::onEndWaveTimeout.Remove(end);
+      if (end >= 0) engine::RemoveFrameHook(end);
     }
-  } leave{stateToken, endToken};
+  } leave{stateToken, endHook};
 
   if (const std::string fault = GameManager::WaveListFault(difficulty); !fault.empty()) {
     Print({{"event", "error"}, {"message", "the match cannot start: " + fault}});
