@@ -35,6 +35,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
 #include "interface/pages/UIGameFinish.h"
+#include "interface/sound/MusicManager.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -210,9 +211,12 @@ int RunImpl(const game::RunOptions& options) {
   };
   // The floating text's and the effect pools' totals when the wave started.
   FeedbackCounts feedbackAtStart;
+  bool soundsPlaced = false;
   const auto stateToken = EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
+      // A retried run loads a fresh game scene, without the sounds placed in the first.
+      if (soundsPlaced && !engine::FindObjectOfType<MusicManager>()) AddInterfaceSounds();
       if (GameManager* match = GameManager::Instance()) {
         if (options.headless && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
@@ -334,6 +338,7 @@ int RunImpl(const game::RunOptions& options) {
     return 1;
   }
   AddInterfaceSounds();
+  soundsPlaced = true;
   if (options.frames) {
     if (const std::optional<int> code = options.frames(kMaxFrames - firstFrames)) return *code;
   } else {

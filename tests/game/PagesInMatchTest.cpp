@@ -24,6 +24,7 @@
 #include "game/UiClicker.h"
 #include "interface/pages/UIGameFinish.h"
 #include "interface/pages/UIMenuPause.h"
+#include "interface/sound/MusicManager.h"
 #include "run_model/run/RunData.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST(PagesInMatch, TheMousePausesResumesAndRetriesALostRun) {
     ASSERT_TRUE(framesUntil([before] { return GameManager::Instance() && GameManager::Instance() != before; }, 60));
     ASSERT_TRUE(framesUntil([] { return GameManager::matchState() == MatchState::Playing; }, 60 * 10));
     EXPECT_EQ(RunData::GameWave, 0);
-    EXPECT_FALSE(GameManager::GameIsRetry);  // the new match took the retry
+    EXPECT_FALSE(GameManager::GameIsRetry);                        // the new match took the retry
+    EXPECT_NE(engine::FindObjectOfType<MusicManager>(), nullptr);  // the music plays on
   };
   options.frames = [&](int) -> std::optional<int> {
     play();
