@@ -142,11 +142,12 @@ void AddInterfaceSounds() {
   if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
 }
 
-// Whether the wave clock's end-of-run page is open.
-bool EndPageShown() {
+// Whether the wave clock's end-of-run page is open; a scene without the page
+// (or its content) has nothing to wait for.
+bool EndPageShownOrMissing() {
   UIMatchInfor* clock = UIMatchInfor::Instance();
   auto* page = clock ? dynamic_cast<UIGameFinish*>(clock->EndPage.get()) : nullptr;
-  return page && page->Content && page->Content->activeInHierarchy();
+  return !page || !page->Content || page->Content->activeInHierarchy();
 }
 
 // Whether the catalogue holds a character and the difficulty asked for.
@@ -292,7 +293,7 @@ int RunImpl(const game::RunOptions& options) {
   // player goes on from the page.
   const int endHook =
       !headless ? -1 : engine::AddFrameHook(engine::FramePhase::EndOfFrame, [&](const engine::FrameTimes&) {
-        if (finished && EndPageShown()) engine::Engine::Quit();
+        if (finished && EndPageShownOrMissing()) engine::Engine::Quit();
       });
   // The listeners hold this run's locals: they leave with it, on every return.
   struct Leave {
