@@ -23,10 +23,10 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/ADBuyUI.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
@@ -35,6 +35,8 @@
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
+#include "interface/pages/UIGameFinish.h"
+#include "interface/sound/MusicManager.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -141,6 +143,14 @@ void AddInterfaceSounds() {
   if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
 }
 
+// Whether the wave clock's end-of-run page is open; a scene without the page
+// (or its content) has nothing to wait for.
+bool EndPageShownOrMissing() {
+  UIMatchInfor* clock = UIMatchInfor::Instance();
+  auto* page = clock ? dynamic_cast<UIGameFinish*>(clock->EndPage.get()) : nullptr;
+  return !page || !page->Content || page->Content->activeInHierarchy();
+}
+
 // Whether the catalogue holds the character and the difficulty asked for.
 bool CanSetUpRun(const game::RunOptions& options) {
   GameData* data = GameData::Instance();
@@ -182,9 +192,12 @@ int RunImpl(const game::RunOptions& options) {
   };
   // The floating text's and the effect pools' totals when the wave started.
   FeedbackCounts feedbackAtStart;
+  bool soundsPlaced = false;
   const auto stateToken = EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
+      // A retried run loads a fresh game scene, without the sounds placed in the first.
+      if (soundsPlaced && !engine::FindObjectOfType<MusicManager>()) AddInterfaceSounds();
       if (GameManager* match = GameManager::Instance()) {
         if ((options.headless || options.builtInPlayer) && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
@@ -256,20 +269,21 @@ int RunImpl(const game::RunOptions& options) {
       }
     }
   });
-  // The end-of-run page opens after the last banner: the run is over.
-  const auto endToken = EventHelper::onEndWaveTimeout.Add([&] {
-    if (finished) engine::Engine::Quit();
-  });
+  // Headless, the run is over once the end-of-run page shows; in a window the
+  // player goes on from the page.
+  const int endHook =
+      !headless ? -1 : engine::AddFrameHook(engine::FramePhase::EndOfFrame, [&](const engine::FrameTimes&) {
+        if (finished && EndPageShownOrMissing()) engine::Engine::Quit();
+      });
   // The listeners hold this run's locals: they leave with it, on every return.
   struct Leave {
     decltype(stateToken) state;
-    decltype(endToken) end;
+    int end;
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
-      EventHelper::onEndWaveTimeout.Remove(end);
-      ADBuyUI::ShownHandler = nullptr;
+      if (end >= 0) engine::RemoveFrameHook(end);
     }
-  } leave{stateToken, endToken};
+  } leave{stateToken, endHook};
 
   if (const std::string fault = GameManager::WaveListFault(difficulty); !fault.empty()) {
     Print({{"event", "error"}, {"message", "the match cannot start: " + fault}});
@@ -325,6 +339,7 @@ int RunImpl(const game::RunOptions& options) {
     return 1;
   }
   AddInterfaceSounds();
+  soundsPlaced = true;
   if (options.frames) {
     if (const std::optional<int> code = options.frames(kMaxFrames - firstFrames)) return *code;
   } else {

@@ -13,6 +13,8 @@ void RegisterUILevelUPTypes();
 void RegisterMenuUITypes();
 void RegisterShowPlayerTypes();
 void RegisterUIChoicePageTypes();
+void RegisterUIGameFinishTypes();
+void RegisterUIMenuPauseTypes();
 void RegisterUIEliteContainerTypes();
 void RegisterUIInGameShopTypes();
 void RegisterButtonClickSoundTypes();
@@ -35,6 +37,8 @@ void RegisterInterfaceTypes() {
     RegisterMenuUITypes();
     RegisterShowPlayerTypes();
     RegisterUIChoicePageTypes();
+    RegisterUIGameFinishTypes();
+    RegisterUIMenuPauseTypes();
     RegisterUIEliteContainerTypes();
     RegisterUIInGameShopTypes();
     RegisterButtonClickSoundTypes();

@@ -3,6 +3,7 @@
 #include "run_model/RegisterRunModelTypes.h"
 
 // One per file that registers something, in the files' path order.
+void RegisterADBuyUITypes();
 void RegisterADManagersTypes();
 void RegisterCSJManagersTypes();
 void RegisterGDTManagersTypes();
@@ -20,6 +21,7 @@ void RegisterStandInAdsTypes();
 void RegisterPlatformAdsTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
+    RegisterADBuyUITypes();
     RegisterADManagersTypes();
     RegisterCSJManagersTypes();
     RegisterGDTManagersTypes();
