@@ -78,7 +78,8 @@ TEST(AdDialogInMatch, TheShopsMaterialsForAdsRunThroughTheDialogAndTheAdPage) {
     ASSERT_TRUE(network && network->page());
     EXPECT_EQ(dialog->ADLookCount->text(), "0/3");
     ASSERT_TRUE(frames([network] { return !network->page(); }, 60 * 15));
-    EXPECT_EQ(dialog->ADLookCount->text(), "1/3");
+    // The bridge's completion reaches the game with the next frame's messages.
+    EXPECT_TRUE(frames([dialog] { return dialog->ADLookCount->text() == "1/3"; }, 3)) << dialog->ADLookCount->text();
     EXPECT_TRUE(dialog->IsShow());
 
     click(dialog->transform()->Find("No"));

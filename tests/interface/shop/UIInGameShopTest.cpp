@@ -350,6 +350,7 @@ TEST_F(Shop, ThirdWatchedVideoPaysAndTheLastUseHidesTheOffer) {
   RunData::Gold = 0;
   adtest::UseStandInRewards();
   shop->ShowShopPage();
+  adtest::StepFrame();  // the opening's forced ad goes first, as it does before a player can click
   ASSERT_TRUE(shop->ADButton->gameObject()->activeSelf());
   shop->ADButton->onClick().Invoke();
   ASSERT_TRUE(shop->ADBuyUI->IsShow());
@@ -390,6 +391,7 @@ TEST_F(Shop, OddAdsSettingsAreLoggedAndTakenSafely) {
   RunData::Gold = 0;
   adtest::UseStandInRewards();
   shop->ShowShopPage();
+  adtest::StepFrame();  // the opening's forced ad goes first, as it does before a player can click
   shop->ADButton->onClick().Invoke();
   EXPECT_EQ(shop->ADBuyUI->ADLookCount->text(), "0/1");
   shop->ADBuyUI->OnClickYes();
