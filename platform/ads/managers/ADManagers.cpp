@@ -17,6 +17,13 @@
                       X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr)                \
                           X(LGFullscreenADMgr) X(GADBanner) X(GADInterstitial) X(GADReward)
 
+// The classes still defined by the shells above.
+#define ARENA_SHELLS(X)                                                                                         \
+  X(CSJRewardADMgr)                                                                                             \
+  X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) X(MetaAdBannerADMgr) \
+      X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr) X(GDTBannerADMgr) X(GDTFullScreenADMgr) \
+          X(GDTInterADMgr) X(GDTRewardADMgr) X(GADBanner) X(GADInterstitial) X(GADReward)
+
 namespace {
 
 struct Entry {
@@ -79,12 +86,25 @@ const std::vector<std::string_view>& ADManagerNames() {
   return names;
 }
 
+// The networks whose managers register their own callbacks.
+void RegisterADUnionADMgrsTypes();
+void RegisterHuaweiADMgrsTypes();
+void RegisterXMADMgrsTypes();
+void RegisterKSADMgrsTypes();
+void RegisterLGADMgrsTypes();
+
 void RegisterADManagersTypes() {
-#define ARENA_AD_REGISTER(Class)                                                       \
-  ::engine::TypeRegistry::Define<Class>(#Class, [](::engine::TypeBuilder<Class>&) {}); \
-  engine::RegisterReset([] { SingletonBehavior<Class>::ForgetInstance(); });
-  ARENA_AD_MANAGERS(ARENA_AD_REGISTER)
+#define ARENA_AD_RESET(Class) engine::RegisterReset([] { SingletonBehavior<Class>::ForgetInstance(); });
+  ARENA_AD_MANAGERS(ARENA_AD_RESET)
+#undef ARENA_AD_RESET
+#define ARENA_AD_REGISTER(Class) ::engine::TypeRegistry::Define<Class>(#Class, [](::engine::TypeBuilder<Class>&) {});
+  ARENA_SHELLS(ARENA_AD_REGISTER)
 #undef ARENA_AD_REGISTER
+  RegisterADUnionADMgrsTypes();
+  RegisterHuaweiADMgrsTypes();
+  RegisterXMADMgrsTypes();
+  RegisterKSADMgrsTypes();
+  RegisterLGADMgrsTypes();
   ADMgr::SetManagerFactory(&CreateADManager);
   ADMgr::SetSharedLookup(&SharedByType);
 }

@@ -4,6 +4,11 @@
 #include <string_view>
 
 #include "platform/ads/base/ADManagerBase.h"
+#include "platform/ads/managers/ADUnionADMgrs.h"
+#include "platform/ads/managers/HuaweiADMgrs.h"
+#include "platform/ads/managers/KSADMgrs.h"
+#include "platform/ads/managers/LGADMgrs.h"
+#include "platform/ads/managers/XMADMgrs.h"
 #include "platform/ads/seams/StandInAds.h"
 #include "platform/config/Settings.h"
 
@@ -83,23 +88,6 @@ ARENA_AD_MANAGER(GDTBannerADMgr, 703, Banner, AppKey, PosID, Usual, false, false
 ARENA_AD_MANAGER(GDTFullScreenADMgr, 704, FullScreenVideo, AppKey, PosID, Usual, false, false)
 ARENA_AD_MANAGER(GDTInterADMgr, 702, Interstitial, AppKey, PosID, Usual, false, false)
 ARENA_AD_MANAGER(GDTRewardADMgr, 701, RewardVideo, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(ADUnionBannerADMgr, 503, Banner, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID;)
-ARENA_AD_MANAGER(ADUnionInterstitialADMgr, 501, FullScreenVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
-ARENA_AD_MANAGER(ADUnionVideoADMgr, 502, RewardVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
-ARENA_AD_MANAGER(HuaweiBannerADMgr, 1001, Banner, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(HuaweiInterstitialADMgr, 1002, Interstitial, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(HuaweiRewardADMgr, 1003, RewardVideo, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(HuaweiSplashADMgr, 1004, Splash, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(XMBannerADMgr, 1101, Banner, AppKey, PosID, LoadShows, true, false)
-ARENA_AD_MANAGER(XMInterstitialADMgr, 1102, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(XMVideoADMgr, 1103, RewardVideo, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(XMNativeADMgr, 1104, Native, AppKey, PosID, LoadShows, true, false)
-ARENA_AD_MANAGER(XMSplashADMgr, 1105, Splash, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(KSFullScreenADMgr, 903, FullScreenVideo, AppKey, PosID, ShowLoads, true, false)
-ARENA_AD_MANAGER(KSInterstitialADMgr, 902, Interstitial, AppKey, PosID, ShowLoads, true, false)
-ARENA_AD_MANAGER(KSRewardADMgr, 901, RewardVideo, AppKey, PosID, ShowLoads, true, false)
-ARENA_AD_MANAGER(LGRewardADMgr, 201, RewardVideo, APPID, ADUINTREWARD, Usual, true, true, std::string ADUINTREWARD;)
-ARENA_AD_MANAGER(LGFullscreenADMgr, 202, FullScreenVideo, APPID, ADUINTFULL, Usual, true, true, std::string ADUINTFULL;)
 ARENA_GAD_MANAGER(GADBanner, 103, Banner, bool isLoading = false;)
 ARENA_GAD_MANAGER(GADInterstitial, 102, Interstitial)
 ARENA_GAD_MANAGER(GADReward, 101, RewardVideo, bool isLoading = false;)
