@@ -53,6 +53,7 @@ TEST_F(Policy, ACachedRewardedVideoShowsCountsGrantsOnceAndReports) {
   }));
   DesktopAdNetwork* network = DesktopAdNetwork::Existing();
   ASSERT_NE(network->page(), nullptr);
+  Step(adstest::kFrame);  // the bridge's callbacks arrive with the next frame
   EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADReward_CSJReward_Request", "ev_ADReward_CSJReward_Show"}));
   Step(3.1f);
   EXPECT_EQ(grants, 1);
@@ -63,6 +64,7 @@ TEST_F(Policy, ACachedRewardedVideoShowsCountsGrantsOnceAndReports) {
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
   network->PressClose();
+  Step(adstest::kFrame);
   EXPECT_EQ(AdEvents().back(), "ev_ADReward_CSJReward_Close");
 }
 

@@ -148,6 +148,7 @@ TEST_F(Registry, ACompletionReloadsBeforeThePolicyGrantsAndTheListenerLogsEachEv
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADShow:CSJReward Msg:ADVIDEO_SHOW"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADComplete:CSJReward Msg:ADVideoComplete"));
   DesktopAdNetwork::Existing()->PressClose();
+  Step(adstest::kFrame);  // the bridge's close arrives with the next frame
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADClose:CSJReward Msg:ADVIDEO_CLOSE"));
   // The completed video went to the listener's queue, which empties after 0.7 s.
   EXPECT_EQ(listener->_requestQueue.size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "platform/ads/base/ADManagerBase.h"
 #include "platform/ads/managers/ADUnionADMgrs.h"
+#include "platform/ads/managers/CSJManagers.h"
 #include "platform/ads/managers/HuaweiADMgrs.h"
 #include "platform/ads/managers/KSADMgrs.h"
 #include "platform/ads/managers/LGADMgrs.h"
@@ -12,9 +13,10 @@
 #include "platform/ads/seams/StandInAds.h"
 #include "platform/config/Settings.h"
 
-// The 33 ad-network managers. Each is named after its class, keeps the
-// values its two setters store, and until its network's own work reaches
-// the desktop network through the stand-in path. The GAD managers have no
+// The 33 ad-network managers. Each is named after its class and keeps the
+// values its two setters store. The networks with their own files talk to
+// their bridge classes; the shells below reach the desktop network through
+// the stand-in path until their network's work replaces them. The GAD managers have no
 // bridge: they keep the base's operations and never hold an ad.
 
 namespace admanagers {
@@ -75,7 +77,6 @@ void NameAfterClass(T& m) {
   };
 
 // clang-format off
-ARENA_AD_MANAGER(CSJRewardADMgr, 401, RewardVideo, APPID, ADUINTREWARD, Usual, true, false, std::string ADUINTREWARD; std::string _userID = "user123";)
 ARENA_AD_MANAGER(CSJFullscreenADMgr, 402, FullScreenVideo, APPID, ADUINTFULL, Usual, true, false, std::string ADUINTFULL; std::string _userID = "user123";)
 ARENA_AD_MANAGER(CSJBannerADMgr, 403, Banner, APPID, ADUINT, Usual, true, false, std::string ADUINT;)
 ARENA_AD_MANAGER(CSJInterstitialADMgr, 404, Interstitial, AppKey, PosID, Usual, true, false)

@@ -1,35 +1,18 @@
 #include "platform/ads/managers/ADUnionADMgrs.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/NetworkSteps.h"
+#include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/managers/ManagerEvents.h"
 #include "platform/config/Settings.h"
 
-using adsteps::Event;
 using engine::LogLevel;
 
 namespace {
 
-constexpr const char* kBridge = "com.vemb.adunion.AdUnionBridge";
-
-// Debug switched in every build, then a bind with two arguments. The handle
-// is kept only when both went through: a bridge never bound takes no call.
-template <class M>
-void Bind(M& m, const std::string& failurePrefix) {
-  adsteps::Lookups found = adsteps::Find(kBridge);
-  if (found.failed) {
-    engine::Log::Error(failurePrefix + found.failure);
-    return;
-  }
-  if (found.noActivity) return;
-  if (found.noClass) {
-    engine::Log::Error("Can't find AdUnionBridge");
-    return;
-  }
-  android::JavaClass* handle = found.handle.get();
-  if (!adsteps::Call(handle, "enableDebug", {m.m_IsDebug, m.m_IsDebug}, LogLevel::Error, failurePrefix)) return;
-  if (!adsteps::Call(handle, "bind", {found.activity->AsArg(), m.APPID}, LogLevel::Error, failurePrefix)) return;
-  m._plugin = std::move(found.handle);
+// Debug switched in every build, then a bind with two arguments.
+BridgeBinding Binding(const std::string& appId, const std::string& failurePrefix) {
+  return {"com.vemb.adunion.AdUnionBridge", true, {appId}, "Can't find AdUnionBridge",
+          {LogLevel::Error, failurePrefix}};
 }
 
 }  // namespace
@@ -41,58 +24,56 @@ ADUnionBannerADMgr::ADUnionBannerADMgr()
 
 void ADUnionBannerADMgr::OnCreate() {
   CADManager::OnCreate();
-  gameObject()->SetName(kClassName);
+  admanagers::NameAfterClass(*this);
 }
 
 void ADUnionBannerADMgr::InitSDK() {
-  m_IsDebug = engine::Application::isDevelopmentBuild();
-  Bind(*this, name() + " init error: ");
+  _plugin = BindBridge(Binding(APPID, name() + " init error: "));
 }
 
 void ADUnionBannerADMgr::ADLoad(const std::string& userId, bool useCount) {
   (void)userId;  // the bridge's load takes no user
   if (!LoadBudget(useCount)) return;
   engine::Log::Info(name() + " loadAd");
-  adsteps::Call(_plugin.get(), "adLoadBanner", {VIDEO_POSID}, LogLevel::Info, name() + "ADLoad Error: ");
+  BridgeTell(_plugin, "adLoadBanner", {VIDEO_POSID}, {LogLevel::Info, name() + "ADLoad Error: "});
 }
 
 bool ADUnionBannerADMgr::ADShow() {
   engine::Log::Info("Adunion adShowBanner");
   CADManager::ADShow();
-  return adsteps::Call(_plugin.get(), "adShowBanner", {}, LogLevel::Error, name() + " ADShow Error:");
+  return BridgeTell(_plugin, "adShowBanner", {}, {LogLevel::Error, name() + " ADShow Error:"});
 }
 
 bool ADUnionBannerADMgr::HasCachedAll() {
-  return adsteps::Ask(_plugin.get(), "hasBannerCachedFinished", LogLevel::Error, name() + "[HasCachedAll] error: ");
+  return BridgeAsk(_plugin, "hasBannerCachedFinished", {LogLevel::Error, name() + "[HasCachedAll] error: "});
 }
 
 void ADUnionBannerADMgr::OnADShow() {
-  adsteps::Dev(m_IsDebug, "from android/ios, OnADShow");
-  adsteps::Raise(Event::Show, SDKType(), "ADVIDEO_SHOW");
+  DevLog("OnADShow");
+  adevents::Show(*this, "ADVIDEO_SHOW");
 }
 
 void ADUnionBannerADMgr::OnADClose() {
   // A banner's close is no event: the policy hears nothing of it.
-  adsteps::Dev(m_IsDebug, "from android/ios, OnADClose");
+  DevLog("OnADClose");
 }
 
 void ADUnionBannerADMgr::OnADComplete() {
-  adsteps::Dev(m_IsDebug, "from android/ios, OnADComplete");
-  adsteps::Raise(Event::Complete, SDKType(), "ADVideoComplete");
-  m_IsCompleted = true;
+  DevLog("OnADComplete");
+  adevents::Complete(*this, "ADVideoComplete");
 }
 
 void ADUnionBannerADMgr::OnADLoadFail(std::string message) {
-  if (m_WhenLoadFailIsReload) adsteps::Raise(Event::LoadFail, SDKType(), "ADVideoLoadFail");
-  adsteps::Dev(m_IsDebug, message);
+  adevents::LoadFail(*this, "ADVideoLoadFail");
+  if (m_IsDebug) engine::Log::Info(message);
 }
 
 void ADUnionBannerADMgr::OnADLoadOk() {
-  adsteps::Raise(Event::LoadOk, SDKType(), "ADVIDEO_LOAD_SUCCESS");
-  adsteps::Dev(m_IsDebug, "from android/ios, OnADLoadOk");
+  adevents::LoadOk(*this, "ADVIDEO_LOAD_SUCCESS");
+  DevLog("OnADLoadOk");
 }
 
-void ADUnionBannerADMgr::OnADClicked() { adsteps::Dev(m_IsDebug, "from android/ios, OnADClicked"); }
+void ADUnionBannerADMgr::OnADClicked() { DevLog("OnADClicked"); }
 
 // ---- interstitial (501)
 
@@ -101,20 +82,18 @@ ADUnionInterstitialADMgr::ADUnionInterstitialADMgr()
 
 void ADUnionInterstitialADMgr::OnCreate() {
   CADManager::OnCreate();
-  gameObject()->SetName(kClassName);
+  admanagers::NameAfterClass(*this);
 }
 
 void ADUnionInterstitialADMgr::InitSDK() {
-  m_IsDebug = engine::Application::isDevelopmentBuild();
-  Bind(*this, "ADUnionInterstitialADMgr init error: ");
+  _plugin = BindBridge(Binding(APPID, "ADUnionInterstitialADMgr init error: "));
 }
 
 void ADUnionInterstitialADMgr::ADLoad(const std::string& userId, bool useCount) {
   (void)userId;  // the bridge's load takes no user
   if (!LoadBudget(useCount)) return;
   engine::Log::Info(name() + " loadAd");
-  adsteps::Call(_plugin.get(), "adLoadInterstitialAd", {VIDEO_POSID}, LogLevel::Info,
-                "ADUnionInterstitialADMgr ADLoad Error: ");
+  BridgeTell(_plugin, "adLoadInterstitialAd", {VIDEO_POSID}, {LogLevel::Info, "ADUnionInterstitialADMgr ADLoad Error: "});
 }
 
 bool ADUnionInterstitialADMgr::ADShow() {
@@ -125,46 +104,43 @@ bool ADUnionInterstitialADMgr::ADShow() {
     ADLoad(_userId, false);
     return false;
   }
-  return adsteps::Call(_plugin.get(), "adShowInterstitialAd", {}, LogLevel::Error,
-                       "ADUnionInterstitialADMgr ADShow Error:");
+  return BridgeTell(_plugin, "adShowInterstitialAd", {}, {LogLevel::Error, "ADUnionInterstitialADMgr ADShow Error:"});
 }
 
 bool ADUnionInterstitialADMgr::HasCached() {
-  return adsteps::Ask(_plugin.get(), "hasInterstitialCachedFinished", LogLevel::Error,
-                      "ADUnionInterstitialADMgr HasCached Error:");
+  return BridgeAsk(_plugin, "hasInterstitialCachedFinished", {LogLevel::Error, "ADUnionInterstitialADMgr HasCached Error:"});
 }
 
 void ADUnionInterstitialADMgr::AdUnionInitResult(std::string error) { engine::Log::Error(error); }
 
 void ADUnionInterstitialADMgr::AdInterstitialLoaded(std::string message) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion FullADLoadOk:" + message);
+  DevLog("ADUnion FullADLoadOk:" + message);
 }
 
 void ADUnionInterstitialADMgr::AdInterstitialShow(std::string) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion FullADVideoShow");
-  adsteps::Raise(Event::Show, SDKType(), "ADVIDEO_SHOW");
+  DevLog("ADUnion FullADVideoShow");
+  adevents::Show(*this, "ADVIDEO_SHOW");
 }
 
 void ADUnionInterstitialADMgr::AdInterstitialClick(std::string) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion FullADVideoClicked");
+  DevLog("ADUnion FullADVideoClicked");
 }
 
 void ADUnionInterstitialADMgr::AdInterstitialClosed() {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion FullADVideoClose");
-  adsteps::Raise(Event::Close, SDKType(), "ADVIDEO_CLOSE");
-  adsteps::HandOver(m_IsCompleted, SDKType());
+  DevLog("ADUnion FullADVideoClose");
+  adevents::Close(*this, "ADVIDEO_CLOSE");
+  adevents::HandOver(*this);
 }
 
 void ADUnionInterstitialADMgr::AdInterstitialComplete(std::string) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion FullADVideoComplete");
-  adsteps::Raise(Event::Complete, SDKType(), "ADVideoComplete");
-  m_IsCompleted = true;
+  DevLog("ADUnion FullADVideoComplete");
+  adevents::Complete(*this, "ADVideoComplete");
 }
 
 void ADUnionInterstitialADMgr::AdInterstitialShowFail(std::string) {}
 
 void ADUnionInterstitialADMgr::AdInterstitialLoadFailed(std::string) {
-  if (m_WhenLoadFailIsReload) adsteps::Raise(Event::LoadFail, SDKType(), "ADVideoLoadFail");
+  adevents::LoadFail(*this, "ADVideoLoadFail");
 }
 
 // ---- rewarded video (502)
@@ -174,19 +150,18 @@ ADUnionVideoADMgr::ADUnionVideoADMgr()
 
 void ADUnionVideoADMgr::OnCreate() {
   CADManager::OnCreate();
-  gameObject()->SetName(kClassName);
+  admanagers::NameAfterClass(*this);
 }
 
 void ADUnionVideoADMgr::InitSDK() {
-  m_IsDebug = engine::Application::isDevelopmentBuild();
-  Bind(*this, "ADUnionVideoADMgr init error: ");
+  _plugin = BindBridge(Binding(APPID, "ADUnionVideoADMgr init error: "));
 }
 
 void ADUnionVideoADMgr::ADLoad(const std::string& userId, bool useCount) {
   (void)userId;  // the bridge's load takes no user
   if (!LoadBudget(useCount)) return;
   engine::Log::Info("ADUnionVideoADMgr loadAd");
-  adsteps::Call(_plugin.get(), "adLoadVideoAd", {VIDEO_POSID}, LogLevel::Info, "ADUnionVideoADMgr ADLoad Error: ");
+  BridgeTell(_plugin, "adLoadVideoAd", {VIDEO_POSID}, {LogLevel::Info, "ADUnionVideoADMgr ADLoad Error: "});
 }
 
 bool ADUnionVideoADMgr::ADShow() {
@@ -197,11 +172,11 @@ bool ADUnionVideoADMgr::ADShow() {
     ADLoad(_userId, false);
     return false;
   }
-  return adsteps::Call(_plugin.get(), "adShowVideoAd", {}, LogLevel::Error, "ADUnionVideoADMgr ADShow Error:");
+  return BridgeTell(_plugin, "adShowVideoAd", {}, {LogLevel::Error, "ADUnionVideoADMgr ADShow Error:"});
 }
 
 bool ADUnionVideoADMgr::HasCached() {
-  return adsteps::Ask(_plugin.get(), "hasVideoAdCachedFinished", LogLevel::Error, "ADUnionVideoADMgr HasCached Error:");
+  return BridgeAsk(_plugin, "hasVideoAdCachedFinished", {LogLevel::Error, "ADUnionVideoADMgr HasCached Error:"});
 }
 
 void ADUnionVideoADMgr::AdUnionInitResult(std::string error) {
@@ -209,34 +184,33 @@ void ADUnionVideoADMgr::AdUnionInitResult(std::string error) {
 }
 
 void ADUnionVideoADMgr::AdUnionVideoAdLoaded(std::string message) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion Reward LoadOk Msg:" + message);
+  DevLog("ADUnion Reward LoadOk Msg:" + message);
 }
 
 void ADUnionVideoADMgr::AdUnionVideoAdShow(std::string) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion Reward VideoShow");
-  adsteps::Raise(Event::Show, SDKType(), "ADVIDEO_SHOW");
+  DevLog("ADUnion Reward VideoShow");
+  adevents::Show(*this, "ADVIDEO_SHOW");
 }
 
 void ADUnionVideoADMgr::AdUnionVideoAdClick(std::string) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion Reward VideoClicked");
+  DevLog("ADUnion Reward VideoClicked");
 }
 
 void ADUnionVideoADMgr::AdUnionVideoAdClosed() {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion ADVideoClose");
-  adsteps::Raise(Event::Close, SDKType(), "ADVIDEO_CLOSE");
-  adsteps::HandOver(m_IsCompleted, SDKType());
+  DevLog("ADUnion ADVideoClose");
+  adevents::Close(*this, "ADVIDEO_CLOSE");
+  adevents::HandOver(*this);
 }
 
 void ADUnionVideoADMgr::AdUnionVideoAdComplete(std::string) {
-  adsteps::Dev(m_IsDebug, "from android/ios, ADUnion Reward VideoComplete");
-  adsteps::Raise(Event::Complete, SDKType(), "ADVideoComplete");
-  m_IsCompleted = true;
+  DevLog("ADUnion Reward VideoComplete");
+  adevents::Complete(*this, "ADVideoComplete");
 }
 
 void ADUnionVideoADMgr::AdUnionVideoAdShowFail(std::string) {}
 
 void ADUnionVideoADMgr::AdUnionVideoAdFailed(std::string) {
-  if (m_WhenLoadFailIsReload) adsteps::Raise(Event::LoadFail, SDKType(), "ADVideoLoadFail");
+  adevents::LoadFail(*this, "ADVideoLoadFail");
 }
 
 void RegisterADUnionADMgrsTypes() {

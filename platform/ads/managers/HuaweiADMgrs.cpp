@@ -1,11 +1,10 @@
 #include "platform/ads/managers/HuaweiADMgrs.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/NetworkSteps.h"
+#include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/managers/ManagerEvents.h"
 #include "platform/config/Settings.h"
 
-using adsteps::Event;
 using engine::LogLevel;
 
 namespace {
@@ -20,64 +19,49 @@ HuaweiADMgr<T>::HuaweiADMgr() : AppKey(Settings::AdCredential(T::kClassName, "Ap
 template <class T>
 void HuaweiADMgr<T>::OnCreate() {
   CADManager<T>::OnCreate();
-  this->gameObject()->SetName(T::kClassName);
+  admanagers::NameAfterClass(static_cast<T&>(*this));
 }
 
 template <class T>
 void HuaweiADMgr<T>::InitSDK() {
-  this->m_IsDebug = engine::Application::isDevelopmentBuild();
-  const std::string failure = this->name() + " init error: ";
-  adsteps::Lookups found = adsteps::Find(kBridge);
-  if (found.failed) {
-    engine::Log::Error(failure + found.failure);
-    return;
-  }
-  if (found.noActivity) return;
-  if (found.noClass) {
-    engine::Log::Error("Can't find HuaWeiBridge");
-    return;
-  }
-  android::JavaClass* handle = found.handle.get();
-  const bool debug = this->m_IsDebug;
-  if (debug && !adsteps::Call(handle, "enableDebug", {debug, debug}, LogLevel::Error, failure)) return;
-  if (!adsteps::Call(handle, "bind", {found.activity->AsArg(), AppKey, T::kBindFlag}, LogLevel::Error, failure)) return;
-  _plugin = std::move(found.handle);
+  _plugin = this->BindBridge(
+      {kBridge, false, {AppKey, T::kBindFlag}, "Can't find HuaWeiBridge", {LogLevel::Error, this->name() + " init error: "}});
 }
 
 template <class T>
 void HuaweiADMgr<T>::ADLoad(const std::string&, bool useCount) {
   if (!this->LoadBudget(useCount)) return;
-  adsteps::Call(_plugin.get(), T::kLoad, {this->PosID}, LogLevel::Info, this->name() + "ADLoad Error: ");
+  this->BridgeTell(_plugin, T::kLoad, {this->PosID}, {LogLevel::Info, this->name() + "ADLoad Error: "});
 }
 
 template <class T>
 bool HuaweiADMgr<T>::ADShow() {
   CADManager<T>::ADShow();
-  return adsteps::Call(_plugin.get(), T::kShow, {}, LogLevel::Error, this->name() + " ADShow Error:");
+  return this->BridgeTell(_plugin, T::kShow, {}, {LogLevel::Error, this->name() + " ADShow Error:"});
 }
 
 template <class T>
 bool HuaweiADMgr<T>::HasCached() {
-  return adsteps::Ask(_plugin.get(), T::kCache, LogLevel::Error, this->name() + "[HasCachedAll] error: ");
+  return this->BridgeAsk(_plugin, T::kCache, {LogLevel::Error, this->name() + "[HasCachedAll] error: "});
 }
 
 template <class T>
 void HuaweiADMgr<T>::LoadOk() {
-  adsteps::Dev(this->m_IsDebug, this->name() + "load OK");
-  adsteps::Raise(Event::LoadOk, T::kType, "huaweiAD load ok");
+  if (this->m_IsDebug) engine::Log::Info(this->name() + "load OK");
+  adevents::LoadOk(static_cast<T&>(*this), "huaweiAD load ok");
 }
 
 template <class T>
 void HuaweiADMgr<T>::LoadFail(std::string code) {
   // Raised whatever m_WhenLoadFailIsReload holds. The line names the object
   // by its name, which is all of its text form this engine has.
-  adsteps::Raise(Event::LoadFail, T::kType, "huaweiAD load Fail");
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadFail(T::kType, "huaweiAD load Fail");
   engine::Log::Info(this->name() + T::kFailText + code);
 }
 
 template <class T>
 void HuaweiADMgr<T>::OnClose() {
-  adsteps::Raise(Event::Close, T::kType, "huaweiADClose");
+  adevents::Close(static_cast<T&>(*this), "huaweiADClose");
 }
 
 template class HuaweiADMgr<HuaweiBannerADMgr>;
@@ -85,9 +69,12 @@ template class HuaweiADMgr<HuaweiInterstitialADMgr>;
 template class HuaweiADMgr<HuaweiRewardADMgr>;
 template class HuaweiADMgr<HuaweiSplashADMgr>;
 
-void HuaweiRewardADMgr::OnShow() { adsteps::Raise(Event::Show, kType, "huaweiADShow"); }
-void HuaweiRewardADMgr::OnClick() { adsteps::Raise(Event::Clicked, kType, "huaweiADClick"); }
-void HuaweiRewardADMgr::OnComplete() { adsteps::Raise(Event::Complete, kType, "huaweiADComplete"); }
+void HuaweiRewardADMgr::OnShow() { adevents::Show(*this, "huaweiADShow"); }
+void HuaweiRewardADMgr::OnClick() { adevents::Clicked(*this, "huaweiADClick"); }
+// No completed flag: the policy grants on the completion itself.
+void HuaweiRewardADMgr::OnComplete() {
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADComplete(kType, "huaweiADComplete");
+}
 
 namespace {
 template <class T>

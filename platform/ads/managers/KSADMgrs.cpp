@@ -1,10 +1,9 @@
 #include "platform/ads/managers/KSADMgrs.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/NetworkSteps.h"
+#include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/managers/ManagerEvents.h"
 
-using adsteps::Event;
 using engine::LogLevel;
 
 namespace {
@@ -15,71 +14,58 @@ constexpr const char* kInitFailure = "[KSADMgr] init sdk fail: ";
 template <class T>
 void KSADMgr<T>::OnCreate() {
   CADManager<T>::OnCreate();
-  this->gameObject()->SetName(T::kClassName);
+  admanagers::NameAfterClass(static_cast<T&>(*this));
 }
 
 template <class T>
 void KSADMgr<T>::InitSDK() {
-  this->m_IsDebug = engine::Application::isDevelopmentBuild();
-  adsteps::Lookups found = adsteps::Find(kBridge);
-  if (found.failed) {
-    engine::Log::Warning(kInitFailure + found.failure);
-    return;
-  }
-  if (found.noActivity) return;
-  if (found.noClass) {
-    engine::Log::Error("[KSADMgr] init sdk fail.");
-    return;
-  }
-  android::JavaClass* handle = found.handle.get();
-  const bool debug = this->m_IsDebug;
-  if (debug && !adsteps::Call(handle, "enableDebug", {debug, debug}, LogLevel::Warning, kInitFailure)) return;
-  if (!adsteps::Call(handle, "bind", {found.activity->AsArg(), AppKey}, LogLevel::Warning, kInitFailure)) return;
-  _ttADJC = std::move(found.handle);
+  _ttADJC = this->BindBridge({kBridge, false, {AppKey}, "[KSADMgr] init sdk fail.", {LogLevel::Warning, kInitFailure}});
 }
 
 template <class T>
 bool KSADMgr<T>::ADShow() {
   CADManager<T>::ADShow();
-  return adsteps::Call(_ttADJC.get(), T::kLoadAndShow, {PosID}, LogLevel::Info, this->name() + "ADLoad Error: ");
+  return this->BridgeTell(_ttADJC, T::kLoadAndShow, {PosID}, {LogLevel::Info, this->name() + "ADLoad Error: "});
 }
 
 template <class T>
 bool KSADMgr<T>::HasCachedAll() {
-  return adsteps::Ask(_ttADJC.get(), "hasCachedFinished", LogLevel::Error, this->name() + "[HasCachedAll] error: ");
+  return this->BridgeAsk(_ttADJC, "hasCachedFinished", {LogLevel::Error, this->name() + "[HasCachedAll] error: "});
 }
 
 template <class T>
 void KSADMgr<T>::OnADLoadOk() {
-  adsteps::Raise(Event::LoadOk, T::kType, "");
-  adsteps::Dev(this->m_IsDebug, this->name() + "OnADLoadOk");
+  adevents::LoadOk(static_cast<T&>(*this), "");
+  if (this->m_IsDebug) engine::Log::Info(this->name() + "OnADLoadOk");
 }
 
 template <class T>
 void KSADMgr<T>::OnADLoadFail(std::string code) {
-  adsteps::Raise(Event::LoadFail, T::kType, code);
-  adsteps::Dev(this->m_IsDebug, this->name() + "LoadFail:" + code);
+  // Raised whatever m_WhenLoadFailIsReload holds.
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadFail(T::kType, code);
+  if (this->m_IsDebug) engine::Log::Info(this->name() + "LoadFail:" + code);
 }
 
 template <class T>
 void KSADMgr<T>::OnADShow() {
-  adsteps::Raise(Event::Show, T::kType, "");
+  adevents::Show(static_cast<T&>(*this), "");
 }
 template <class T>
 void KSADMgr<T>::OnADClicked() {
-  adsteps::Raise(Event::Clicked, T::kType, "");
+  adevents::Clicked(static_cast<T&>(*this), "");
 }
 template <class T>
 void KSADMgr<T>::OnADSkip() {
-  adsteps::Raise(Event::Skiped, T::kType, "");
+  adevents::Skip(static_cast<T&>(*this), "");
 }
 template <class T>
 void KSADMgr<T>::OnADComplete() {
-  adsteps::Raise(Event::Complete, T::kType, "");
+  // No completed flag: the policy grants on the completion itself.
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADComplete(T::kType, "");
 }
 template <class T>
 void KSADMgr<T>::OnADClose() {
-  adsteps::Raise(Event::Close, T::kType, "ADVIDEO_CLOSE");
+  adevents::Close(static_cast<T&>(*this), "ADVIDEO_CLOSE");
 }
 
 template class KSADMgr<KSFullScreenADMgr>;

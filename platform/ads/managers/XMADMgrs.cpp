@@ -2,33 +2,43 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/NetworkSteps.h"
+#include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/managers/ManagerEvents.h"
 
-using adsteps::Event;
 using engine::LogLevel;
 
 namespace {
 constexpr const char* kBridge = "com.vemb.xiaomiad.XiaoMiADBridge";
+
+// XM keeps no completed flag and raises load failures whatever the flag.
+ADMgr* Registry() { return ADMgr::Instance(); }
 }  // namespace
 
 template <class T>
 void XMADMgr<T>::OnCreate() {
   CADManager<T>::OnCreate();
-  this->gameObject()->SetName(T::kClassName);
+  admanagers::NameAfterClass(static_cast<T&>(*this));
 }
 
+// Its own sequence: "Init" with three arguments and never a debug switch.
 template <class T>
 void XMADMgr<T>::InitSDK() {
   this->m_IsDebug = engine::Application::isDevelopmentBuild();
-  adsteps::Lookups found = adsteps::Find(kBridge);
-  if (found.failed) {
-    engine::Log::Error("XMADMgr init error: " + found.failure);
-  } else if (found.noClass) {
-    engine::Log::Error("[XMADMgr] init sdk fail.");
-  } else if (!found.noActivity &&
-             adsteps::Call(found.handle.get(), "Init", {found.activity->AsArg(), AppKey, std::string()},
-                           LogLevel::Error, "XMADMgr init error: ")) {
-    _ttADJC = std::move(found.handle);
+  const BridgeFailText failure{LogLevel::Error, "XMADMgr init error: "};
+  android::Found<android::Activity> activity = android::AndroidBridge::CurrentActivity();
+  if (activity.failed) {
+    failure.Write(activity.error);
+  } else if (activity) {
+    android::Found<android::JavaClass> found = android::AndroidBridge::FindClass(kBridge);
+    if (found.failed) {
+      failure.Write(found.error);
+    } else if (!found) {
+      engine::Log::Error("[XMADMgr] init sdk fail.");
+    } else {
+      BridgeHandle handle = std::move(found.handle);
+      if (this->BridgeTell(handle, "Init", {activity->AsArg(), AppKey, std::string()}, failure))
+        _ttADJC = std::move(handle);
+    }
   }
   if (T::kInitNotSupported) engine::Log::Info(this->name() + "InitSDK Not Support!");
 }
@@ -38,14 +48,14 @@ void XMADMgr<T>::ADLoad(const std::string&, bool useCount) {
   if (!this->LoadBudget(useCount) || !_ttADJC) return;
   std::vector<android::Value> args{this->PosID};
   if constexpr (T::kType == EADSDKType::XMNative) args.emplace_back(false);
-  adsteps::Call(_ttADJC.get(), T::kLoad, std::move(args), LogLevel::Error, this->name() + " ADLoad Error: ");
+  this->BridgeTell(_ttADJC, T::kLoad, std::move(args), {LogLevel::Error, this->name() + " ADLoad Error: "});
 }
 
 template <class T>
 bool XMADMgr<T>::ADShow() {
   CADManager<T>::ADShow();
   if (*T::kShow)
-    adsteps::Call(_ttADJC.get(), T::kShow, {}, LogLevel::Error, this->name() + " ADShow Error: ");
+    this->BridgeTell(_ttADJC, T::kShow, {}, {LogLevel::Error, this->name() + " ADShow Error: "});
   else
     engine::Log::Info(this->name() + "ADLoad不支持平台");
   return false;  // whatever the bridge does, the manager never says it showed
@@ -54,7 +64,7 @@ bool XMADMgr<T>::ADShow() {
 template <class T>
 bool XMADMgr<T>::HasCached() {
   if (!*T::kCache) return HasCachedAll();
-  return adsteps::Ask(_ttADJC.get(), T::kCache, LogLevel::Error, this->name() + "[HasCachedAll] error: ");
+  return this->BridgeAsk(_ttADJC, T::kCache, {LogLevel::Error, this->name() + "[HasCachedAll] error: "});
 }
 
 template <class T>
@@ -65,37 +75,37 @@ bool XMADMgr<T>::HasCachedAll() {
 
 template <class T>
 void XMADMgr<T>::LoadedOk() {
-  adsteps::Raise(Event::LoadOk, T::kType, "");
+  adevents::LoadOk(static_cast<T&>(*this), "");
   // The native manager's line is written in every build.
   if (this->m_IsDebug || T::kType == EADSDKType::XMNative) engine::Log::Info(this->name() + "OnADLoadOk");
 }
 
 template <class T>
 void XMADMgr<T>::LoadError(const std::string& code) {
-  adsteps::Raise(Event::LoadFail, T::kType, code);
-  adsteps::Write(T::kType == EADSDKType::XMBanner ? LogLevel::Error : LogLevel::Info,
-                 this->name() + "LoadFail:" + code);
+  if (ADMgr* r = Registry()) r->TriggerADLoadFail(T::kType, code);
+  engine::Log::Write(T::kType == EADSDKType::XMBanner ? LogLevel::Error : LogLevel::Info,
+                     this->name() + "LoadFail:" + code);
 }
 
 template <class T>
 void XMADMgr<T>::Shown() {
-  adsteps::Raise(Event::Show, T::kType, "");
+  adevents::Show(static_cast<T&>(*this), "");
 }
 template <class T>
 void XMADMgr<T>::Clicked() {
-  adsteps::Raise(Event::Clicked, T::kType, "");
+  adevents::Clicked(static_cast<T&>(*this), "");
 }
 template <class T>
 void XMADMgr<T>::Skipped() {
-  adsteps::Raise(Event::Skiped, T::kType, "");
+  adevents::Skip(static_cast<T&>(*this), "");
 }
 template <class T>
 void XMADMgr<T>::Completed() {
-  adsteps::Raise(Event::Complete, T::kType, "");
+  if (ADMgr* r = Registry()) r->TriggerADComplete(T::kType, "");
 }
 template <class T>
 void XMADMgr<T>::Closed() {
-  adsteps::Raise(Event::Close, T::kType, "ADVIDEO_CLOSE");
+  adevents::Close(static_cast<T&>(*this), "ADVIDEO_CLOSE");
 }
 template <class T>
 void XMADMgr<T>::ShowFailed(const char* what, const std::string& text) {

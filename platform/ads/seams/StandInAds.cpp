@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/TestReset.h"
+#include "platform/ads/network/StandInBridges.h"
 
 namespace standin {
 
@@ -31,6 +32,8 @@ bool IsBound(const engine::Component& manager, EADSDKType type) {
 
 void RegisterStandInAdsTypes() {
   DesktopAdNetwork::SetReporter([](EADSDKType type, DesktopAdNetwork::Report report, const std::string& message) {
+    // The networks with their own managers answer through their bridge classes.
+    if (standin_bridge::Deliver(type, report, message)) return;
     auto it = standin::Routes().find(static_cast<int>(type));
     if (it == standin::Routes().end()) return;
     if (engine::Component* manager = it->second.manager.get()) it->second.deliver(*manager, report, message);

@@ -1,0 +1,160 @@
+#include <string>
+#include <vector>
+
+#include "engine/io/Random.h"
+#include "platform_ads/NetworkFixture.h"
+
+using adstest::Network;
+
+namespace {
+
+// Every manager over the desktop network, from one document that names all
+// of them: the loads the registry makes first, then one ad of the manager's
+// shown to its end and closed.
+class AllManagers : public Network {
+ protected:
+  void SetUp() override {
+    Network::SetUp();
+    android::AndroidBridge::Install(nullptr);  // the desktop's bridge and its stand-in classes
+    Settings::Apply("ads.standin.load_s=0");
+    Settings::Apply("ads.standin.view_s=0");
+    // Every load but the row's first two fails, so no other ad takes the screen.
+    Settings::Apply("ads.standin.answer=nofill");
+  }
+  std::string Document() const {
+    std::string doc = "{";
+    for (std::string_view name : ADManagerNames())
+      doc += (doc.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":{\"SetAPPKEY\":\"k\",\"SetPOSID\":\"p\"}";
+    return doc + "}";
+  }
+  // The events of one type, in order.
+  std::vector<std::string> EventsOf(int type) {
+    std::vector<std::string> out;
+    const std::string t = " " + std::to_string(type);
+    for (const std::string& e : TakeEvents()) {
+      const auto space = e.find(' ');
+      const std::string rest = e.substr(space);
+      if (rest == t || rest.rfind(t + " ", 0) == 0) out.push_back(e);
+    }
+    return out;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(adstest::kFrame);
+  }
+};
+
+// How the row's ad reaches the screen and leaves it.
+enum class Watch {
+  Page,       // the manager's show opens a page, watched to its end and closed
+  Strip,      // the manager's show puts up a banner strip, then taken down
+  OwnStrip,   // the load put it up already: only taken down
+  OwnPage,    // the load opened a page: watched and closed
+  Nothing,    // the show makes no call
+};
+
+struct Row {
+  const char* manager;
+  int type;
+  Watch watch;
+  std::vector<std::string> loaded;   // the first loads' events
+  std::vector<std::string> watched;  // the show's, completion's, reload's and close's
+};
+
+// clang-format off
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {"ADUnionBannerADMgr", 503, Watch::Strip, {"LoadOk 503 ADVIDEO_LOAD_SUCCESS"}, {"Show 503 ADVIDEO_SHOW"}},
+      {"ADUnionInterstitialADMgr", 501, Watch::Page, {},
+       {"Show 501 ADVIDEO_SHOW", "Complete 501 ADVideoComplete", "Close 501 ADVIDEO_CLOSE"}},
+      {"ADUnionVideoADMgr", 502, Watch::Page, {},
+       {"Show 502 ADVIDEO_SHOW", "Complete 502 ADVideoComplete", "Close 502 ADVIDEO_CLOSE"}},
+      {"HuaweiBannerADMgr", 1001, Watch::Strip, {"LoadOk 1001 huaweiAD load ok"}, {"Close 1001 huaweiADClose"}},
+      {"HuaweiInterstitialADMgr", 1002, Watch::Page, {"LoadOk 1002 huaweiAD load ok"}, {"Close 1002 huaweiADClose"}},
+      {"HuaweiRewardADMgr", 1003, Watch::Page, {"LoadOk 1003 huaweiAD load ok"},
+       {"Show 1003 huaweiADShow", "Complete 1003 huaweiADComplete", "LoadOk 1003 huaweiAD load ok",
+        "Close 1003 huaweiADClose"}},
+      {"HuaweiSplashADMgr", 1004, Watch::Page, {"LoadOk 1004 huaweiAD load ok"}, {"Close 1004 huaweiADClose"}},
+      {"XMBannerADMgr", 1101, Watch::OwnStrip, {"LoadOk 1101", "Show 1101"}, {"Close 1101 ADVIDEO_CLOSE"}},
+      {"XMInterstitialADMgr", 1102, Watch::Nothing, {"LoadOk 1102"}, {}},
+      {"XMVideoADMgr", 1103, Watch::Page, {"LoadOk 1103"},
+       {"Show 1103", "Complete 1103", "LoadOk 1103", "Close 1103 ADVIDEO_CLOSE"}},
+      {"XMNativeADMgr", 1104, Watch::OwnPage, {"LoadOk 1104", "Show 1104"}, {}},
+      {"XMSplashADMgr", 1105, Watch::Nothing, {}, {}},
+      {"KSFullScreenADMgr", 903, Watch::Page, {}, {"Show 903", "Complete 903", "Close 903 ADVIDEO_CLOSE"}},
+      {"KSInterstitialADMgr", 902, Watch::Page, {}, {"Show 902", "Complete 902", "Close 902 ADVIDEO_CLOSE"}},
+      {"KSRewardADMgr", 901, Watch::Page, {}, {"Show 901", "Complete 901", "Close 901 ADVIDEO_CLOSE"}},
+      {"LGRewardADMgr", 201, Watch::Page, {"LoadOk 201 ADVIDEO_LOAD_SUCCESS"},
+       {"Show 201 ADVIDEO_SHOW", "Complete 201 ADVideoComplete", "LoadOk 201 ADVIDEO_LOAD_SUCCESS",
+        "Close 201 ADVIDEO_CLOSE"}},
+      {"LGFullscreenADMgr", 202, Watch::Page, {"LoadOk 202 ADVIDEO_LOAD_SUCCESS"},
+       {"Show 202 ADVIDEO_SHOW", "Complete 202 ADVideoComplete", "LoadOk 202 ADVIDEO_LOAD_SUCCESS",
+        "Close 202 ADVIDEO_CLOSE"}},
+      {"GADBanner", 103, Watch::Nothing, {}, {}},
+      {"GADInterstitial", 102, Watch::Nothing, {}, {}},
+      {"GADReward", 101, Watch::Nothing, {}, {}},
+  };
+  return rows;
+}
+// clang-format on
+
+}  // namespace
+
+TEST_F(AllManagers, ADocumentNamingAllBuildsThemInItsOrderWithTheFirstLoadsNumberedOnward) {
+  const std::string document = Document();
+  registry->InitSDK(document);
+  const auto& names = ADManagerNames();
+  ASSERT_EQ(ADMgr::mAdMgrDic().size(), names.size());
+  ASSERT_EQ(registry->mAllADType.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(std::string(names[i]));
+    const auto& [type, info] = ADMgr::mAdMgrDic()[i];
+    ASSERT_NE(info.component.get(), nullptr);
+    EXPECT_EQ(info.component->name(), names[i]);
+    EXPECT_EQ(registry->mAllADType[i], static_cast<int>(type));
+  }
+  // The first loads took the ids "2" to "34", one each, in the document's order.
+  EXPECT_EQ(ADMgr::id_gen(), 1 + static_cast<std::int64_t>(names.size()));
+}
+
+TEST_F(AllManagers, AScriptedLoadShowAndCloseRaiseExactlyEachManagersEvents) {
+  for (const Row& row : Rows()) {
+    SCOPED_TRACE(row.manager);
+    Restart(false);
+    DesktopAdNetwork::ScriptLoads(static_cast<EADSDKType>(row.type), {"fill", "fill"});
+    registry->InitSDK(Document());
+    Frames(12);  // the first loads, and the others' retries, have all answered
+    EXPECT_EQ(EventsOf(row.type), row.loaded);
+    IADManager* m = RegisteredAs(row.manager);
+    ASSERT_NE(m, nullptr);
+    DesktopAdNetwork* network = DesktopAdNetwork::Get();
+    const auto type = static_cast<EADSDKType>(row.type);
+    switch (row.watch) {
+      case Watch::Page:
+      case Watch::OwnPage:
+        if (row.watch == Watch::Page) m->ADShow();
+        Frames(2);
+        ASSERT_NE(network->page(), nullptr);
+        ASSERT_TRUE(network->canClose());
+        Frames(6);  // the reload after the completion answers before the close
+        network->PressClose();
+        break;
+      case Watch::Strip:
+        EXPECT_TRUE(m->ADShow());
+        Frames(2);
+        ASSERT_NE(network->page(), nullptr);
+        network->Close(type);
+        break;
+      case Watch::OwnStrip:
+        ASSERT_NE(network->page(), nullptr);
+        network->Close(type);
+        break;
+      case Watch::Nothing:
+        EXPECT_FALSE(m->ADShow());
+        EXPECT_EQ(network->page(), nullptr);
+        break;
+    }
+    Frames(2);
+    EXPECT_EQ(network->page(), nullptr);
+    EXPECT_EQ(EventsOf(row.type), row.watched);
+  }
+}
