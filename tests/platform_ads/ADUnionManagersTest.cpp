@@ -48,9 +48,9 @@ TEST_F(ADUnion, EachManagerSwitchesDebugInEveryBuildBindsWithTwoArgumentsAndLoad
       IADManager* m = Configure(row.manager, R"({"SetAPPKEY":"4321","SetPOSID":"77"})");
       ASSERT_NE(m, nullptr);
       const std::string flag = development ? "true" : "false";
-      EXPECT_EQ(TakeCalls(), (std::vector<std::string>{Call("enableDebug", flag + ", " + flag),
-                                                       Call("bind", "<activity>, \"4321\""),
-                                                       Call(row.load, "\"77\"")}));
+      EXPECT_EQ(TakeCalls(),
+                (std::vector<std::string>{Call("enableDebug", flag + ", " + flag), Call("bind", "<activity>, \"4321\""),
+                                          Call(row.load, "\"77\"")}));
       EXPECT_TRUE(log.Contains(LogLevel::Info, row.loadLog));
       EXPECT_FALSE(AnyLineHas(log, "4321"));  // the application id never reaches the log
 
@@ -98,28 +98,45 @@ TEST_F(ADUnion, CallbacksRaiseTheirEventsWithFixedMessagesAndDevLinesOnlyInDevel
   const std::vector<Reported> table = {
       {"ADUnionBannerADMgr", "OnADShow", "", {"Show 503 ADVIDEO_SHOW"}, "from android/ios, OnADShow"},
       {"ADUnionBannerADMgr", "OnADClose", "", {}, "from android/ios, OnADClose"},
-      {"ADUnionBannerADMgr", "OnADComplete", "", {"Complete 503 ADVideoComplete"},
-       "from android/ios, OnADComplete"},
+      {"ADUnionBannerADMgr", "OnADComplete", "", {"Complete 503 ADVideoComplete"}, "from android/ios, OnADComplete"},
       {"ADUnionBannerADMgr", "OnADLoadFail", "40001 no fill", {"LoadFail 503 ADVideoLoadFail"}, "40001 no fill"},
       {"ADUnionBannerADMgr", "OnADLoadOk", "", {"LoadOk 503 ADVIDEO_LOAD_SUCCESS"}, "from android/ios, OnADLoadOk"},
       {"ADUnionBannerADMgr", "OnADClicked", "", {}, "from android/ios, OnADClicked"},
       {"ADUnionInterstitialADMgr", "AdInterstitialLoaded", "ok", {}, "from android/ios, ADUnion FullADLoadOk:ok"},
-      {"ADUnionInterstitialADMgr", "AdInterstitialShow", "m", {"Show 501 ADVIDEO_SHOW"},
+      {"ADUnionInterstitialADMgr",
+       "AdInterstitialShow",
+       "m",
+       {"Show 501 ADVIDEO_SHOW"},
        "from android/ios, ADUnion FullADVideoShow"},
       {"ADUnionInterstitialADMgr", "AdInterstitialClick", "m", {}, "from android/ios, ADUnion FullADVideoClicked"},
-      {"ADUnionInterstitialADMgr", "AdInterstitialComplete", "77", {"Complete 501 ADVideoComplete"},
+      {"ADUnionInterstitialADMgr",
+       "AdInterstitialComplete",
+       "77",
+       {"Complete 501 ADVideoComplete"},
        "from android/ios, ADUnion FullADVideoComplete"},
-      {"ADUnionInterstitialADMgr", "AdInterstitialClosed", "", {"Close 501 ADVIDEO_CLOSE"},
+      {"ADUnionInterstitialADMgr",
+       "AdInterstitialClosed",
+       "",
+       {"Close 501 ADVIDEO_CLOSE"},
        "from android/ios, ADUnion FullADVideoClose"},
       {"ADUnionInterstitialADMgr", "AdInterstitialShowFail", "77", {}, ""},
       {"ADUnionInterstitialADMgr", "AdInterstitialLoadFailed", "-1 x", {"LoadFail 501 ADVideoLoadFail"}, ""},
       {"ADUnionVideoADMgr", "AdUnionVideoAdLoaded", "ok", {}, "from android/ios, ADUnion Reward LoadOk Msg:ok"},
-      {"ADUnionVideoADMgr", "AdUnionVideoAdShow", "m", {"Show 502 ADVIDEO_SHOW"},
+      {"ADUnionVideoADMgr",
+       "AdUnionVideoAdShow",
+       "m",
+       {"Show 502 ADVIDEO_SHOW"},
        "from android/ios, ADUnion Reward VideoShow"},
       {"ADUnionVideoADMgr", "AdUnionVideoAdClick", "77", {}, "from android/ios, ADUnion Reward VideoClicked"},
-      {"ADUnionVideoADMgr", "AdUnionVideoAdComplete", "77", {"Complete 502 ADVideoComplete"},
+      {"ADUnionVideoADMgr",
+       "AdUnionVideoAdComplete",
+       "77",
+       {"Complete 502 ADVideoComplete"},
        "from android/ios, ADUnion Reward VideoComplete"},
-      {"ADUnionVideoADMgr", "AdUnionVideoAdClosed", "", {"Close 502 ADVIDEO_CLOSE"},
+      {"ADUnionVideoADMgr",
+       "AdUnionVideoAdClosed",
+       "",
+       {"Close 502 ADVIDEO_CLOSE"},
        "from android/ios, ADUnion ADVideoClose"},
       {"ADUnionVideoADMgr", "AdUnionVideoAdShowFail", "77", {}, ""},
       {"ADUnionVideoADMgr", "AdUnionVideoAdFailed", "-1 x", {"LoadFail 502 ADVideoLoadFail"}, ""},
@@ -178,12 +195,14 @@ TEST_F(ADUnion, ABannerCloseRaisesNothingAndTheInterstitialSendsNoAnalytics) {
   EXPECT_TRUE(AdMgrHelper::ShowAD(1));
   Callback("ADUnionBannerADMgr", "OnADShow");
   Callback("ADUnionBannerADMgr", "OnADClose");
-  EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADBanner_ADUnionBanner_Request", "ev_ADBanner_ADUnionBanner_Show"}));
+  EXPECT_EQ(AdEvents(),
+            (std::vector<std::string>{"ev_ADBanner_ADUnionBanner_Request", "ev_ADBanner_ADUnionBanner_Show"}));
   const std::size_t sent = AdEvents().size();
   now += 61;
   EXPECT_TRUE(AdMgrHelper::ShowAD(4));
   EXPECT_EQ(fake->CallsOf("adShowInterstitialAd").size(), 1u);
-  for (const char* cb : {"AdInterstitialShow", "AdInterstitialComplete", "AdInterstitialClosed", "AdInterstitialLoadFailed"})
+  for (const char* cb :
+       {"AdInterstitialShow", "AdInterstitialComplete", "AdInterstitialClosed", "AdInterstitialLoadFailed"})
     Callback("ADUnionInterstitialADMgr", cb, "x");
   EXPECT_EQ(AdEvents().size(), sent);
   // A completed interstitial still hands its type over on close, once.
@@ -215,7 +234,8 @@ TEST_F(ADUnion, BridgeFailuresAreLoggedWithTheManagersTextsAndAnswerAsDeclined) 
        "ADUnionBannerADMgr[HasCachedAll] error: broken pipe"},
       {"ADUnionInterstitialADMgr", "hasInterstitialCachedFinished", LogLevel::Error,
        "ADUnionInterstitialADMgr HasCached Error:broken pipe"},
-      {"ADUnionVideoADMgr", "hasVideoAdCachedFinished", LogLevel::Error, "ADUnionVideoADMgr HasCached Error:broken pipe"},
+      {"ADUnionVideoADMgr", "hasVideoAdCachedFinished", LogLevel::Error,
+       "ADUnionVideoADMgr HasCached Error:broken pipe"},
   };
   for (const Fault& f : faults) {
     SCOPED_TRACE(std::string(f.manager) + "." + f.method);

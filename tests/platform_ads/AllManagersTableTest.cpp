@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/io/Random.h"
+#include "platform/ads/network/StandInBridges.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform_ads/NetworkFixture.h"
 
 using adstest::Network;
@@ -10,7 +12,8 @@ namespace {
 
 // Every manager over the desktop network, from one document that names all
 // of them: the loads the registry makes first, then one ad of the manager's
-// shown to its end and closed.
+// shown to its end and closed. The rows cover the managers that talk to a
+// bridge class of their own, and the GAD ones, which have none.
 class AllManagers : public Network {
  protected:
   void SetUp() override {
@@ -45,11 +48,11 @@ class AllManagers : public Network {
 
 // How the row's ad reaches the screen and leaves it.
 enum class Watch {
-  Page,       // the manager's show opens a page, watched to its end and closed
-  Strip,      // the manager's show puts up a banner strip, then taken down
-  OwnStrip,   // the load put it up already: only taken down
-  OwnPage,    // the load opened a page: watched and closed
-  Nothing,    // the show makes no call
+  Page,      // the manager's show opens a page, watched to its end and closed
+  Strip,     // the manager's show puts up a banner strip, then taken down
+  OwnStrip,  // the load put it up already: only taken down
+  OwnPage,   // the load opened a page: watched and closed
+  Nothing,   // the show makes no call
 };
 
 struct Row {
@@ -63,6 +66,8 @@ struct Row {
 // clang-format off
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
+      {"CSJRewardADMgr", 401, Watch::Page, {},
+       {"Show 401 ADVIDEO_SHOW", "Complete 401 ADVideoComplete", "Close 401 ADVIDEO_CLOSE"}},
       {"ADUnionBannerADMgr", 503, Watch::Strip, {"LoadOk 503 ADVIDEO_LOAD_SUCCESS"}, {"Show 503 ADVIDEO_SHOW"}},
       {"ADUnionInterstitialADMgr", 501, Watch::Page, {},
        {"Show 501 ADVIDEO_SHOW", "Complete 501 ADVideoComplete", "Close 501 ADVIDEO_CLOSE"}},
@@ -100,6 +105,7 @@ const std::vector<Row>& Rows() {
 }  // namespace
 
 TEST_F(AllManagers, ADocumentNamingAllBuildsThemInItsOrderWithTheFirstLoadsNumberedOnward) {
+  engine::LogCapture log;
   const std::string document = Document();
   registry->InitSDK(document);
   const auto& names = ADManagerNames();
@@ -114,6 +120,36 @@ TEST_F(AllManagers, ADocumentNamingAllBuildsThemInItsOrderWithTheFirstLoadsNumbe
   }
   // The first loads took the ids "2" to "34", one each, in the document's order.
   EXPECT_EQ(ADMgr::id_gen(), 1 + static_cast<std::int64_t>(names.size()));
+  // The loads that carry the user id show which id each manager got.
+  const auto& requests = DesktopAdNetwork::Requests();
+  for (const auto& [type, id] : std::vector<std::pair<EADSDKType, int>>{{EADSDKType::CSJReward, 2}}) {
+    const std::string request = "load " + EADSDKTypeName(type) + " " + std::to_string(id);
+    EXPECT_EQ(Count(requests, request), 1) << request;
+  }
+  const auto index = [&](std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == name) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_EQ(Count(requests, "load LGReward " + std::to_string(2 + index("LGRewardADMgr"))), 1);
+
+  // Each bridged manager bound its network's class once; GAD binds to none.
+  const auto binds = [](const std::string& prefix) {
+    int n = 0;
+    for (const std::string& call : standin_bridge::Received()) n += call.rfind(prefix, 0) == 0;
+    return n;
+  };
+  EXPECT_EQ(binds("com.vemb.adunion.AdUnionBridge.bind(<activity>, \"k\")"), 3);
+  EXPECT_EQ(binds("com.vemb.adunion.AdUnionBridge.enableDebug(false, false)"), 3);
+  EXPECT_EQ(binds("com.vemb.hwad.HuaweiADBridge.bind(<activity>, \"k\", true)"), 2);
+  EXPECT_EQ(binds("com.vemb.hwad.HuaweiADBridge.bind(<activity>, \"k\", false)"), 2);
+  EXPECT_EQ(binds("com.vemb.xiaomiad.XiaoMiADBridge.Init(<activity>, \"k\", \"\")"), 5);
+  EXPECT_EQ(binds("com.vemb.kssdk.KSADBridge.bind(<activity>, \"k\")"), 3);
+  EXPECT_EQ(binds("com.quorvane.lgsdkbridge.LGSdkBridge.bind(<activity>, \"k\", \"Moskarin\")"), 2);
+  EXPECT_GE(binds("com.vemb.csjsdk.CSJAdBridge.bind("), 1);
+  for (const std::string& call : standin_bridge::Received()) EXPECT_EQ(call.find("GAD"), std::string::npos) << call;
+  // No key or id of the document reaches the log.
+  EXPECT_FALSE(AnyLineHas(log, "\"k\""));
 }
 
 TEST_F(AllManagers, AScriptedLoadShowAndCloseRaiseExactlyEachManagersEvents) {
@@ -157,4 +193,42 @@ TEST_F(AllManagers, AScriptedLoadShowAndCloseRaiseExactlyEachManagersEvents) {
     EXPECT_EQ(network->page(), nullptr);
     EXPECT_EQ(EventsOf(row.type), row.watched);
   }
+}
+
+TEST_F(AllManagers, TheStandInClassesKeepEachNetworksShape) {
+  Settings::Apply("ads.standin.answer=fill");
+  registry->InitSDK(R"({"KSRewardADMgr":{},"XMBannerADMgr":{},"XMNativeADMgr":{}})");
+  ClientStaticConfig& config = ClientStaticConfig::Instance;
+  config.OrderADReward = {"KS"};
+  config.OrderADBanner = {"XMI"};
+  DesktopAdNetwork* network = DesktopAdNetwork::Get();
+  // KS: the load-and-show call opens the page at once, then show, completion and close come back.
+  int grants = 0;
+  EXPECT_TRUE(AdMgrHelper::ShowAD(3, [&] { ++grants; }));
+  ASSERT_NE(network->page(), nullptr);
+  Frames(3);
+  EXPECT_EQ(grants, 1);
+  network->PressClose();
+  Frames(1);
+  EXPECT_EQ(EventsOf(901), (std::vector<std::string>{"Show 901", "Complete 901", "Close 901 ADVIDEO_CLOSE"}));
+  // A failed load-and-show comes back as a load failure, which retries within the budget only.
+  engine::LogCapture log;
+  DesktopAdNetwork::ScriptLoads(EADSDKType::KSReward, {"nofill"});
+  EXPECT_TRUE(AdMgrHelper::ShowAD(3, [&] { ++grants; }));
+  EXPECT_EQ(network->page(), nullptr);
+  Frames(1);
+  EXPECT_EQ(EventsOf(901), (std::vector<std::string>{"LoadFail 901 20001 no ad to fill"}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ADLoad Times:5 Name:KSRewardADMgr"));
+  EXPECT_EQ(network->page(), nullptr);
+  EXPECT_EQ(grants, 1);
+
+  // XM: the banner the policy only loads is on the screen once loaded.
+  TakeEvents();
+  EXPECT_TRUE(AdMgrHelper::ShowAD(1));
+  EXPECT_EQ(network->page(), nullptr);
+  Frames(2);
+  ASSERT_NE(network->page(), nullptr);
+  EXPECT_TRUE(network->canClose());  // a strip
+  EXPECT_EQ(EventsOf(1101), (std::vector<std::string>{"LoadOk 1101", "Show 1101"}));
+  EXPECT_EQ(AdEvents().back(), "ev_ADBanner_XMBanner_Show");
 }

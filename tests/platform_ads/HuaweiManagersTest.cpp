@@ -77,7 +77,8 @@ TEST_F(Huawei, CallbacksRaiseTheirEventsAndLoadFailuresAreRaisedWhateverTheReloa
       Callback(row.manager, "OnClick");
       Callback(row.manager, "OnComplete");
       Callback(row.manager, "OnClose");
-      std::vector<std::string> expected = {"LoadOk " + t + " huaweiAD load ok", "LoadFail " + t + " huaweiAD load Fail"};
+      std::vector<std::string> expected = {"LoadOk " + t + " huaweiAD load ok",
+                                           "LoadFail " + t + " huaweiAD load Fail"};
       if (reward) {
         expected.push_back("Show 1003 huaweiADShow");
         expected.push_back("Clicked 1003 huaweiADClick");

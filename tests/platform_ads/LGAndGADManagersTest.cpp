@@ -24,7 +24,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"LGRewardADMgr", 201, "loadVideoAd(\"u\", 2, \"2\")", "showVideoAd", "hasVideoCachedFinished", "LG Reward ADShow:"},
+    {"LGRewardADMgr", 201, "loadVideoAd(\"u\", 2, \"2\")", "showVideoAd", "hasVideoCachedFinished",
+     "LG Reward ADShow:"},
     {"LGFullscreenADMgr", 202, "loadFullScreenAd(\"u\", 2)", "showFullScreenAd", "hasFullScreenCachedFinished",
      "LG Full ADShow"},
 };
@@ -118,8 +119,8 @@ TEST_F(LGAndGAD, LgFailuresAreLoggedWithTheManagersName) {
 TEST_F(LGAndGAD, GadManagersCostNoBridgeCallAndAGadTokenEndsTheWalk) {
   engine::LogCapture log;
   const char* entry = R"({"SetAPPKEY":"1234","SetPOSID":"5"})";
-  registry->InitSDK(std::string("{\"GADBanner\":") + entry + ",\"GADInterstitial\":" + entry + ",\"GADReward\":" +
-                    entry + ",\"CSJRewardADMgr\":{}}");
+  registry->InitSDK(std::string("{\"GADBanner\":") + entry + ",\"GADInterstitial\":" + entry +
+                    ",\"GADReward\":" + entry + ",\"CSJRewardADMgr\":{}}");
   // Registered and loaded at no cost; the CSJ manager's lookups are its own.
   for (const char* gad : {"GADBanner", "GADInterstitial", "GADReward"}) {
     IADManager* m = RegisteredAs(gad);

@@ -53,7 +53,8 @@ class Network : public Ads {
   // Several managers, each with an empty entry, from one document.
   void ConfigureAll(std::initializer_list<std::string_view> classNames) {
     std::string document = "{";
-    for (std::string_view name : classNames) document += (document.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":{}";
+    for (std::string_view name : classNames)
+      document += (document.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":{}";
     registry->InitSDK(document + "}");
   }
   static IADManager* RegisteredAs(std::string_view className) {
@@ -67,8 +68,8 @@ class Network : public Ads {
   // Clears `m_WhenLoadFailIsReload` of the manager, whichever of Ms it is.
   template <class... Ms>
   static void ClearReload(IADManager* m) {
-    const bool found = ((dynamic_cast<Ms*>(m) ? (dynamic_cast<Ms*>(m)->m_WhenLoadFailIsReload = false, true) : false) ||
-                        ...);
+    const bool found =
+        ((dynamic_cast<Ms*>(m) ? (dynamic_cast<Ms*>(m)->m_WhenLoadFailIsReload = false, true) : false) || ...);
     EXPECT_TRUE(found);
   }
 

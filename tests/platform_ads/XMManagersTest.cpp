@@ -83,7 +83,10 @@ TEST_F(XM, CallbacksRaiseTheirEventsAndLoadLinesFollowTheBuild) {
         "RewardAdClosed"},
        "RewardAdShowFail"},
       {"XMNativeADMgr", 1104, {"LoadOk", "LoadError", "AdShow", "AdClick", "", "", ""}, "ADError"},
-      {"XMSplashADMgr", 1105, {"", "SplashLoadError", "SplashShow", "SplashClicked", "SplashSkip", "", "SplashClose"}, ""},
+      {"XMSplashADMgr",
+       1105,
+       {"", "SplashLoadError", "SplashShow", "SplashClicked", "SplashSkip", "", "SplashClose"},
+       ""},
   };
   const char* kinds[] = {"LoadOk", "LoadFail", "Show", "Clicked", "Skiped", "Complete", "Close"};
   for (bool development : {false, true})
@@ -108,7 +111,8 @@ TEST_F(XM, CallbacksRaiseTheirEventsAndLoadLinesFollowTheBuild) {
       EXPECT_EQ(TakeEvents(), expected);
       const bool loadOkLine = log.Contains(LogLevel::Info, std::string(c.manager) + "OnADLoadOk");
       EXPECT_EQ(loadOkLine, *c.callbacks[0] && (development || c.type == 1104));
-      EXPECT_TRUE(log.Contains(c.type == 1101 ? LogLevel::Error : LogLevel::Info, std::string(c.manager) + "LoadFail:-7"));
+      EXPECT_TRUE(
+          log.Contains(c.type == 1101 ? LogLevel::Error : LogLevel::Info, std::string(c.manager) + "LoadFail:-7"));
       if (*c.showFail) {
         Callback(c.manager, c.showFail, "no fill");
         const char* what = c.type == 1101 ? "-XM Banner Show Fail" : "-XM Reward Show Fail";

@@ -11,8 +11,8 @@ namespace {
 
 // Debug switched in every build, then a bind with two arguments.
 BridgeBinding Binding(const std::string& appId, const std::string& failurePrefix) {
-  return {"com.vemb.adunion.AdUnionBridge", true, {appId}, "Can't find AdUnionBridge",
-          {LogLevel::Error, failurePrefix}};
+  return {
+      "com.vemb.adunion.AdUnionBridge", true, {appId}, "Can't find AdUnionBridge", {LogLevel::Error, failurePrefix}};
 }
 
 }  // namespace
@@ -27,9 +27,7 @@ void ADUnionBannerADMgr::OnCreate() {
   admanagers::NameAfterClass(*this);
 }
 
-void ADUnionBannerADMgr::InitSDK() {
-  _plugin = BindBridge(Binding(APPID, name() + " init error: "));
-}
+void ADUnionBannerADMgr::InitSDK() { _plugin = BindBridge(Binding(APPID, name() + " init error: ")); }
 
 void ADUnionBannerADMgr::ADLoad(const std::string& userId, bool useCount) {
   (void)userId;  // the bridge's load takes no user
@@ -93,7 +91,8 @@ void ADUnionInterstitialADMgr::ADLoad(const std::string& userId, bool useCount) 
   (void)userId;  // the bridge's load takes no user
   if (!LoadBudget(useCount)) return;
   engine::Log::Info(name() + " loadAd");
-  BridgeTell(_plugin, "adLoadInterstitialAd", {VIDEO_POSID}, {LogLevel::Info, "ADUnionInterstitialADMgr ADLoad Error: "});
+  BridgeTell(_plugin, "adLoadInterstitialAd", {VIDEO_POSID},
+             {LogLevel::Info, "ADUnionInterstitialADMgr ADLoad Error: "});
 }
 
 bool ADUnionInterstitialADMgr::ADShow() {
@@ -108,23 +107,20 @@ bool ADUnionInterstitialADMgr::ADShow() {
 }
 
 bool ADUnionInterstitialADMgr::HasCached() {
-  return BridgeAsk(_plugin, "hasInterstitialCachedFinished", {LogLevel::Error, "ADUnionInterstitialADMgr HasCached Error:"});
+  return BridgeAsk(_plugin, "hasInterstitialCachedFinished",
+                   {LogLevel::Error, "ADUnionInterstitialADMgr HasCached Error:"});
 }
 
 void ADUnionInterstitialADMgr::AdUnionInitResult(std::string error) { engine::Log::Error(error); }
 
-void ADUnionInterstitialADMgr::AdInterstitialLoaded(std::string message) {
-  DevLog("ADUnion FullADLoadOk:" + message);
-}
+void ADUnionInterstitialADMgr::AdInterstitialLoaded(std::string message) { DevLog("ADUnion FullADLoadOk:" + message); }
 
 void ADUnionInterstitialADMgr::AdInterstitialShow(std::string) {
   DevLog("ADUnion FullADVideoShow");
   adevents::Show(*this, "ADVIDEO_SHOW");
 }
 
-void ADUnionInterstitialADMgr::AdInterstitialClick(std::string) {
-  DevLog("ADUnion FullADVideoClicked");
-}
+void ADUnionInterstitialADMgr::AdInterstitialClick(std::string) { DevLog("ADUnion FullADVideoClicked"); }
 
 void ADUnionInterstitialADMgr::AdInterstitialClosed() {
   DevLog("ADUnion FullADVideoClose");
@@ -139,9 +135,7 @@ void ADUnionInterstitialADMgr::AdInterstitialComplete(std::string) {
 
 void ADUnionInterstitialADMgr::AdInterstitialShowFail(std::string) {}
 
-void ADUnionInterstitialADMgr::AdInterstitialLoadFailed(std::string) {
-  adevents::LoadFail(*this, "ADVideoLoadFail");
-}
+void ADUnionInterstitialADMgr::AdInterstitialLoadFailed(std::string) { adevents::LoadFail(*this, "ADVideoLoadFail"); }
 
 // ---- rewarded video (502)
 
@@ -153,9 +147,7 @@ void ADUnionVideoADMgr::OnCreate() {
   admanagers::NameAfterClass(*this);
 }
 
-void ADUnionVideoADMgr::InitSDK() {
-  _plugin = BindBridge(Binding(APPID, "ADUnionVideoADMgr init error: "));
-}
+void ADUnionVideoADMgr::InitSDK() { _plugin = BindBridge(Binding(APPID, "ADUnionVideoADMgr init error: ")); }
 
 void ADUnionVideoADMgr::ADLoad(const std::string& userId, bool useCount) {
   (void)userId;  // the bridge's load takes no user
@@ -183,18 +175,14 @@ void ADUnionVideoADMgr::AdUnionInitResult(std::string error) {
   if (m_IsDebug) engine::Log::Error(error);
 }
 
-void ADUnionVideoADMgr::AdUnionVideoAdLoaded(std::string message) {
-  DevLog("ADUnion Reward LoadOk Msg:" + message);
-}
+void ADUnionVideoADMgr::AdUnionVideoAdLoaded(std::string message) { DevLog("ADUnion Reward LoadOk Msg:" + message); }
 
 void ADUnionVideoADMgr::AdUnionVideoAdShow(std::string) {
   DevLog("ADUnion Reward VideoShow");
   adevents::Show(*this, "ADVIDEO_SHOW");
 }
 
-void ADUnionVideoADMgr::AdUnionVideoAdClick(std::string) {
-  DevLog("ADUnion Reward VideoClicked");
-}
+void ADUnionVideoADMgr::AdUnionVideoAdClick(std::string) { DevLog("ADUnion Reward VideoClicked"); }
 
 void ADUnionVideoADMgr::AdUnionVideoAdClosed() {
   DevLog("ADUnion ADVideoClose");
@@ -209,31 +197,31 @@ void ADUnionVideoADMgr::AdUnionVideoAdComplete(std::string) {
 
 void ADUnionVideoADMgr::AdUnionVideoAdShowFail(std::string) {}
 
-void ADUnionVideoADMgr::AdUnionVideoAdFailed(std::string) {
-  adevents::LoadFail(*this, "ADVideoLoadFail");
-}
+void ADUnionVideoADMgr::AdUnionVideoAdFailed(std::string) { adevents::LoadFail(*this, "ADVideoLoadFail"); }
 
 void RegisterADUnionADMgrsTypes() {
-  engine::TypeRegistry::Define<ADUnionBannerADMgr>("ADUnionBannerADMgr", [](engine::TypeBuilder<ADUnionBannerADMgr>& b) {
-    using Self = ADUnionBannerADMgr;
-    ARENA_METHOD(OnADShow);
-    ARENA_METHOD(OnADClose);
-    ARENA_METHOD(OnADComplete);
-    ARENA_METHOD(OnADLoadFail);
-    ARENA_METHOD(OnADLoadOk);
-    ARENA_METHOD(OnADClicked);
-  });
-  engine::TypeRegistry::Define<ADUnionInterstitialADMgr>("ADUnionInterstitialADMgr", [](engine::TypeBuilder<ADUnionInterstitialADMgr>& b) {
-    using Self = ADUnionInterstitialADMgr;
-    ARENA_METHOD(AdUnionInitResult);
-    ARENA_METHOD(AdInterstitialLoaded);
-    ARENA_METHOD(AdInterstitialShow);
-    ARENA_METHOD(AdInterstitialClick);
-    ARENA_METHOD(AdInterstitialClosed);
-    ARENA_METHOD(AdInterstitialComplete);
-    ARENA_METHOD(AdInterstitialShowFail);
-    ARENA_METHOD(AdInterstitialLoadFailed);
-  });
+  engine::TypeRegistry::Define<ADUnionBannerADMgr>("ADUnionBannerADMgr",
+                                                   [](engine::TypeBuilder<ADUnionBannerADMgr>& b) {
+                                                     using Self = ADUnionBannerADMgr;
+                                                     ARENA_METHOD(OnADShow);
+                                                     ARENA_METHOD(OnADClose);
+                                                     ARENA_METHOD(OnADComplete);
+                                                     ARENA_METHOD(OnADLoadFail);
+                                                     ARENA_METHOD(OnADLoadOk);
+                                                     ARENA_METHOD(OnADClicked);
+                                                   });
+  engine::TypeRegistry::Define<ADUnionInterstitialADMgr>("ADUnionInterstitialADMgr",
+                                                         [](engine::TypeBuilder<ADUnionInterstitialADMgr>& b) {
+                                                           using Self = ADUnionInterstitialADMgr;
+                                                           ARENA_METHOD(AdUnionInitResult);
+                                                           ARENA_METHOD(AdInterstitialLoaded);
+                                                           ARENA_METHOD(AdInterstitialShow);
+                                                           ARENA_METHOD(AdInterstitialClick);
+                                                           ARENA_METHOD(AdInterstitialClosed);
+                                                           ARENA_METHOD(AdInterstitialComplete);
+                                                           ARENA_METHOD(AdInterstitialShowFail);
+                                                           ARENA_METHOD(AdInterstitialLoadFailed);
+                                                         });
   engine::TypeRegistry::Define<ADUnionVideoADMgr>("ADUnionVideoADMgr", [](engine::TypeBuilder<ADUnionVideoADMgr>& b) {
     using Self = ADUnionVideoADMgr;
     ARENA_METHOD(AdUnionInitResult);

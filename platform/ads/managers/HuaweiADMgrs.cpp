@@ -24,8 +24,11 @@ void HuaweiADMgr<T>::OnCreate() {
 
 template <class T>
 void HuaweiADMgr<T>::InitSDK() {
-  _plugin = this->BindBridge(
-      {kBridge, false, {AppKey, T::kBindFlag}, "Can't find HuaWeiBridge", {LogLevel::Error, this->name() + " init error: "}});
+  _plugin = this->BindBridge({kBridge,
+                              false,
+                              {AppKey, T::kBindFlag},
+                              "Can't find HuaWeiBridge",
+                              {LogLevel::Error, this->name() + " init error: "}});
 }
 
 template <class T>

@@ -130,18 +130,18 @@ void RegisterXMADMgrsTypes() {
     ARENA_METHOD(BannerClose);
     ARENA_METHOD(BannerShowFail);
   });
-  engine::TypeRegistry::Define<XMInterstitialADMgr>(
-      "XMInterstitialADMgr", [](engine::TypeBuilder<XMInterstitialADMgr>& b) {
-        using Self = XMInterstitialADMgr;
-        ARENA_METHOD(InterLoadOk);
-        ARENA_METHOD(InterLoadError);
-        ARENA_METHOD(InterShow);
-        ARENA_METHOD(InterClicked);
-        ARENA_METHOD(InterSkipped);
-        ARENA_METHOD(InterVideoComplete);
-        ARENA_METHOD(InterClosed);
-        ARENA_METHOD(InterShowFail);
-      });
+  engine::TypeRegistry::Define<XMInterstitialADMgr>("XMInterstitialADMgr",
+                                                    [](engine::TypeBuilder<XMInterstitialADMgr>& b) {
+                                                      using Self = XMInterstitialADMgr;
+                                                      ARENA_METHOD(InterLoadOk);
+                                                      ARENA_METHOD(InterLoadError);
+                                                      ARENA_METHOD(InterShow);
+                                                      ARENA_METHOD(InterClicked);
+                                                      ARENA_METHOD(InterSkipped);
+                                                      ARENA_METHOD(InterVideoComplete);
+                                                      ARENA_METHOD(InterClosed);
+                                                      ARENA_METHOD(InterShowFail);
+                                                    });
   engine::TypeRegistry::Define<XMVideoADMgr>("XMVideoADMgr", [](engine::TypeBuilder<XMVideoADMgr>& b) {
     using Self = XMVideoADMgr;
     ARENA_METHOD(RewardAdLoadOk);

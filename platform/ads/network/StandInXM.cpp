@@ -31,7 +31,6 @@ void RegisterStandInXMTypes() {
                {{"XMVideoADMgr", "RewardAdLoadOk", "RewardAdLoadError", "RewardAdShow", "RewardAdReward",
                  "RewardAdSkipped", "RewardAdClosed"}}},
               {T::XMNative, {{"XMNativeADMgr", "LoadOk", "LoadError", "AdShow", "", "", ""}}},
-              {T::XMSplash,
-               {{"XMSplashADMgr", "", "SplashLoadError", "SplashShow", "", "SplashSkip", "SplashClose"}}},
+              {T::XMSplash, {{"XMSplashADMgr", "", "SplashLoadError", "SplashShow", "", "SplashSkip", "SplashClose"}}},
           });
 }
