@@ -276,3 +276,20 @@ TEST_F(ADUnion, WithoutTheBridgeClassNothingIsCalledAndEveryAnswerIsFalse) {
   EXPECT_TRUE(fake->calls().empty());
   EXPECT_EQ(fake->liveHandles(), 0);
 }
+
+TEST_F(ADUnion, OutOfOrderAndRepeatedVideoCallbacksHandOverAndGrantOnce) {
+  ClientStaticConfig::Instance.OrderADReward = {"M4399"};
+  Configure("ADUnionVideoADMgr");
+  fake->Answer(kBridge, "hasVideoAdCachedFinished", Result::Ok(true));
+  // A close before any completion hands nothing over.
+  Callback("ADUnionVideoADMgr", "AdUnionVideoAdClosed");
+  EXPECT_TRUE(listener->_requestQueue.empty());
+  int grants = 0;
+  ASSERT_TRUE(AdMgrHelper::ShowAD(3, [&] { ++grants; }));
+  for (const char* cb : {"AdUnionVideoAdComplete", "AdUnionVideoAdComplete", "AdUnionVideoAdClosed",
+                         "AdUnionVideoAdClosed", "AdUnionVideoAdComplete"})
+    Callback("ADUnionVideoADMgr", cb, "77");
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(listener->_requestQueue.size(), 1u);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
+}

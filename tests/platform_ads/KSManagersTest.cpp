@@ -101,6 +101,11 @@ TEST_F(KS, EveryCallbackRaisesItsEventWithTheManagersType) {
     EXPECT_EQ(Count(AdEvents(), category + "LoadFail"), 1);
     EXPECT_EQ(Count(AdEvents(), category + "Skip"), 1);
   }
+  // An absent argument reads as the empty text, passed on as it is.
+  Restart(false);
+  Configure("KSInterstitialADMgr");
+  Callback("KSInterstitialADMgr", "OnADLoadFail");
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"LoadFail 902"}));
   // A release build writes neither line.
   Restart(false);
   Configure("KSRewardADMgr");
