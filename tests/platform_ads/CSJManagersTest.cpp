@@ -259,3 +259,242 @@ TEST_F(CSJDesktop, TheShippedDocumentBuildsTheRewardedVideoAndAVideoPaysOnce) {
   EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADReward_CSJReward_Request", "ev_ADReward_CSJReward_Show",
                                                   "ev_ADReward_CSJReward_Complete", "ev_ADReward_CSJReward_Close"}));
 }
+
+// ---- the other four CSJ managers ----
+
+TEST_F(CSJ, EachManagersCallsOnItsBridge) {
+  struct Case {
+    const char* manager;
+    std::string bind;
+    std::string load;
+    const char* show;
+    bool showAnswersBool;
+    const char* cache;
+    const char* close;  // "" when the manager closes nothing
+  };
+  const std::string c = std::string(kCSJ) + ".";
+  const std::vector<Case> cases = {
+      {"CSJRewardADMgr", "bind(<activity>, \"app\", \"Moskarin\")", "loadAd(\"pos\", 2, \"UUID\")", "showAd", true,
+       "hasCachedFinished", ""},
+      {"CSJFullscreenADMgr", "bind(<activity>, \"app\", \"Tellumbra\")", "loadFullScreenAd(\"pos\", 2)",
+       "showFullScreenAd", true, "hasFullScreenCachedFinished", ""},
+      {"CSJNewInterstitialADMgr", "bind(<activity>, \"app\", \"Tellumbra\")", "loadFullScreenAd(\"pos\", 2)",
+       "showFullScreenAd", true, "hasFullScreenCachedFinished", ""},
+      {"CSJBannerADMgr", "bind(<activity>, \"app\", \"Tellumbra\")", "loadBanner(\"pos\")", "showBanner", false,
+       "hasBannerCachedFinished", "closeBanner"},
+      {"CSJInterstitialADMgr", "bind(<activity>, \"app\", \"Tellumbra\")", "loadInteraction(\"pos\")",
+       "showInteractionAd", false, "hasInteractionFinished", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.manager);
+    fake->ClearCalls();
+    IADManager* m = CreateADManager(k.manager);
+    ASSERT_NE(m, nullptr);
+    m->SetAPPKEY("app");
+    m->SetPOSID("pos");
+    m->InitSDK();
+    m->ADLoad("UUID", false);
+    // A show that plays answers true; the banner and the interstitial
+    // answer true once their call went out, whatever the bridge answers.
+    if (k.showAnswersBool) fake->AnswerOnce(kCSJ, k.show, Result::Ok(true));
+    EXPECT_TRUE(m->ADShow());
+    fake->AnswerOnce(kCSJ, k.cache, Result::Ok(true));
+    EXPECT_TRUE(m->HasCached());
+    m->ADClose();
+    std::vector<std::string> expected = {c + k.bind, c + k.load, c + k.show + "()", c + k.cache + "()"};
+    if (*k.close) expected.push_back(c + k.close + "()");
+    EXPECT_EQ(fake->CallTexts(), expected);
+    if (k.showAnswersBool) {
+      fake->AnswerOnce(kCSJ, k.show, Result::Ok(false));
+      EXPECT_FALSE(m->ADShow());
+    }
+  }
+}
+
+TEST_F(CSJ, EachManagersFailuresAreLoggedWithItsText) {
+  struct Case {
+    const char* manager;
+    const char* load;
+    engine::LogLevel loadLevel;
+    std::string loadText;
+    const char* show;
+    std::string showText;
+    const char* cache;
+    std::string cacheText;
+  };
+  const std::vector<Case> cases = {
+      {"CSJFullscreenADMgr", "loadFullScreenAd", engine::LogLevel::Error, "CSJFullscreenADMgr: boom",
+       "showFullScreenAd", "CSJFullscreenADMgr: boom", "hasFullScreenCachedFinished",
+       "[CSJ FullScreen HasCachedAll] error: boom"},
+      {"CSJNewInterstitialADMgr", "loadFullScreenAd", engine::LogLevel::Error, "CSJNewInterstitialADMgr: boom",
+       "showFullScreenAd", "CSJNewInterstitialADMgr: boom", "hasFullScreenCachedFinished",
+       "[CSJ FullScreen HasCachedAll] error: boom"},
+      {"CSJBannerADMgr", "loadBanner", engine::LogLevel::Info, "CSJBannerADMgrADLoad Error: boom", "showBanner",
+       "CSJBannerADMgr ADShow Error:boom", "hasBannerCachedFinished", "CSJBannerADMgr[HasCachedAll] error: boom"},
+      {"CSJInterstitialADMgr", "loadInteraction", engine::LogLevel::Info, "CSJInterstitialADMgrADLoad Error: boom",
+       "showInteractionAd", "CSJInterstitialADMgr ADShow Error:boom", "hasInteractionFinished",
+       "[CSJ Interaction HasCachedAll] error: boom"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.manager);
+    IADManager* m = CreateADManager(k.manager);
+    m->InitSDK();
+    for (const char* method : {k.load, k.show, k.cache}) fake->Fail(kCSJ, method, "boom");
+    engine::LogCapture log;
+    m->ADLoad("UUID", false);
+    EXPECT_FALSE(m->ADShow());
+    EXPECT_FALSE(m->HasCached());
+    EXPECT_TRUE(log.Contains(k.loadLevel, k.loadText));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, k.showText));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, k.cacheText));
+  }
+  auto& banner = *SingletonBehavior<CSJBannerADMgr>::Existing();
+  fake->Fail(kCSJ, "closeBanner", "gone");
+  engine::LogCapture log;
+  banner.ADClose();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CSJBannerADMgr ADClose Error:gone"));
+}
+
+TEST_F(CSJ, TheFullScreenAndNewInterstitialCallbacks) {
+  const std::string from = "from android/ios, ";
+  auto& full = Made<CSJFullscreenADMgr>();
+  CheckCallbacks(
+      full, std::vector<CallbackCase>{
+                {"TTFullADVideoShow", "", {"Show 402 ADVIDEO_SHOW"}, from + "TTFullADVideoShow"},
+                {"TTFullADVideoComplete", "", {"Complete 402 ADVideoComplete"}, from + "TTFullADVideoComplete", true},
+                {"TTFullADVideoSkip", "", {"Complete 402 ADVideoComplete"}, from + "TTFullADVideoSkip", true},
+                {"TTFullADVideoClose", "", {"Close 402 ADVIDEO_CLOSE"}, from + "TTFullADVideoClose"},
+                // Whatever the bridge reported, one fixed text.
+                {"TTFullADLoadFail", "40025 timeout", {"LoadFail 402 ADVideoLoadFail"}, ""},
+                {"TTFullADLoadOk", "", {}, from + "TTFullADLoadOk"},
+                {"TTFullADVideoClicked", "", {}, from + "TTFullADVideoClicked"},
+            });
+  Step(kFrame);
+  ResetForTable();
+  auto& next = Made<CSJNewInterstitialADMgr>();
+  CheckCallbacks(
+      next,
+      std::vector<CallbackCase>{
+          {"TTNewInterADVideoShow", "", {"Show 405 ADVIDEO_SHOW"}, from + "TTNewInterADVideoShow"},
+          {"TTNewInterADVideoComplete", "", {"Complete 405 ADVideoComplete"}, from + "TTNewInterADVideoComplete", true},
+          {"TTNewInterADVideoSkip", "", {"Complete 405 ADVideoComplete"}, from + "TTNewInterADVideoSkip", true},
+          {"TTNewInterADVideoClose", "", {"Close 405 ADVIDEO_CLOSE"}, from + "TTNewInterADVideoClose"},
+          {"TTNewInterADLoadFail", "x", {"LoadFail 405 ADVideoLoadFail"}, ""},
+          {"TTNewInterADLoadOk", "", {}, from + "TTNewInterADLoadOk"},
+          {"TTNewInterADVideoClicked", "", {}, from + "TTNewInterADVideoClicked"},
+      });
+}
+
+TEST_F(CSJ, TheBannerAndInterstitialCallbacksReportTheirLoads) {
+  const std::string from = "from android/ios, ";
+  auto& banner = Made<CSJBannerADMgr>();
+  CheckCallbacks(banner, std::vector<CallbackCase>{
+                             {"OnADShow", "", {"Show 403"}, from + "OnADShow"},
+                             {"OnADComplete", "", {"Complete 403"}, from + "OnADComplete", true},
+                             {"OnADClose", "", {"Close 403 ADVIDEO_CLOSE"}, from + "OnADClose"},
+                             {"OnADLoadFail", "3 no fill", {"LoadFail 403 3 no fill"}, "3 no fill"},
+                             {"OnADLoadOk", "", {"LoadOk 403 ADVIDEO_LOAD_SUCCESS"}, from + "OnADLoadOk"},
+                             {"OnADClicked", "", {}, from + "OnADClicked"},
+                         });
+  ResetForTable();
+  auto& inter = Made<CSJInterstitialADMgr>();
+  CheckCallbacks(inter,
+                 std::vector<CallbackCase>{
+                     {"TTInteractionShowed", "", {"Show 404"}, from + "TTInteractionShowed"},
+                     {"TTInteractionRenderSuccess",
+                      "",
+                      {"Complete 404 ADVideoComplete"},
+                      from + "TTInteractionRenderSuccess",
+                      true},
+                     {"TTInteractionClosed", "", {"Close 404 ADVIDEO_CLOSE"}, from + "TTInteractionClosed"},
+                     {"TTInteractionLoadFail", "7 x", {"LoadFail 404 7 x"}, ""},
+                     {"TTInteractionLoadOk", "", {"LoadOk 404 ADVIDEO_LOAD_SUCCESS"}, from + "TTInteractionLoadOk"},
+                     {"TTInteractionOnClicked", "", {}, from + "TTInteractionOnClicked"},
+                 });
+}
+
+TEST_F(CSJ, BannersAndInterstitialsHandNothingToTheListener) {
+  Made<CSJBannerADMgr>();
+  Made<CSJInterstitialADMgr>();
+  Callback("CSJBannerADMgr", "OnADComplete");
+  Callback("CSJBannerADMgr", "OnADClose");
+  Callback("CSJInterstitialADMgr", "TTInteractionRenderSuccess");
+  Callback("CSJInterstitialADMgr", "TTInteractionClosed");
+  EXPECT_TRUE(listener->_requestQueue.empty());
+}
+
+TEST_F(CSJ, ARenderedInterstitialReloadsAtOnceAndDropsAWaitingReward) {
+  registry->InitSDK(R"({"CSJRewardADMgr":{"SetPOSID":"r"},"CSJInterstitialADMgr":{"SetPOSID":"i"}})");
+  ClientStaticConfig::Instance.OrderADReward = {"CSJ"};
+  fake->AnswerOnce(kCSJ, "hasCachedFinished", Result::Ok(true));
+  fake->AnswerOnce(kCSJ, "showAd", Result::Ok(true));
+  int grants = 0;
+  ASSERT_TRUE(AdMgrHelper::ShowAD(3, [&] { ++grants; }));
+  fake->ClearCalls();
+  Callback("CSJInterstitialADMgr", "TTInteractionRenderSuccess");
+  EXPECT_EQ(fake->CallTexts(), (std::vector<std::string>{std::string(kCSJ) + ".loadInteraction(\"i\")"}));
+  Callback("CSJRewardADMgr", "TTADVideoComplete");
+  EXPECT_EQ(grants, 0);
+}
+
+TEST_F(CSJ, AFailedFullScreenLoadReachesTheRegistryAndTheAnalyticsWithOneText) {
+  registry->InitSDK(R"({"CSJFullscreenADMgr":{"SetPOSID":"f"}})");
+  fake->ClearCalls();
+  Callback("CSJFullscreenADMgr", "TTFullADLoadFail", "-8 network down");
+  EXPECT_EQ(raised, (std::vector<std::string>{"LoadFail 402 ADVideoLoadFail"}));
+  EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADFullScreen_CSJFullscreen_LoadFail"}));
+  // The registry's retry.
+  EXPECT_EQ(fake->CallTexts(), (std::vector<std::string>{std::string(kCSJ) + ".loadFullScreenAd(\"f\", 2)"}));
+}
+
+TEST_F(CSJ, OnlyTheBannerAndTheInterstitialSendLoadOk) {
+  registry->InitSDK(
+      R"({"CSJRewardADMgr":{},"CSJFullscreenADMgr":{},"CSJBannerADMgr":{},"CSJInterstitialADMgr":{},"CSJNewInterstitialADMgr":{}})");
+  Callback("CSJRewardADMgr", "TTADLoadOk");
+  Callback("CSJFullscreenADMgr", "TTFullADLoadOk");
+  Callback("CSJNewInterstitialADMgr", "TTNewInterADLoadOk");
+  Callback("CSJBannerADMgr", "OnADLoadOk");
+  Callback("CSJInterstitialADMgr", "TTInteractionLoadOk");
+  EXPECT_EQ(AdEvents(),
+            (std::vector<std::string>{"ev_ADBanner_CSJBanner_LoadOk", "ev_ADInter_CSJInterstitial_LoadOk"}));
+}
+
+TEST_F(CSJ, ASkippedFullScreenVideoCompletesReloadsAndIsHandedOverOnClose) {
+  registry->InitSDK(R"({"CSJFullscreenADMgr":{"SetPOSID":"f"}})");
+  fake->ClearCalls();
+  Callback("CSJFullscreenADMgr", "TTFullADVideoSkip");
+  EXPECT_EQ(raised, (std::vector<std::string>{"Complete 402 ADVideoComplete"}));
+  EXPECT_EQ(fake->CallTexts(), (std::vector<std::string>{std::string(kCSJ) + ".loadFullScreenAd(\"f\", 2)"}));
+  Callback("CSJFullscreenADMgr", "TTFullADVideoClose");
+  EXPECT_EQ(listener->_requestQueue, (std::deque<EADSDKType>{EADSDKType::CSJFullscreen}));
+}
+
+TEST_F(CSJDesktop, SharedFullScreenMethodsReportToTheFullScreenManagerFirst) {
+  struct Case {
+    const char* document;
+    const char* receiver;
+    const char* callback;
+  };
+  const std::vector<Case> cases = {
+      {R"({"CSJFullscreenADMgr":{},"CSJNewInterstitialADMgr":{}})", "Complete 402 ADVideoComplete", "402"},
+      {R"({"CSJNewInterstitialADMgr":{}})", "Complete 405 ADVideoComplete", "405"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.callback);
+    engine::ResetForTests();
+    raised.clear();
+    SetUp();
+    registry->InitSDK(c.document);
+    Step(0.6f);
+    IADManager* shown = std::string(c.callback) == "402"
+                            ? static_cast<IADManager*>(SingletonBehavior<CSJFullscreenADMgr>::Existing())
+                            : static_cast<IADManager*>(SingletonBehavior<CSJNewInterstitialADMgr>::Existing());
+    ASSERT_TRUE(shown->HasCached());
+    ASSERT_TRUE(shown->ADShow());
+    Step(3.2f);
+    EXPECT_EQ(Count(raised, c.receiver), 1);
+    EXPECT_EQ(Count(raised,
+                    std::string(c.callback) == "402" ? "Complete 405 ADVideoComplete" : "Complete 402 ADVideoComplete"),
+              0);
+  }
+}

@@ -3,6 +3,7 @@
 // are written down as "Show 401 ADVIDEO_SHOW", the recording bridge, and
 // callbacks posted by name and delivered by one frame.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@
 
 namespace adstest {
 
-// One callback and what it must do: the events raised (in order), the debug
-// line of a development build ("" for none), and the completed flag after it.
+// One callback and what it must do: the events raised (in order), the whole
+// debug line of a development build ("" for none), and the completed flag
+// after it.
 struct CallbackCase {
   const char* callback;
   std::string argument;
@@ -51,10 +53,23 @@ class Bridged : public Ads {
     return *m;
   }
 
+  // A fresh registry, listener and fake for the next table of a test.
+  void ResetForTable() {
+    engine::ResetForTests();
+    raised.clear();
+    SetUp();
+  }
+
   // Posts the bridge's call of a callback and delivers it.
   void Callback(const std::string& object, const std::string& method, const std::string& argument = {}) {
     engine::MessageQueue::Post(object, method, argument);
     Step(kFrame);
+  }
+
+  static bool HasLine(const engine::LogCapture& log, const std::string& text) {
+    for (const auto& line : log.Lines())
+      if (line.text == text) return true;
+    return false;
   }
 
   // Runs every case on the manager, in development and release builds: the
@@ -76,7 +91,7 @@ class Bridged : public Ads {
           Callback(M::kClassName, c.callback, c.argument);
           EXPECT_EQ(raised, withRegistry ? c.events : std::vector<std::string>{});
           if (!c.devLog.empty()) {
-            EXPECT_EQ(log.Contains(c.devLog), development);
+            EXPECT_EQ(HasLine(log, c.devLog), development);
           }
           if (!development) {
             for (const auto& line : log.Lines()) {

@@ -10,13 +10,12 @@
 // the shells still on the stand-in path; together the table's order.
 // clang-format off
 #define ARENA_BRIDGED_AD_MANAGERS(X)                                                                         \
-  X(CSJRewardADMgr)                                                                                          \
+  X(CSJRewardADMgr) X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) \
   X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr)                                     \
   X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)                  \
   X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)                  \
   X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr) X(LGFullscreenADMgr)
 #define ARENA_SHELL_AD_MANAGERS(X)                                                                           \
-  X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr)                 \
   X(MetaAdBannerADMgr) X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr)                 \
   X(GDTBannerADMgr) X(GDTFullScreenADMgr) X(GDTInterADMgr) X(GDTRewardADMgr)                                 \
   X(GADBanner) X(GADInterstitial) X(GADReward)

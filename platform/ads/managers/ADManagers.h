@@ -77,10 +77,6 @@ void NameAfterClass(T& m) {
   };
 
 // clang-format off
-ARENA_AD_MANAGER(CSJFullscreenADMgr, 402, FullScreenVideo, APPID, ADUINTFULL, Usual, true, false, std::string ADUINTFULL; std::string _userID = "user123";)
-ARENA_AD_MANAGER(CSJBannerADMgr, 403, Banner, APPID, ADUINT, Usual, true, false, std::string ADUINT;)
-ARENA_AD_MANAGER(CSJInterstitialADMgr, 404, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(CSJNewInterstitialADMgr, 405, Interstitial, AppKey, PosID, Usual, true, false)
 ARENA_AD_MANAGER(MetaAdBannerADMgr, 803, Banner, AppKey, PosID, Usual, true, true, int closeCount = 0; std::string _userId = "user123";)
 ARENA_AD_MANAGER(MetaAdFullscreenMgr, 804, FullScreenVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
 ARENA_AD_MANAGER(MetaAdInterstitialADMgr, 801, Interstitial, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)

@@ -29,5 +29,14 @@ void RegisterStandInCSJTypes() {
               {T::CSJReward,
                {{"CSJRewardADMgr", "TTADLoadOk", "TTADLoadFail", "TTADVideoShow", "TTADVideoComplete", "TTADVideoSkip",
                  "TTADVideoClose"}}},
+              {T::CSJFullscreen,
+               {{"CSJFullscreenADMgr", "TTFullADLoadOk", "TTFullADLoadFail", "TTFullADVideoShow",
+                 "TTFullADVideoComplete", "TTFullADVideoSkip", "TTFullADVideoClose"},
+                {"CSJNewInterstitialADMgr", "TTNewInterADLoadOk", "TTNewInterADLoadFail", "TTNewInterADVideoShow",
+                 "TTNewInterADVideoComplete", "TTNewInterADVideoSkip", "TTNewInterADVideoClose"}}},
+              {T::CSJBanner, {{"CSJBannerADMgr", "OnADLoadOk", "OnADLoadFail", "OnADShow", "", "", "OnADClose"}}},
+              {T::CSJInterstitial,
+               {{"CSJInterstitialADMgr", "TTInteractionLoadOk", "TTInteractionLoadFail", "TTInteractionShowed",
+                 "TTInteractionRenderSuccess", "", "TTInteractionClosed"}}},
           });
 }
