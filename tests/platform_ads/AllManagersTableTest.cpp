@@ -68,6 +68,13 @@ const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {"CSJRewardADMgr", 401, Watch::Page, {},
        {"Show 401 ADVIDEO_SHOW", "Complete 401 ADVideoComplete", "Close 401 ADVIDEO_CLOSE"}},
+      {"CSJFullscreenADMgr", 402, Watch::Page, {},
+       {"Show 402 ADVIDEO_SHOW", "Complete 402 ADVideoComplete", "Close 402 ADVIDEO_CLOSE"}},
+      {"CSJBannerADMgr", 403, Watch::Strip, {"LoadOk 403 ADVIDEO_LOAD_SUCCESS"}, {"Show 403", "Close 403 ADVIDEO_CLOSE"}},
+      {"CSJInterstitialADMgr", 404, Watch::Page, {"LoadOk 404 ADVIDEO_LOAD_SUCCESS"},
+       {"Show 404", "Complete 404 ADVideoComplete", "LoadOk 404 ADVIDEO_LOAD_SUCCESS", "Close 404 ADVIDEO_CLOSE"}},
+      // Its methods are the full-screen manager's, which is in the document: the reports go there.
+      {"CSJNewInterstitialADMgr", 405, Watch::Page, {}, {}},
       {"ADUnionBannerADMgr", 503, Watch::Strip, {"LoadOk 503 ADVIDEO_LOAD_SUCCESS"}, {"Show 503 ADVIDEO_SHOW"}},
       {"ADUnionInterstitialADMgr", 501, Watch::Page, {},
        {"Show 501 ADVIDEO_SHOW", "Complete 501 ADVideoComplete", "Close 501 ADVIDEO_CLOSE"}},
@@ -156,7 +163,9 @@ TEST_F(AllManagers, AScriptedLoadShowAndCloseRaiseExactlyEachManagersEvents) {
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.manager);
     Restart(false);
-    DesktopAdNetwork::ScriptLoads(static_cast<EADSDKType>(row.type), {"fill", "fill"});
+    // The new interstitial loads through the full-screen manager's methods.
+    const int loadsAs = row.type == 405 ? 402 : row.type;
+    DesktopAdNetwork::ScriptLoads(static_cast<EADSDKType>(loadsAs), {"fill", "fill"});
     registry->InitSDK(Document());
     Frames(12);  // the first loads, and the others' retries, have all answered
     EXPECT_EQ(EventsOf(row.type), row.loaded);
