@@ -17,6 +17,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/HeadlessRun.h"
+#include "platform/ads/network/StandInBridges.h"
 #include "platform/config/AnalyticsClient.h"
 #include "platform/config/UmengSDKHost.h"
 #include "run_model/save/CurrentSettings.h"
@@ -226,6 +227,12 @@ TEST(HeadlessRun, EachRebirthIsPaidByAVideoWatchedToItsEndOnTheAdPage) {
   const auto close = std::find(events.begin(), events.end(), "ev_ADReward_CSJReward_Close");
   EXPECT_LT(complete - events.begin(), close - events.begin());
   EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), rebirths);
+  // Each was paid through the rewarded CSJ manager and its bridge class.
+  const std::vector<std::string>& calls = standin_bridge::Received();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "com.vemb.csjsdk.CSJAdBridge.showAd()"), rebirths);
+  EXPECT_EQ(
+      std::count(calls.begin(), calls.end(), R"(com.vemb.csjsdk.CSJAdBridge.bind(<activity>, "desktop", "Moskarin"))"),
+      1);
 }
 
 }  // namespace

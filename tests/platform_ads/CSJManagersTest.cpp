@@ -258,6 +258,12 @@ TEST_F(CSJDesktop, TheShippedDocumentBuildsTheRewardedVideoAndAVideoPaysOnce) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
   EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADReward_CSJReward_Request", "ev_ADReward_CSJReward_Show",
                                                   "ev_ADReward_CSJReward_Complete", "ev_ADReward_CSJReward_Close"}));
+  // A bridge that reports again, or a completion with no show, pays nothing more.
+  for (const char* again : {"TTADVideoComplete", "TTADVideoClose", "TTADVideoClose", "TTADVideoSkip"})
+    Callback("CSJRewardADMgr", again);
+  Step(1.0f);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
 }
 
 // ---- the other four CSJ managers ----

@@ -148,3 +148,19 @@ TEST_F(Network, AnUnknownAnswerSettingFillsAndIsLogged) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].report, Report::LoadFail);
 }
+
+TEST_F(Network, AScriptOfAnUnknownTypeOrAnswerIsLoggedAndIgnored) {
+  engine::LogCapture log;
+  DesktopAdNetwork::ScriptLoads(static_cast<EADSDKType>(4242), {"fail"});
+  DesktopAdNetwork::ScriptLoads(EADSDKType::GDTReward, {"fial"});
+  DesktopAdNetwork::ScriptShows(EADSDKType::GDTReward, {"watch", "leave"});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "load script of the unknown type 4242 ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "load script of GDTReward names the unknown answer \"fial\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "show script of GDTReward names the unknown answer \"leave\""));
+  // Nothing of them was kept: the load fills, the video plays to its end.
+  network->Load(EADSDKType::GDTReward, EADStyle::RewardVideo);
+  Step(0.6f);
+  ASSERT_TRUE(network->Show(EADSDKType::GDTReward, EADStyle::RewardVideo));
+  Step(3.1f);
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::LoadOk, Report::Show, Report::Complete}));
+}

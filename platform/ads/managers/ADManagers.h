@@ -6,9 +6,11 @@
 #include "platform/ads/base/ADManagerBase.h"
 #include "platform/ads/managers/ADUnionADMgrs.h"
 #include "platform/ads/managers/CSJManagers.h"
+#include "platform/ads/managers/GDTManagers.h"
 #include "platform/ads/managers/HuaweiADMgrs.h"
 #include "platform/ads/managers/KSADMgrs.h"
 #include "platform/ads/managers/LGADMgrs.h"
+#include "platform/ads/managers/MetaAdManagers.h"
 #include "platform/ads/managers/XMADMgrs.h"
 #include "platform/ads/seams/StandInAds.h"
 #include "platform/config/Settings.h"
@@ -77,14 +79,6 @@ void NameAfterClass(T& m) {
   };
 
 // clang-format off
-ARENA_AD_MANAGER(MetaAdBannerADMgr, 803, Banner, AppKey, PosID, Usual, true, true, int closeCount = 0; std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdFullscreenMgr, 804, FullScreenVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdInterstitialADMgr, 801, Interstitial, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdVideoADMgr, 802, RewardVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(GDTBannerADMgr, 703, Banner, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTFullScreenADMgr, 704, FullScreenVideo, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTInterADMgr, 702, Interstitial, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTRewardADMgr, 701, RewardVideo, AppKey, PosID, Usual, false, false)
 ARENA_GAD_MANAGER(GADBanner, 103, Banner, bool isLoading = false;)
 ARENA_GAD_MANAGER(GADInterstitial, 102, Interstitial)
 ARENA_GAD_MANAGER(GADReward, 101, RewardVideo, bool isLoading = false;)
