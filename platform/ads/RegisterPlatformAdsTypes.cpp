@@ -25,7 +25,6 @@ void RegisterStandInXMTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterADMgrTypes();
 void RegisterADMgrListenerTypes();
-void RegisterStandInAdsTypes();
 
 void RegisterPlatformAdsTypes() {
   static const bool registered = [] {
@@ -52,7 +51,6 @@ void RegisterPlatformAdsTypes() {
     RegisterAdMgrHelperTypes();
     RegisterADMgrTypes();
     RegisterADMgrListenerTypes();
-    RegisterStandInAdsTypes();
     return true;
   }();
   (void)registered;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,7 @@ namespace {
 
 // Every manager over the desktop network, from one document that names all
 // of them: the loads the registry makes first, then one ad of the manager's
-// shown to its end and closed. The rows cover the managers that talk to a
-// bridge class of their own, and the GAD ones, which have none.
+// shown to its end and closed.
 class AllManagers : public Network {
  protected:
   void SetUp() override {
@@ -75,6 +75,19 @@ const std::vector<Row>& Rows() {
        {"Show 404", "Complete 404 ADVideoComplete", "LoadOk 404 ADVIDEO_LOAD_SUCCESS", "Close 404 ADVIDEO_CLOSE"}},
       // Its methods are the full-screen manager's, which is in the document: the reports go there.
       {"CSJNewInterstitialADMgr", 405, Watch::Page, {}, {}},
+      {"MetaAdBannerADMgr", 803, Watch::Strip, {}, {"Show 803 ADVIDEO_SHOW", "Close 803 ADVIDEO_CLOSE"}},
+      {"MetaAdFullscreenMgr", 804, Watch::Page, {},
+       {"Show 804 ADVIDEO_SHOW", "Complete 804 ADVideoComplete", "Close 804 ADVIDEO_CLOSE"}},
+      {"MetaAdInterstitialADMgr", 801, Watch::Page, {}, {"Show 801 ADVIDEO_SHOW", "Close 801 ADVIDEO_CLOSE"}},
+      {"MetaAdVideoADMgr", 802, Watch::Page, {},
+       {"Show 802 ADVIDEO_SHOW", "Complete 802 ADVideoComplete", "Close 802 ADVIDEO_CLOSE"}},
+      {"GDTBannerADMgr", 703, Watch::Strip, {"LoadOk 703 ADVIDEO_LOAD_SUCCESS"}, {"Show 703", "Close 703 ADVIDEO_CLOSE"}},
+      // Its methods are the interstitial's, which is in the document: the reports go there.
+      {"GDTFullScreenADMgr", 704, Watch::Page, {}, {}},
+      {"GDTInterADMgr", 702, Watch::Page, {"LoadOk 702 ADVIDEO_LOAD_SUCCESS"},
+       {"Show 702", "Complete 702", "LoadOk 702 ADVIDEO_LOAD_SUCCESS", "Close 702 ADVIDEO_CLOSE"}},
+      {"GDTRewardADMgr", 701, Watch::Page, {"LoadOk 701 ADVIDEO_LOAD_SUCCESS"},
+       {"Show 701", "Complete 701", "LoadOk 701 ADVIDEO_LOAD_SUCCESS", "Close 701 ADVIDEO_CLOSE"}},
       {"ADUnionBannerADMgr", 503, Watch::Strip, {"LoadOk 503 ADVIDEO_LOAD_SUCCESS"}, {"Show 503 ADVIDEO_SHOW"}},
       {"ADUnionInterstitialADMgr", 501, Watch::Page, {},
        {"Show 501 ADVIDEO_SHOW", "Complete 501 ADVideoComplete", "Close 501 ADVIDEO_CLOSE"}},
@@ -139,6 +152,7 @@ TEST_F(AllManagers, ADocumentNamingAllBuildsThemInItsOrderWithTheFirstLoadsNumbe
     return -1;
   };
   EXPECT_EQ(Count(requests, "load LGReward " + std::to_string(2 + index("LGRewardADMgr"))), 1);
+  EXPECT_EQ(Count(requests, "load GDTReward " + std::to_string(2 + index("GDTRewardADMgr"))), 1);
 
   // Each bridged manager bound its network's class once; GAD binds to none.
   const auto binds = [](const std::string& prefix) {
@@ -153,18 +167,25 @@ TEST_F(AllManagers, ADocumentNamingAllBuildsThemInItsOrderWithTheFirstLoadsNumbe
   EXPECT_EQ(binds("com.vemb.xiaomiad.XiaoMiADBridge.Init(<activity>, \"k\", \"\")"), 5);
   EXPECT_EQ(binds("com.vemb.kssdk.KSADBridge.bind(<activity>, \"k\")"), 3);
   EXPECT_EQ(binds("com.quorvane.lgsdkbridge.LGSdkBridge.bind(<activity>, \"k\", \"Moskarin\")"), 2);
-  EXPECT_GE(binds("com.vemb.csjsdk.CSJAdBridge.bind("), 1);
+  EXPECT_EQ(binds("com.vemb.csjsdk.CSJAdBridge.bind(<activity>, \"k\", "), 5);
+  EXPECT_EQ(binds("com.vemb.metaad.MetaAdBridge.bind(<activity>, \"k\")"), 4);
+  EXPECT_EQ(binds("com.tiskel.gdtsdkbridge.GDTADBridge.bind("), 4);
   for (const std::string& call : standin_bridge::Received()) EXPECT_EQ(call.find("GAD"), std::string::npos) << call;
   // No key or id of the document reaches the log.
   EXPECT_FALSE(AnyLineHas(log, "\"k\""));
 }
 
 TEST_F(AllManagers, AScriptedLoadShowAndCloseRaiseExactlyEachManagersEvents) {
+  // One row per manager of the table.
+  ASSERT_EQ(Rows().size(), ADManagerNames().size());
+  for (std::string_view name : ADManagerNames())
+    EXPECT_EQ(std::count_if(Rows().begin(), Rows().end(), [&](const Row& r) { return r.manager == name; }), 1) << name;
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.manager);
     Restart(false);
-    // The new interstitial loads through the full-screen manager's methods.
-    const int loadsAs = row.type == 405 ? 402 : row.type;
+    // The new interstitial and the GDT full-screen video load through the
+    // methods of the full-screen and the interstitial manager.
+    const int loadsAs = row.type == 405 ? 402 : row.type == 704 ? 702 : row.type;
     DesktopAdNetwork::ScriptLoads(static_cast<EADSDKType>(loadsAs), {"fill", "fill"});
     registry->InitSDK(Document());
     Frames(12);  // the first loads, and the others' retries, have all answered

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ads/base/ADManagerBase.h"
 #include "platform/ads/managers/ADUnionADMgrs.h"
@@ -12,14 +13,12 @@
 #include "platform/ads/managers/LGADMgrs.h"
 #include "platform/ads/managers/MetaAdManagers.h"
 #include "platform/ads/managers/XMADMgrs.h"
-#include "platform/ads/seams/StandInAds.h"
 #include "platform/config/Settings.h"
 
 // The 33 ad-network managers. Each is named after its class and keeps the
-// values its two setters store. The networks with their own files talk to
-// their bridge classes; the shells below reach the desktop network through
-// the stand-in path until their network's work replaces them. The GAD managers have no
-// bridge: they keep the base's operations and never hold an ad.
+// values its two setters store. Every network but GAD has its own file and
+// talks to its bridge class; the GAD managers have no bridge: they keep the
+// base's operations and never hold an ad.
 
 namespace admanagers {
 // The creation hook of most managers names the object after the class, so
@@ -29,40 +28,6 @@ void NameAfterClass(T& m) {
   m.gameObject()->SetName(T::kClassName);
 }
 }  // namespace admanagers
-
-// A manager whose network reaches the stand-in. KEY and POS are the fields
-// its setters fill; CREDS takes their fall-backs from the settings.
-#define ARENA_AD_MANAGER(Class, Type, Style, KEY, POS, ROUTE, RENAME, CREDS, ...)    \
-  class Class : public CADManager<Class> {                                           \
-   public:                                                                           \
-    static constexpr const char* kClassName = #Class;                                \
-    std::string KEY;                                                                 \
-    __VA_ARGS__                                                                      \
-    Class() {                                                                        \
-      if (CREDS) {                                                                   \
-        KEY = Settings::AdCredential(kClassName, "AppKey");                          \
-        POS = Settings::AdCredential(kClassName, "PosID");                           \
-      }                                                                              \
-    }                                                                                \
-    EADStyle ADStyle() const override { return EADStyle::Style; }                    \
-    EADSDKType SDKType() const override { return static_cast<EADSDKType>(Type); }    \
-    void SetAPPKEY(const std::string& key) override { KEY = key; }                   \
-    void SetPOSID(const std::string& key) override { POS = key; }                    \
-    void InitSDK() override { standin::Init(*this); }                                \
-    void ADLoad(const std::string& userId, bool useCount) override {                 \
-      if (LoadBudget(useCount)) standin::Load(*this, standin::Route::ROUTE, userId); \
-    }                                                                                \
-    bool ADShow() override { return standin::Show(*this, standin::Route::ROUTE); }   \
-    void ADClose() override { standin::Close(*this); }                               \
-    bool HasCached() override { return HasCachedAll(); }                             \
-    bool HasCachedAll() override { return standin::HasCached(*this); }               \
-                                                                                     \
-   protected:                                                                        \
-    void OnCreate() override {                                                       \
-      CADManager<Class>::OnCreate();                                                 \
-      if (RENAME) admanagers::NameAfterClass(*this);                                 \
-    }                                                                                \
-  };
 
 // A GAD manager: the base's operations, only the setters' fields.
 #define ARENA_GAD_MANAGER(Class, Type, Style, ...)                                \
