@@ -99,6 +99,12 @@ TEST_F(LGAndGAD, LgFailuresAreLoggedWithTheManagersName) {
   EXPECT_FALSE(m->ADShow());
 
   Restart(false);
+  fake->Fail(kBridge, "loadVideoAd", "lost");
+  engine::LogCapture loadLog;
+  Configure("LGRewardADMgr");
+  EXPECT_TRUE(loadLog.Contains(LogLevel::Error, "LGRewardADMgr ADLoad Error: lost"));
+
+  Restart(false);
   fake->Fail(kBridge, "hasFullScreenCachedFinished", "lost");
   fake->Fail(kBridge, "showFullScreenAd", "lost");
   engine::LogCapture cacheLog;

@@ -168,6 +168,16 @@ TEST_F(XM, BridgeFailuresAreLoggedAndAnswerAsDeclined) {
   EXPECT_FALSE(native->HasCached());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "XMNativeADMgr[HasCachedAll] error: dead object"));
 
+  // Calls the texts leave unnamed: the object's name and the failure, at error level.
+  Restart(false);
+  fake->Fail(kBridge, "LoadReward", "dead object");
+  fake->Fail(kBridge, "ShowRewardAd", "dead object");
+  engine::LogCapture callLog;
+  IADManager* reward = Configure("XMVideoADMgr");
+  EXPECT_FALSE(reward->ADShow());
+  EXPECT_TRUE(callLog.Contains(LogLevel::Error, "XMVideoADMgr ADLoad Error: dead object"));
+  EXPECT_TRUE(callLog.Contains(LogLevel::Error, "XMVideoADMgr ADShow Error: dead object"));
+
   Restart(false);
   fake->Fail(kBridge, "Init", "dead object");
   engine::LogCapture initLog;
