@@ -56,7 +56,7 @@ template class MetaAdManager<MetaAdVideoADMgr>;
 
 namespace {
 // A development build's error line of an initialisation report.
-void InitResult(const engine::Component&, bool debug, const std::string& error) {
+void InitResult(bool debug, const std::string& error) {
   if (debug) engine::Log::Error(error);
 }
 }  // namespace
@@ -85,7 +85,7 @@ void MetaAdFullscreenMgr::InitSDK() {
   MetaAdManager<MetaAdFullscreenMgr>::InitSDK();
   if (_plugin) engine::Log::Info("MetaAdVideoADMgr Init");
 }
-void MetaAdFullscreenMgr::MetaFullAdInitResult(std::string error) { InitResult(*this, m_IsDebug, error); }
+void MetaAdFullscreenMgr::MetaFullAdInitResult(std::string error) { InitResult(m_IsDebug, error); }
 void MetaAdFullscreenMgr::MetaAdFullAdLoaded(std::string message) { DevLog("MetaAd Reward LoadOk Msg:" + message); }
 void MetaAdFullscreenMgr::MetaAdFullAdShow(std::string) {
   DevLog("MetaAd Reward VideoShow");
@@ -123,7 +123,7 @@ void MetaAdInterstitialADMgr::MetaAdInterAdShowFail(std::string codeAndMessage) 
 
 // ---- 802, the rewarded video ----
 
-void MetaAdVideoADMgr::MetaAdInitResult(std::string error) { InitResult(*this, m_IsDebug, error); }
+void MetaAdVideoADMgr::MetaAdInitResult(std::string error) { InitResult(m_IsDebug, error); }
 void MetaAdVideoADMgr::MetaAdVideoAdLoaded(std::string message) { DevLog("MetaAd Reward LoadOk Msg:" + message); }
 void MetaAdVideoADMgr::MetaAdVideoAdShow(std::string) {
   DevLog("MetaAd Reward VideoShow");
