@@ -437,12 +437,12 @@ TEST_F(WaveEndTest, NoEffectsOrLootComeFromDeathsDuringTheCleanUp) {
 
 class RebirthTest : public WaveEndTest {
  protected:
-  void Offer(int rebirths, int need) {
+  void Offer(int rebirths, int need, const char* token = "CSJ", const char* manager = "CSJRewardADMgr") {
     StartMatch(0);
     RunData::RebirthNumber = rebirths;
     RunData::RebirthADCount = 0;
     ClientStaticConfig::Instance.RebirthNeedADCount = need;
-    adtest::UseStandInRewards();
+    adtest::UseStandInRewards(token, manager);
     Dialog();
     player().transform()->SetPosition({150, 60, 0});
     player().CurrentStats.health = 0;
@@ -481,6 +481,28 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   int sent = 0;
   for (const auto& event : analytics->events()) sent += event == "RewardAD_Buy_Rebirth";
   EXPECT_EQ(sent, 2);
+}
+
+TEST_F(RebirthTest, EveryRewardTokenPaysARebirthThroughItsNetworksStandIn) {
+  const std::pair<const char*, const char*> networks[] = {
+      {"M4399", "ADUnionVideoADMgr"}, {"HUAWEI", "HuaweiRewardADMgr"}, {"XMI", "XMVideoADMgr"},
+      {"KS", "KSRewardADMgr"},        {"M233", "MetaAdVideoADMgr"},    {"GDT", "GDTRewardADMgr"},
+      {"CSJ", "CSJRewardADMgr"},
+  };
+  for (const auto& [token, manager] : networks) {
+    SCOPED_TRACE(token);
+    engine::ResetForTests();
+    SetUp();
+    deaths = 0;
+    Offer(1, 1, token, manager);
+    ASSERT_TRUE(services().ADBuyUI->IsShow());
+    services().ADBuyUI->PressYes();
+    adtest::WatchAd();
+    EXPECT_EQ(RunData::RebirthNumber, 0);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
+  }
 }
 
 TEST_F(RebirthTest, DecliningAfterAnAdCompletesTheDeath) {

@@ -164,3 +164,24 @@ TEST_F(Network, AScriptOfAnUnknownTypeOrAnswerIsLoggedAndIgnored) {
   Step(3.1f);
   EXPECT_EQ(Kinds(), (std::vector<Report>{Report::LoadOk, Report::Show, Report::Complete}));
 }
+
+TEST_F(Network, ALoadAndShowOpensAtOnceUnlessItsLoadFailsOrAPageIsUp) {
+  network->ShowAtOnce(EADSDKType::KSReward, EADStyle::RewardVideo);
+  ASSERT_NE(network->page(), nullptr);  // no wait for a load
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::Show}));
+  EXPECT_FALSE(network->HasCached(EADSDKType::KSReward));
+  // While the page is up a second one opens nothing.
+  network->ShowAtOnce(EADSDKType::KSInterstitial, EADStyle::Interstitial);
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::Show}));
+  Step(3.1f);
+  network->PressClose();
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::Show, Report::Complete, Report::Close}));
+  reports.clear();
+  DesktopAdNetwork::ScriptLoads(EADSDKType::KSReward, {"nofill"});
+  network->ShowAtOnce(EADSDKType::KSReward, EADStyle::RewardVideo);
+  EXPECT_EQ(network->page(), nullptr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].report, Report::LoadFail);
+  EXPECT_EQ(reports[0].message, "20001 no ad to fill");
+  EXPECT_EQ(DesktopAdNetwork::Requests().back(), "load KSReward");
+}

@@ -7,19 +7,17 @@
 #include "platform/ads/registry/ADMgr.h"
 
 // The managers with their own files (and their own type registration) and
-// the shells still on the stand-in path; together the table's order.
-#define ARENA_BRIDGED_AD_MANAGERS(X)                                                                                \
-  X(CSJRewardADMgr)                                                                                                 \
-  X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) X(MetaAdBannerADMgr)   \
-      X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr) X(GDTBannerADMgr) X(GDTFullScreenADMgr) \
-          X(GDTInterADMgr) X(GDTRewardADMgr)
+// the GAD ones, which have no bridge; together the table's order.
 // clang-format off
-#define ARENA_SHELL_AD_MANAGERS(X)                                                                           \
+#define ARENA_BRIDGED_AD_MANAGERS(X)                                                                         \
+  X(CSJRewardADMgr) X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) \
+  X(MetaAdBannerADMgr) X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr)                 \
+  X(GDTBannerADMgr) X(GDTFullScreenADMgr) X(GDTInterADMgr) X(GDTRewardADMgr)                                 \
   X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr)                                     \
   X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)                  \
   X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)                  \
-  X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr) X(LGFullscreenADMgr)         \
-  X(GADBanner) X(GADInterstitial) X(GADReward)
+  X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr) X(LGFullscreenADMgr)
+#define ARENA_SHELL_AD_MANAGERS(X) X(GADBanner) X(GADInterstitial) X(GADReward)
 // clang-format on
 #define ARENA_AD_MANAGERS(X) ARENA_BRIDGED_AD_MANAGERS(X) ARENA_SHELL_AD_MANAGERS(X)
 

@@ -29,6 +29,10 @@ void Skip(M& m, const std::string& message) {
   if (ADMgr* r = ADMgr::Instance()) r->TriggerADSkiped(m.SDKType(), message);
 }
 template <class M>
+void Clicked(M& m, const std::string& message) {
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADClicked(m.SDKType(), message);
+}
+template <class M>
 void LoadOk(M& m, const std::string& message) {
   if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadOk(m.SDKType(), message);
 }

@@ -159,6 +159,16 @@ bool DesktopAdNetwork::Show(EADSDKType type, EADStyle style) {
   return true;
 }
 
+void DesktopAdNetwork::ShowAtOnce(EADSDKType type, EADStyle style) {
+  Note("load " + EADSDKTypeName(type));
+  const std::string answer = TakeScripted(S().loadScript, type, Settings::AdStandInAnswer());
+  if (answer == "fail" || answer == "nofill") {
+    Send(type, Report::LoadFail, answer == "fail" ? "-1 the desktop network failed the load" : "20001 no ad to fill");
+    return;
+  }
+  if (!page_) OpenPage(type, style);
+}
+
 void DesktopAdNetwork::OpenPage(EADSDKType type, EADStyle style) {
   showing_ = type;
   banner_ = style == EADStyle::Banner;

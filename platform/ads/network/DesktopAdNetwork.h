@@ -46,6 +46,10 @@ class DesktopAdNetwork : public engine::Component {
   // False (and nothing reported) when nothing is loaded for the type or a
   // page is already up.
   bool Show(EADSDKType type, EADStyle style);
+  // Loads and shows in one step, with no wait: the page opens at once unless
+  // the type's scripted load answer fails it (reported as a load failure)
+  // or a page is already up (then nothing happens).
+  void ShowAtOnce(EADSDKType type, EADStyle style);
   // Takes a banner or a finished page off the screen.
   void Close(EADSDKType type);
   bool HasCached(EADSDKType type) const;

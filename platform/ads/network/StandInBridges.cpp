@@ -53,13 +53,15 @@ class StandInClass : public android::JavaClass {
     switch (m.op) {
       case Op::EnableDebug:
       case Op::Bind: return android::Result::Ok();
-      case Op::Load: {
+      case Op::Load:
+      case Op::LoadShows: {
         std::string userId;
         if (m.userIdArg >= 0 && m.userIdArg < static_cast<int>(args.size()))
           if (const auto* s = std::get_if<std::string>(&args[m.userIdArg])) userId = *s;
-        DesktopAdNetwork::Get()->Load(m.type, m.style, false, userId);
+        DesktopAdNetwork::Get()->Load(m.type, m.style, m.op == Op::LoadShows, userId);
         return android::Result::Ok();
       }
+      case Op::LoadAndShow: DesktopAdNetwork::Get()->ShowAtOnce(m.type, m.style); return android::Result::Ok();
       case Op::Show: {
         const bool shown = DesktopAdNetwork::Get()->Show(m.type, m.style);
         return m.answersBool ? android::Result::Ok(shown) : android::Result::Ok();

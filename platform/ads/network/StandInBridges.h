@@ -14,7 +14,9 @@
 // managers' own callbacks, posted by object and method name.
 namespace standin_bridge {
 
-enum class Op { EnableDebug, Bind, Load, Show, Cache, Close };
+// LoadShows: a load whose ad comes on the screen once loaded (the bridge
+// shows it itself). LoadAndShow: one call that opens the ad at once.
+enum class Op { EnableDebug, Bind, Load, Show, Cache, Close, LoadShows, LoadAndShow };
 
 // One static method of the class.
 struct Method {
