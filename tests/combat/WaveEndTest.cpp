@@ -496,7 +496,7 @@ TEST_F(RebirthTest, EveryRewardTokenPaysARebirthThroughItsNetworksStandIn) {
     deaths = 0;
     Offer(1, 1, token, manager);
     ASSERT_TRUE(services().ADBuyUI->IsShow());
-    services().ADBuyUI->PressYes();
+    services().ADBuyUI->OnClickYes();
     adtest::WatchAd();
     EXPECT_EQ(RunData::RebirthNumber, 0);
     EXPECT_EQ(deaths, 0);
