@@ -5,6 +5,7 @@ namespace engine {
 // One per file that registers something, in the files' path order.
 void RegisterAnimatorTypes();
 void RegisterApplicationTypes();
+void RegisterSystemInfoTypes();
 void RegisterArmatureComponentTypes();
 void RegisterAudioSourceTypes();
 void RegisterMixerTypes();
@@ -66,6 +67,7 @@ void RegisterTypes() {
   static const bool registered = [] {
     RegisterAnimatorTypes();
     RegisterApplicationTypes();
+    RegisterSystemInfoTypes();
     RegisterArmatureComponentTypes();
     RegisterAudioSourceTypes();
     RegisterMixerTypes();

@@ -1,6 +1,7 @@
 #include "game/HeadlessRun.h"
 #include "game/AdWatcher.h"
 #include "game/HeadlessPilot.h"
+#include "game/SetupPilot.h"
 #include "game/StartupRun.h"
 
 #include <charconv>
@@ -22,10 +23,10 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "combat/seams/ADBuyUI.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/spawn/SpawnerObserver.h"
 #include "combat/weapons/WeaponBase.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
@@ -34,6 +35,8 @@
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
+#include "interface/pages/UIGameFinish.h"
+#include "interface/sound/MusicManager.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -140,35 +143,21 @@ void AddInterfaceSounds() {
   if (auto sounds = engine::Template::Load("Prefabs/InterfaceSounds")) engine::Instantiate(sounds->root());
 }
 
-// Whether the catalogue holds a character and the difficulty asked for.
-bool CanSetUpRun(int difficulty) {
-  GameData* data = GameData::Instance();
-  return data && !data->AllCharacter.empty() && difficulty >= 0 &&
-         difficulty < static_cast<int>(data->AllDifficulty.size());
+// Whether the wave clock's end-of-run page is open; a scene without the page
+// (or its content) has nothing to wait for.
+bool EndPageShownOrMissing() {
+  UIMatchInfor* clock = UIMatchInfor::Instance();
+  auto* page = clock ? dynamic_cast<UIGameFinish*>(clock->EndPage.get()) : nullptr;
+  return !page || !page->Content || page->Content->activeInHierarchy();
 }
 
-// What the set-up page does: a fresh run with the first character, its first
-// starting weapon and the chosen difficulty.
-bool SetUpRun(int difficulty) {
+// Whether the catalogue holds the character and the difficulty asked for.
+bool CanSetUpRun(const game::RunOptions& options) {
   GameData* data = GameData::Instance();
-  if (!data || data->AllCharacter.empty() || data->AllDifficulty.empty()) return false;
-  if (difficulty < 0 || difficulty >= static_cast<int>(data->AllDifficulty.size())) return false;
-  GameManager::GameDifficulty = difficulty;
-  GameManager::GameIsRetry = false;
-  GameManager::InstallHooks();
-  RunData::Reset(false);
-  CharacterCard* character = data->AllCharacter.front();
-  RunData::AddCharacter(character);
-  WeaponCard* weapon = nullptr;
-  if (character && !character->FirstWeapons.empty())
-    weapon = character->FirstWeapons.front();
-  else if (!data->AllWeapon.empty())
-    weapon = data->AllWeapon.front();
-  RunData::AddWeapon(weapon, true);
-  RunData::SetDifficulty(data->AllDifficulty[static_cast<std::size_t>(difficulty)]);
-  RunData::AddStartingItem();
-  RunData::InitElitesSpawn();
-  return true;
+  const int characters = data ? static_cast<int>(data->AllCharacter.size()) : 0;
+  const int character = options.character.value_or(0);
+  return data && characters > 0 && character >= 0 && character < characters && options.difficulty >= 0 &&
+         options.difficulty < static_cast<int>(data->AllDifficulty.size());
 }
 
 int RunImpl(const game::RunOptions& options) {
@@ -178,13 +167,14 @@ int RunImpl(const game::RunOptions& options) {
          {"seed", options.seed.value_or(static_cast<std::uint32_t>(engine::Random::kTestSeed))},
          {"difficulty", difficulty}});
   if (options.useSaveFile) engine::PlayerPrefs::UseFileStore(engine::PlayerPrefs::DefaultFile());
-  if (!CanSetUpRun(difficulty)) {
+  if (!CanSetUpRun(options)) {
     Print({{"event", "error"}, {"message", "the catalogue has no such character or difficulty"}});
     return 1;
   }
 
-  // A rebirth offer is taken: its videos are watched on the ad page.
+  // A rebirth offer is taken and a locked character unlocked: their videos are watched on the ad page.
   AdWatcher adWatcher;
+  bool printedSetup = false;
 
   int wavesCleared = 0;
   int wavesEnded = 0;
@@ -202,11 +192,14 @@ int RunImpl(const game::RunOptions& options) {
   };
   // The floating text's and the effect pools' totals when the wave started.
   FeedbackCounts feedbackAtStart;
+  bool soundsPlaced = false;
   const auto stateToken = EventHelper::onMatchStateChange.Add([&](MatchState state, bool is_continue) {
     const int wave = RunData::GameWave;
     if (state == MatchState::Wait) {
+      // A retried run loads a fresh game scene, without the sounds placed in the first.
+      if (soundsPlaced && !engine::FindObjectOfType<MusicManager>()) AddInterfaceSounds();
       if (GameManager* match = GameManager::Instance()) {
-        if (options.headless && !match->GetComponent<HeadlessPilot>()) {
+        if ((options.headless || options.builtInPlayer) && !match->GetComponent<HeadlessPilot>()) {
           auto* pilot = match->gameObject()->AddComponent<HeadlessPilot>();
           pilot->LevelUp().OnVisit = [](const LevelUpVisit& visit) {
             Print({{"event", "level_up"},
@@ -276,20 +269,21 @@ int RunImpl(const game::RunOptions& options) {
       }
     }
   });
-  // The end-of-run page opens after the last banner: the run is over.
-  const auto endToken = EventHelper::onEndWaveTimeout.Add([&] {
-    if (finished) engine::Engine::Quit();
-  });
+  // Headless, the run is over once the end-of-run page shows; in a window the
+  // player goes on from the page.
+  const int endHook =
+      !headless ? -1 : engine::AddFrameHook(engine::FramePhase::EndOfFrame, [&](const engine::FrameTimes&) {
+        if (finished && EndPageShownOrMissing()) engine::Engine::Quit();
+      });
   // The listeners hold this run's locals: they leave with it, on every return.
   struct Leave {
     decltype(stateToken) state;
-    decltype(endToken) end;
+    int end;
     ~Leave() {
       EventHelper::onMatchStateChange.Remove(state);
-      EventHelper::onEndWaveTimeout.Remove(end);
-      ADBuyUI::ShownHandler = nullptr;
+      if (end >= 0) engine::RemoveFrameHook(end);
     }
-  } leave{stateToken, endToken};
+  } leave{stateToken, endHook};
 
   if (const std::string fault = GameManager::WaveListFault(difficulty); !fault.empty()) {
     Print({{"event", "error"}, {"message", "the match cannot start: " + fault}});
@@ -299,20 +293,40 @@ int RunImpl(const game::RunOptions& options) {
   engine::ManualClock manual;
   engine::RealClock real;
   engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
-  // The start-up scenes lead to the menu, whose step (until the set-up page
-  // exists) sets the run up and loads the game scene.
-  const auto startup = game::RunStartup(options.agreeForPlayer, clock, [difficulty] {
+  // The start-up scenes lead to the menu and its set-up page.
+  const auto startup = game::RunStartup(options.agreeForPlayer, clock, [] {
     Print({{"event", "startup"}, {"source", game::StartupSource()}, {"menu_frame", engine::Time::frameCount()}});
-    SetUpRun(difficulty);
-    engine::SceneManager::LoadScene(GameLevelScene::Name);
+    GameManager::GameIsRetry = false;
   });
   if (options.agreeForPlayer && !startup->menuBuilt) {
     Print({{"event", "error"}, {"message", "the start-up scenes did not reach the menu"}});
     return 1;
   }
-  // The first frame loads the scene and wakes the match, which makes the player.
-  // In a window the player answers the consent page first: the window's frames run it all.
-  const int firstFrames = options.agreeForPlayer ? engine::Engine::Run(clock, 1) : 0;
+  // The built-in player sets the run up on the page; the frame after start
+  // loads the game scene and wakes the match, which makes the player. In a
+  // window the player answers the consent page and the set-up page: the
+  // window's frames run it all.
+  int firstFrames = 0;
+  if (options.agreeForPlayer) {
+    SetupPilot setup({options.character, options.weapon, difficulty});
+    while (!GameManager::Instance() && !engine::Engine::hasQuit() && firstFrames < kMaxFrames) {
+      if (!setup.Step()) {
+        Print({{"event", "error"}, {"message", "the run cannot be set up: " + setup.Fault()}});
+        return 1;
+      }
+      if (setup.Started() && !printedSetup) {
+        const SetupPilot::Outcome& chosen = setup.Result();
+        Print({{"event", "setup"},
+               {"character", chosen.character},
+               {"weapon", chosen.weapon},
+               {"difficulty", chosen.difficulty},
+               {"difficulty_unlocked", chosen.difficultyUnlocked},
+               {"ads_watched", chosen.adsWatched}});
+        printedSetup = true;
+      }
+      firstFrames += engine::Engine::Run(clock, 1);
+    }
+  }
   GameManager* match = GameManager::Instance();
   if (!match && options.agreeForPlayer) {
     Print({{"event", "error"}, {"message", "the match cannot start: the game scene holds no match controller"}});
@@ -325,6 +339,7 @@ int RunImpl(const game::RunOptions& options) {
     return 1;
   }
   AddInterfaceSounds();
+  soundsPlaced = true;
   if (options.frames) {
     if (const std::optional<int> code = options.frames(kMaxFrames - firstFrames)) return *code;
   } else {

@@ -37,6 +37,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "interface/levelup/UILevelUP.h"
+#include "interface/pages/UIMenuPause.h"
 #include "interface/shop/UIInGameShop.h"
 
 namespace game {
@@ -60,11 +61,10 @@ bool HasDisplay() {
   return false;
 }
 
-// Escape (or a pad's Start or B) and losing the window's focus pause a
-// playing match, until the pause page takes the binding over.
+// Escape (or a pad's Start or B) and losing the window's focus open the
+// game scene's pause page, which refuses in the shop and after the run.
 void PausePlayingMatch() {
-  if (GameManager* match = GameManager::Instance(); match && GameManager::matchState() == MatchState::Playing)
-    match->GamePause(true);
+  if (UIMenuPause* page = engine::FindObjectOfType<UIMenuPause>()) page->GamePause(true);
 }
 
 class PauseBinding : public engine::Component {
@@ -112,7 +112,9 @@ nlohmann::ordered_json ScreenPoints() {
   nlohmann::json enemies = nlohmann::json::array();
   if (match && match->EntitySpawnerManager)
     for (Entity* e : match->EntitySpawnerManager->GetllAllEnemies())
-      if (e && !e->destroyed() && e->gameObject()->activeInHierarchy()) enemies.push_back(toScreen(e->transform()));
+      // A dying enemy shrinks and fades in its death pose: only the living are listed.
+      if (e && !e->destroyed() && !e->IsDead && e->gameObject()->activeInHierarchy())
+        enemies.push_back(toScreen(e->transform()));
   out["enemies"] = enemies;
   // Shots are whatever draws on the shots' sorting layer.
   nlohmann::json shots = nlohmann::json::array();

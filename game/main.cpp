@@ -38,8 +38,8 @@ std::optional<T> WholeNumber(std::string_view text) {
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
-               "game: %s\nusage: game [--headless] [--difficulty=N] [--seed=N] [--screenshot=FILE [--frames=N]]\n"
-               "            [--analytics=FILE] [--set=KEY=VALUE]...\n",
+               "game: %s\nusage: game [--headless] [--character=N] [--weapon=N] [--difficulty=N] [--seed=N]\n"
+               "            [--screenshot=FILE [--frames=N]] [--analytics=FILE] [--set=KEY=VALUE]...\n",
                problem.c_str());
   return 2;
 }
@@ -54,6 +54,8 @@ static void PrintLine(const std::string& line) {
 int main(int argc, char** argv) {
   game::ShowOptions show;
   int difficulty = 0;
+  std::optional<int> character;
+  int weapon = 0;
   std::optional<std::uint32_t> seed;
   std::string analytics;
   std::vector<std::string> settings;
@@ -74,6 +76,13 @@ int main(int argc, char** argv) {
       const auto value = WholeNumber<int>(arg.substr(13));
       if (!value) return Usage("--difficulty takes a whole number, not \"" + std::string(arg.substr(13)) + "\"");
       difficulty = *value;
+    } else if (arg.starts_with("--character=")) {
+      character = WholeNumber<int>(arg.substr(12));
+      if (!character) return Usage("--character takes a whole number, not \"" + std::string(arg.substr(12)) + "\"");
+    } else if (arg.starts_with("--weapon=")) {
+      const auto value = WholeNumber<int>(arg.substr(9));
+      if (!value) return Usage("--weapon takes a whole number, not \"" + std::string(arg.substr(9)) + "\"");
+      weapon = *value;
     } else if (arg.starts_with("--seed=")) {
       seed = WholeNumber<std::uint32_t>(arg.substr(7));
       if (!seed)
@@ -102,12 +111,16 @@ int main(int argc, char** argv) {
   game::RunOptions options;
   options.headless = !windowed;
   options.difficulty = difficulty;
+  options.character = character;
+  options.weapon = weapon;
   options.seed = seed;
   // A screenshot keeps its run in memory, as a headless one does.
   options.useSaveFile = windowed && show.screenshot.empty();
   // In a window the player answers the consent page; a screenshot, like a
   // headless run, has the harness agree.
   options.agreeForPlayer = !windowed || !show.screenshot.empty();
+  // A screenshot's run is played by the harness's player, pages included.
+  options.builtInPlayer = !show.screenshot.empty();
   // Analytics go to a file of JSON lines: the one asked for, else (a window
   // the player plays) beside the preferences.
   if (analytics.empty() && options.useSaveFile)

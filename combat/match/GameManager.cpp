@@ -14,7 +14,6 @@
 #include "combat/projectiles/ProjectileDelivery.h"
 #include "combat/projectiles/ProjectilesPool.h"
 #include "platform/ads/policy/AdMgrHelper.h"
-#include "combat/seams/AdvertisementPlayAD.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestReset.h"
@@ -97,7 +96,6 @@ void GameManager::InstallHooks() {
       });
   CombatLinks::InstallWaveCount(
       [] { return static_cast<int>(GameManager::GameDifficultySettings().LevelTime.size()); });
-  AdvertisementPlayAD::InstallHook();
 }
 
 void GameManager::Awake() {

@@ -17,7 +17,7 @@
 #include "combat/match/MapMananger.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
-#include "combat/seams/ADBuyUI.h"
+#include "platform/ads/dialog/ADBuyUI.h"
 #include "platform/ads/policy/AdMgrHelper.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "combat/structures/Structure.h"

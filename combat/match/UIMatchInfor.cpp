@@ -6,7 +6,6 @@
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
 #include "combat/match/GameManager.h"
-#include "combat/seams/UIGameFinish.h"
 #include "combat/spawn/EntitySpawnerManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TestReset.h"

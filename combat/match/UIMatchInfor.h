@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/match/EndOfRunPage.h"
 #include "engine/core/Ref.h"
 #include "run_model/content/GameDifficultySettings.h"
 #include "run_model/tick/TickableBase.h"
@@ -17,7 +18,6 @@ class Sprite;
 class Text;
 }  // namespace engine
 class EntitySpawnerManager;
-class UIGameFinish;
 class WaveData;
 class WaveGroupData;
 class WaveUnitData;
@@ -62,7 +62,7 @@ class UIMatchInfor : public TickableBase {
   engine::Ref<engine::Image> TipImage;
   std::shared_ptr<engine::Sprite> FailSprite;
   std::shared_ptr<engine::AudioClip> TickSounds;
-  engine::Ref<UIGameFinish> EndPage;
+  engine::Ref<EndOfRunPage> EndPage;
 
   // Seconds left in the current wave.
   static int GameTimeLeft;

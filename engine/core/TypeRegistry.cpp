@@ -119,6 +119,12 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) {
   return it == r.byType.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> TypeRegistry::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, info] : State().byName) names.push_back(name);
+  return names;
+}
+
 std::unique_ptr<Component> TypeRegistry::Create(std::string_view name) {
   const TypeInfo* info = Find(name);
   if (!info || !info->create) {

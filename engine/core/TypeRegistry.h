@@ -295,6 +295,8 @@ class TypeRegistry {
   static const TypeInfo* Find(std::string_view name);
   static const TypeInfo* Find(const std::type_info& type);
   static const TypeInfo* Of(const Component& component) { return Find(typeid(component)); }
+  // Every registered class name, sorted (for checks that walk all kinds).
+  static std::vector<std::string> Names();
   // A new detached component of the named class; logs an unknown name.
   static std::unique_ptr<Component> Create(std::string_view name);
   // Calls `method` on `component` when its class has it; false otherwise.

@@ -50,7 +50,7 @@ engine::Task MenuUI::OpenSelectPage() {
     engine::Log::Warning("MenuUI on \"" + name() + "\": field SelectPage names no page template; no set-up page opens");
     co_return;
   }
-  engine::Instantiate(page, transform()->parent());
+  m_Page = engine::Instantiate(page, transform()->parent());
 }
 
 void RegisterMenuUITypes() { ARENA_REGISTER_TYPE(MenuUI, ARENA_FIELD(ADProgress), ARENA_FIELD(SelectPage)); }

@@ -29,8 +29,12 @@ class MenuUI : public engine::Component {
   // The stored count; a negative one reads 0.
   static int WatchedToday();
 
+  // The page made from `SelectPage`, once made.
+  engine::GameObject* CreatedPage() const { return m_Page.get(); }
+
  private:
   engine::Task OpenSelectPage();
 
   bool m_Subscribed = false;
+  engine::Ref<engine::GameObject> m_Page;
 };

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "combat/seams/ADBuyUI.h"
+#include "platform/ads/dialog/ADBuyUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"

@@ -3,22 +3,56 @@
 #include "run_model/RegisterRunModelTypes.h"
 
 // One per file that registers something, in the files' path order.
+void RegisterADBuyUITypes();
 void RegisterADManagersTypes();
+void RegisterADUnionADMgrsTypes();
+void RegisterCSJManagersTypes();
+void RegisterGDTManagersTypes();
+void RegisterHuaweiADMgrsTypes();
+void RegisterKSADMgrsTypes();
+void RegisterLGADMgrsTypes();
+void RegisterMetaAdManagersTypes();
+void RegisterXMADMgrsTypes();
 void RegisterDesktopAdNetworkTypes();
+void RegisterStandInBridgesTypes();
+void RegisterStandInADUnionTypes();
+void RegisterStandInCSJTypes();
+void RegisterStandInGDTTypes();
+void RegisterStandInHuaweiTypes();
+void RegisterStandInKSTypes();
+void RegisterStandInLGTypes();
+void RegisterStandInMetaAdTypes();
+void RegisterStandInXMTypes();
 void RegisterAdMgrHelperTypes();
 void RegisterADMgrTypes();
 void RegisterADMgrListenerTypes();
-void RegisterStandInAdsTypes();
 
 void RegisterPlatformAdsTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
+    RegisterADBuyUITypes();
     RegisterADManagersTypes();
+    RegisterADUnionADMgrsTypes();
+    RegisterCSJManagersTypes();
+    RegisterGDTManagersTypes();
+    RegisterHuaweiADMgrsTypes();
+    RegisterKSADMgrsTypes();
+    RegisterLGADMgrsTypes();
+    RegisterMetaAdManagersTypes();
+    RegisterXMADMgrsTypes();
     RegisterDesktopAdNetworkTypes();
+    RegisterStandInBridgesTypes();
+    RegisterStandInADUnionTypes();
+    RegisterStandInCSJTypes();
+    RegisterStandInGDTTypes();
+    RegisterStandInHuaweiTypes();
+    RegisterStandInKSTypes();
+    RegisterStandInLGTypes();
+    RegisterStandInMetaAdTypes();
+    RegisterStandInXMTypes();
     RegisterAdMgrHelperTypes();
     RegisterADMgrTypes();
     RegisterADMgrListenerTypes();
-    RegisterStandInAdsTypes();
     return true;
   }();
   (void)registered;

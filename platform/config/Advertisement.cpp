@@ -5,20 +5,14 @@
 #include "engine/core/TestReset.h"
 
 bool Advertisement::NOAD = false;
-std::function<engine::Task(std::function<void()>)> Advertisement::PlayADHook;
-
-namespace {
-engine::Task NoGate() { co_return; }
-}  // namespace
+const engine::WaitForEndOfFrame Advertisement::m_PlayADWaitFrame{};
 
 engine::Task Advertisement::PlayAD(std::function<void()> callback) {
-  if (!PlayADHook) return NoGate();
-  return PlayADHook(std::move(callback));
+  co_await m_PlayADWaitFrame;
+  if (NOAD) co_return;
+  if (callback) callback();
 }
 
 void RegisterAdvertisementTypes() {
-  engine::RegisterReset([] {
-    Advertisement::NOAD = false;
-    Advertisement::PlayADHook = nullptr;
-  });
+  engine::RegisterReset([] { Advertisement::NOAD = false; });
 }

@@ -4,9 +4,8 @@
 
 #include "engine/task/Task.h"
 
-// The forced-ad gate. Its flag lives here, beside the configuration record,
-// because the event hub sets it after every completed rewarded video; the
-// gate itself is defined above this layer and installed as `PlayADHook`.
+// The forced-ad gate. Its flag lives beside the configuration record because
+// the event hub sets it after every completed rewarded video.
 class Advertisement {
  public:
   // True while today's count of completed rewarded videos has reached
@@ -16,10 +15,11 @@ class Advertisement {
 
   // A timed sequence for the caller to start on one of its components: at the
   // end of the frame, calls `callback` unless forced ads are off for the day.
-  // Forwards to `PlayADHook`; with no hook installed the sequence does nothing.
+  // The flag is read after the wait, so setting it in the same frame already
+  // stops the ad.
   static engine::Task PlayAD(std::function<void()> callback);
 
-  // The gate's body, installed by the layer that defines it. Cleared by the
-  // test reset.
-  static std::function<engine::Task(std::function<void()>)> PlayADHook;
+ private:
+  // Every gate waits on this one object.
+  static const engine::WaitForEndOfFrame m_PlayADWaitFrame;
 };

@@ -24,6 +24,7 @@ struct Values {
   float adLoadSeconds = 0.5f;
   float adViewSeconds = 3.0f;
   std::string adAnswer = "fill";
+  std::string hykbGameId;
   std::map<std::string, std::string, std::less<>> adCredentials;
 };
 
@@ -147,6 +148,10 @@ std::string SetValue(const std::string& key, const std::string& value) {
       v.adAnswer = "fill";
       return std::string(kTakenAs) + "\"" + value + "\" is neither \"fill\", \"fail\" nor \"nofill\"; \"fill\" is used";
     }
+  } else if (key == "hykb.game_id") {
+    if (!value.empty() && (value.size() != 5 || value.find_first_not_of("0123456789") != std::string::npos))
+      return "not 5 decimal digits";
+    v.hykbGameId = value;
   } else if (IsCredentialKey(key)) {
     if (!IsCredential(value)) return "not letters, digits or +/=._- (at most 256)";
     v.adCredentials[key] = value;
@@ -236,6 +241,7 @@ bool Settings::CheckNetworkInterfaces() { return V().checkInterfaces; }
 float Settings::AdStandInLoadSeconds() { return V().adLoadSeconds; }
 float Settings::AdStandInViewSeconds() { return V().adViewSeconds; }
 const std::string& Settings::AdStandInAnswer() { return V().adAnswer; }
+const std::string& Settings::HykbGameId() { return V().hykbGameId; }
 std::string Settings::AdCredential(std::string_view managerClass, std::string_view field) {
   const auto it = V().adCredentials.find("ads." + std::string(managerClass) + "." + std::string(field));
   return it == V().adCredentials.end() ? std::string() : it->second;

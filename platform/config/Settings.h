@@ -22,6 +22,7 @@
 //   ads.standin.load_s   seconds the desktop ad network takes to answer a load [0.5]
 //   ads.standin.view_s   seconds a desktop video plays before it completes [3]
 //   ads.standin.answer   how the desktop network answers loads: "fill", "fail" or "nofill" ["fill"]
+//   hykb.game_id      the game's 5-digit id in the play-time-limited store [""]
 //   ads.<manager>.AppKey, ads.<manager>.PosID   fall-back credentials of the MetaAd,
 //                     ADUnion, Huawei, LG and GAD managers, used when the
 //                     configuration document gives none [""]
@@ -44,6 +45,7 @@ class Settings {
   static float AdStandInLoadSeconds();
   static float AdStandInViewSeconds();
   static const std::string& AdStandInAnswer();
+  static const std::string& HykbGameId();
   // The fall-back "AppKey" or "PosID" of one manager class; empty when unset.
   static std::string AdCredential(std::string_view managerClass, std::string_view field);
 

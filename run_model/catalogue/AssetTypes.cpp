@@ -1,5 +1,6 @@
 #include "run_model/data/AssetTypes.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -279,4 +280,11 @@ const std::unordered_map<std::string_view, AssetTypes::Entry>& Table() {
 const AssetTypes::Entry* AssetTypes::Find(const std::string& typeName) {
   auto it = Table().find(typeName);
   return it == Table().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> AssetTypes::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : Table()) names.emplace_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "run_model/data/DataAsset.h"
 
@@ -18,4 +19,6 @@ class AssetTypes {
 
   // The entry of a class name; null for a name no asset class has.
   static const Entry* Find(const std::string& typeName);
+  // Every class name of the table, sorted.
+  static std::vector<std::string> Names();
 };

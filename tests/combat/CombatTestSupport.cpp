@@ -15,6 +15,7 @@
 
 namespace combat_test {
 
+ARENA_REGISTER_TYPE(CountingEndPage);
 ARENA_REGISTER_TYPE(TestMover, ARENA_FIELD(dirX), ARENA_FIELD(dirY));
 ARENA_REGISTER_TYPE(TestEnemy, Unit::DescribeUnit(b));
 

@@ -9,6 +9,7 @@
 #include "combat/audio/AudioManager.h"
 #include "combat/feedback/EffectPoolManager.h"
 #include "combat/feedback/TipManager.h"
+#include "combat/match/EndOfRunPage.h"
 #include "combat/units/HitBox.h"
 #include "combat/units/MovementBehavior.h"
 #include "combat/units/Unit.h"
@@ -18,6 +19,13 @@
 namespace combat_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The end-of-run page as the wave clock sees it: counts its openings.
+class CountingEndPage : public EndOfRunPage {
+ public:
+  void ShowPage() override { ++showPageCalls; }
+  int showPageCalls = 0;
+};
 
 // A movement source that walks along a fixed vector.
 class TestMover : public MovementBehavior {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CombatTestSupport.h"
 #include "MatchFixture.h"
 #include "combat/base/SceneCaches.h"
 #include "combat/base/SceneSingleton.h"
@@ -15,8 +16,6 @@
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
 #include "combat/projectiles/ProjectilesPool.h"
-#include "platform/ads/policy/AdMgrHelper.h"
-#include "combat/seams/UIGameFinish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
@@ -24,6 +23,7 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/base/ExtensionsProviders.h"
@@ -205,7 +205,7 @@ TEST_F(GameManagerTest, TheLastWaveFinishesTheRunAsAWinWithoutTheShop) {
   EXPECT_EQ(analytics->events().back(), "GameSuccess_2_Txt_Character_Brawler");
 
   // The end-of-run page opens 3 s after the banner; the services open nothing.
-  UIGameFinish* endPage = clock().EndPage.get();
+  auto* endPage = dynamic_cast<combat_test::CountingEndPage*>(clock().EndPage.get());
   ASSERT_NE(endPage, nullptr);
   StepSeconds(2.8f);
   EXPECT_EQ(endPage->showPageCalls, 0);
@@ -321,7 +321,7 @@ TEST_F(GameManagerTest, ALostRunShowsTheEndPageAndEntersNoFurtherWave) {
   EXPECT_EQ(clock().PassLevel->text(), "Run lost");
   EXPECT_EQ(analytics->events().back(), "GameFail_1_Txt_Character_Brawler");
   StepSeconds(2.6f);
-  EXPECT_EQ(clock().EndPage->showPageCalls, 1);
+  EXPECT_EQ(dynamic_cast<combat_test::CountingEndPage&>(*clock().EndPage).showPageCalls, 1);
   match().IsDebug = true;
   StepSeconds(5.0f);
   EXPECT_EQ(spawner().enteredWaves.size(), 1u);

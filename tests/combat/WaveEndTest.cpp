@@ -14,7 +14,6 @@
 #include "combat/match/MainService.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
-#include "combat/seams/ADBuyUI.h"
 #include "combat/units/Unit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "platform/ads/dialog/ADBuyUI.h"
 #include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/combat_effects/ItemExplodingEffect.h"
@@ -43,10 +43,19 @@ int Stat(const std::string& key) { return ExtensionsStatic::GetEffect<int>(RunDa
 class WaveEndTest : public MatchFixture {
  protected:
   FirstPlayerController& player() { return *match().LocalPlayerReferences()->FirstPlayer; }
+  // A hidden dialog on its own object, with its two texts.
   ::ADBuyUI& Dialog() {
-    if (!services().ADBuyUI) services().ADBuyUI = services().gameObject()->AddComponent<::ADBuyUI>();
+    if (!services().ADBuyUI) {
+      engine::GameObject* object = engine::GameObject::Create("RebirthDialog");
+      auto* dialog = object->AddComponent<::ADBuyUI>();
+      dialog->ADLookCount = engine::GameObject::Create("Watched", object->transform())->AddComponent<engine::Text>();
+      dialog->UseCount = engine::GameObject::Create("Uses", object->transform())->AddComponent<engine::Text>();
+      object->SetActive(false);
+      services().ADBuyUI = dialog;
+    }
     return *services().ADBuyUI;
   }
+  static std::string Watched(const ::ADBuyUI& dialog) { return dialog.ADLookCount->text(); }
   static void Convert(const std::string& key, float pct, int value, const std::string& to, int to_value) {
     auto effect = std::make_shared<ConvertStatEffect>();
     effect->Key = key;
@@ -428,12 +437,12 @@ TEST_F(WaveEndTest, NoEffectsOrLootComeFromDeathsDuringTheCleanUp) {
 
 class RebirthTest : public WaveEndTest {
  protected:
-  void Offer(int rebirths, int need) {
+  void Offer(int rebirths, int need, const char* token = "CSJ", const char* manager = "CSJRewardADMgr") {
     StartMatch(0);
     RunData::RebirthNumber = rebirths;
     RunData::RebirthADCount = 0;
     ClientStaticConfig::Instance.RebirthNeedADCount = need;
-    adtest::UseStandInRewards();
+    adtest::UseStandInRewards(token, manager);
     Dialog();
     player().transform()->SetPosition({150, 60, 0});
     player().CurrentStats.health = 0;
@@ -447,22 +456,17 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   ::ADBuyUI& dialog = *services().ADBuyUI;
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   ASSERT_TRUE(dialog.IsShow());
-  EXPECT_EQ(dialog.shown.need, 2);
-  EXPECT_EQ(dialog.shown.watched, 0);
-  EXPECT_EQ(dialog.shown.left, 2);
-  EXPECT_EQ(dialog.shown.perRun, ClientStaticConfig::Instance.RebirthCount);
-  services().ShowPlayerRebirthPage([this] { deaths += 10; });  // while shown: ignored
-  EXPECT_EQ(dialog.inits, 1);
+  EXPECT_EQ(Watched(dialog), "0/2");
+  EXPECT_EQ(dialog.UseCount->text(), "可用次数2/" + std::to_string(ClientStaticConfig::Instance.RebirthCount));
 
-  dialog.PressYes();
+  dialog.OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthADCount, 1);
-  EXPECT_EQ(dialog.updates, 1);
-  EXPECT_EQ(dialog.shown.watched, 1);
+  EXPECT_EQ(Watched(dialog), "1/2");
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_TRUE(dialog.IsShow());
 
-  dialog.PressYes();
+  dialog.OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthNumber, 1);
   EXPECT_EQ(RunData::RebirthADCount, 0);
@@ -479,11 +483,34 @@ TEST_F(RebirthTest, TwoAdsAreNeededThenThePlayerIsRebornAtTheCentre) {
   EXPECT_EQ(sent, 2);
 }
 
+TEST_F(RebirthTest, EveryRewardTokenPaysARebirthThroughItsNetworksStandIn) {
+  const std::pair<const char*, const char*> networks[] = {
+      {"M4399", "ADUnionVideoADMgr"}, {"HUAWEI", "HuaweiRewardADMgr"}, {"XMI", "XMVideoADMgr"},
+      {"KS", "KSRewardADMgr"},        {"M233", "MetaAdVideoADMgr"},    {"GDT", "GDTRewardADMgr"},
+      {"CSJ", "CSJRewardADMgr"},
+  };
+  for (const auto& [token, manager] : networks) {
+    SCOPED_TRACE(token);
+    engine::ResetForTests();
+    SetUp();
+    deaths = 0;
+    Offer(1, 1, token, manager);
+    ASSERT_TRUE(services().ADBuyUI->IsShow());
+    services().ADBuyUI->OnClickYes();
+    adtest::WatchAd();
+    EXPECT_EQ(RunData::RebirthNumber, 0);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
+  }
+}
+
 TEST_F(RebirthTest, DecliningAfterAnAdCompletesTheDeath) {
   Offer(1, 2);
-  services().ADBuyUI->PressYes();
+  services().ShowPlayerRebirthPage([this] { deaths += 10; });  // while shown: ignored
+  services().ADBuyUI->OnClickYes();
   adtest::WatchAd();
-  services().ADBuyUI->PressNo();
+  services().ADBuyUI->OnClickNo();
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(services().ADBuyUI->IsShow());
@@ -493,13 +520,13 @@ TEST_F(RebirthTest, DecliningAfterAnAdCompletesTheDeath) {
 TEST_F(RebirthTest, WithNoRebirthLeftTheDeathCompletesAtOnce) {
   Offer(0, 1);
   EXPECT_EQ(deaths, 1);
-  EXPECT_EQ(services().ADBuyUI->inits, 0);
+  EXPECT_FALSE(services().ADBuyUI->IsShow());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(RebirthTest, ANeedOfZeroOrLessRebornsOnTheFirstAd) {
   Offer(1, 0);
-  services().ADBuyUI->PressYes();
+  services().ADBuyUI->OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthNumber, 0);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -510,12 +537,12 @@ TEST_F(RebirthTest, AnAdThatNeverCompletesLeavesTheDialogWaiting) {
   Offer(1, 1);
   // The player leaves the ad before its end.
   DesktopAdNetwork::ScriptShows(EADSDKType::CSJReward, {"close"});
-  services().ADBuyUI->PressYes();
+  services().ADBuyUI->OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::RebirthADCount, 0);
   EXPECT_TRUE(services().ADBuyUI->IsShow());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  services().ADBuyUI->PressNo();
+  services().ADBuyUI->OnClickNo();
   EXPECT_EQ(deaths, 1);
 }
 

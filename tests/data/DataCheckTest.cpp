@@ -7,18 +7,26 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "combat/enemies/MonsterController.h"
+#include "combat/projectiles/Projectile.h"
+#include "combat/structures/Structure.h"
+#include "combat/units/AttackBehavior.h"
+#include "combat/units/MovementBehavior.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ArmatureData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Gradient.h"
@@ -29,8 +37,13 @@
 #include "engine/scene/SceneSettings.h"
 #include "engine/text/Localization.h"
 #include "interface/text/EmojiText.h"
+#include "run_model/cards/StartingItemEffect.h"
+#include "run_model/combat_effects/StructureEffect.h"
 #include "run_model/content/GameData.h"
 #include "run_model/content/ProgressData.h"
+#include "run_model/data/AssetTypes.h"
+#include "run_model/effects/Effect.h"
+#include "run_model/effects/SuitCardEffect.h"
 #include "run_model/run/ItemService.h"
 
 namespace {
@@ -295,6 +308,10 @@ TEST_F(ShippedData, EveryTermHasEnglishAndChineseWithBalancedPlaceholders) {
   ASSERT_NE(data, nullptr);
   auto named = [&](const CardBase* card) {
     if (!card->ItemName.empty() && !rows.count(card->ItemName)) faults.push_back(card->ItemName + ": not in the table");
+    // An effect's own description term, when it names one, is there too.
+    for (const Effect* effect : card->Effects)
+      if (effect && !effect->TextKey.empty() && !rows.count(effect->TextKey))
+        faults.push_back(card->ItemName + ": effect text " + effect->TextKey + " not in the table");
   };
   for (const auto* card : data->AllCharacter) named(card);
   for (const auto* card : data->AllWeapon) named(card);
@@ -487,6 +504,109 @@ TEST_F(ShippedData, AnimationsRaiseTheEventsTheGameWaitsFor) {
   for (const char* state : {"idle", "Shoot", "Death"}) EXPECT_TRUE(HasState(*turret, state)) << state;
   EXPECT_TRUE(EventsOf(*turret, "Shoot").count("Shoot"));
   EXPECT_TRUE(EventsOf(*turret, "Death").count("DeathAniamtionFinished"));
+}
+
+// Coverage: the kinds the code knows are all shipped. Both lists come from the
+// code's own tables, so a new kind fails here until some data carries it.
+
+// The class name of every effect kind of the loader's table, by its C++ type.
+std::map<std::type_index, std::string> EffectKinds() {
+  std::map<std::type_index, std::string> kinds;
+  for (const std::string& name : AssetTypes::Names()) {
+    std::unique_ptr<DataAsset> asset = AssetTypes::Find(name)->create();
+    if (dynamic_cast<const Effect*>(asset.get())) kinds.emplace(std::type_index(typeid(*asset)), name);
+  }
+  return kinds;
+}
+
+TEST_F(ShippedData, EveryEffectKindIsOnSomeCard) {
+  const GameData* data = GameData::Instance();
+  const ItemService* items = ItemService::Instance();
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(items, nullptr);
+  const auto kinds = EffectKinds();
+  ASSERT_GT(kinds.size(), 20u);
+  std::set<std::string> carried;
+  std::set<const Effect*> seen;
+  std::function<void(const Effect*)> reach = [&](const Effect* effect) {
+    if (!effect || !seen.insert(effect).second) return;
+    auto kind = kinds.find(std::type_index(typeid(*effect)));
+    if (kind != kinds.end()) carried.insert(kind->second);
+    // A structure carries its weapon effects, a starting item its own card's.
+    if (auto* structure = dynamic_cast<const StructureEffect*>(effect))
+      for (const Effect* inner : structure->Effects) reach(inner);
+    if (auto* starting = dynamic_cast<const StartingItemEffect*>(effect); starting && starting->Item)
+      for (const Effect* inner : starting->Item->Effects) reach(inner);
+  };
+  auto cards = [&](const auto& list) {
+    for (const auto* card : list)
+      for (const Effect* effect : card->Effects) reach(effect);
+  };
+  cards(data->AllCharacter);
+  cards(data->AllWeapon);
+  cards(data->AllProp);
+  cards(data->AllDifficulty);
+  cards(data->AllLevelUpCards);
+  for (const SuitCardEffect* set : items->Sets)
+    for (const auto& bonus : set->SetBonuses)
+      for (const Effect* effect : bonus.Effects) reach(effect);
+  std::vector<std::string> missing;
+  for (const auto& [type, name] : kinds)
+    if (!carried.count(name)) missing.push_back(name);
+  std::sort(missing.begin(), missing.end());
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// The component class names the shipped templates and scenes write.
+std::set<std::string> TemplateComponentTypes() {
+  std::set<std::string> types;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    if (node.is_object()) {
+      if (auto list = node.find("components"); list != node.end() && list->is_array())
+        for (const auto& component : *list)
+          if (component.is_object() && component.contains("type") && component["type"].is_string())
+            types.insert(component["type"].get<std::string>());
+      for (const auto& [key, value] : node.items()) walk(value);
+    } else if (node.is_array()) {
+      for (const auto& value : node) walk(value);
+    }
+  };
+  for (const std::string folder : {"Prefabs", "Scenes"})
+    for (const auto& p : FilesUnder(folder, ".json"))
+      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc);
+  return types;
+}
+
+TEST_F(ShippedData, EveryUnitProjectileAndStructureKindIsInSomeTemplate) {
+  // A family's own base class is the shared layer, not a kind of its own.
+  struct Family {
+    const char* base;
+    bool (*member)(const engine::Component&);
+  };
+  const Family families[] = {
+      {"MovementBehavior",
+       [](const engine::Component& c) { return dynamic_cast<const MovementBehavior*>(&c) != nullptr; }},
+      {"AttackBehavior", [](const engine::Component& c) { return dynamic_cast<const AttackBehavior*>(&c) != nullptr; }},
+      {"MonsterController",
+       [](const engine::Component& c) { return dynamic_cast<const MonsterController*>(&c) != nullptr; }},
+      {"Projectile", [](const engine::Component& c) { return dynamic_cast<const Projectile*>(&c) != nullptr; }},
+      {"Structure", [](const engine::Component& c) { return dynamic_cast<const Structure*>(&c) != nullptr; }},
+  };
+  const std::set<std::string> used = TemplateComponentTypes();
+  std::map<std::string, std::vector<std::string>> missing;
+  std::size_t kinds = 0;
+  for (const std::string& name : engine::TypeRegistry::Names()) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(name);
+    if (!info || !info->create) continue;
+    std::unique_ptr<engine::Component> probe = info->create();
+    for (const Family& family : families) {
+      if (name == family.base || !family.member(*probe)) continue;
+      ++kinds;
+      if (!used.count(name)) missing[family.base].push_back(name);
+    }
+  }
+  EXPECT_GT(kinds, 30u);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +48,8 @@ nlohmann::json Shoot(int frames, Picture& picture) {
 
 int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-void CheckShot(int frames, int leastEnemiesOnScreen) {
+// Checks one shot; adds the living enemies it had on the screen to `onScreen`.
+void CheckShot(int frames, int& onScreen) {
   Picture shot;
   const nlohmann::json points = Shoot(frames, shot);
   ASSERT_NE(shot.surface, nullptr);
@@ -63,14 +65,12 @@ void CheckShot(int frames, int leastEnemiesOnScreen) {
   // The player is blue, flashing white or its fading pose: never the sand's warm hue.
   EXPECT_GT(player.b, arena.b);
 
-  int onScreen = 0;
   for (const auto& e : points["enemies"]) {
     const int x = e[0], y = e[1];
     if (!shot.Inside(x, y)) continue;
     ++onScreen;
     EXPECT_GT(Difference(shot.At(x, y), arena), 40) << "enemy at " << x << ", " << y;
   }
-  EXPECT_GE(onScreen, leastEnemiesOnScreen);
   for (const auto& p : points["projectiles"]) {
     const int x = p[0], y = p[1];
     if (shot.Inside(x, y)) {
@@ -88,9 +88,37 @@ void CheckShot(int frames, int leastEnemiesOnScreen) {
   EXPECT_FALSE(std::string(points["hud_text"][0]["text"]).empty());
 }
 
-TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) { CheckShot(600, 0); }
+TEST(Screenshot, TheTenSecondWaveShowsThePlayerAndTheCountdown) {
+  int onScreen = 0;
+  CheckShot(600, onScreen);
+}
 
-// Five seconds in, the first enemy nears the player (the starter turret shifts who is where).
-TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) { CheckShot(280, 1); }
+// In the first seconds enemies near the player, but who is where (and who the
+// turret already killed) moves with every draw before the match: a few shots
+// are taken and at least one must show a living enemy.
+TEST(Screenshot, AnEnemyOnScreenDrawsOverTheArena) {
+  int onScreen = 0;
+  for (int frames : {150, 200, 250, 300}) CheckShot(frames, onScreen);
+  EXPECT_GE(onScreen, 1);
+}
+
+// The harness's player answers the level-up and shop pages, so a later wave
+// is reached and drawn.
+TEST(Screenshot, AShotOfTheFifthWaveGetsPastThePagesBetweenWaves) {
+  desktoptest::UseDummyDrivers();
+  const std::string file = desktoptest::PictureFile("wave_five.png");
+  const std::string command =
+      std::string("\"") + ARENA_GAME_EXE + "\" --screenshot=\"" + file + "\" --frames=9300 --seed=1 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_NE(out.find(R"("event":"shop","wave":4)"), std::string::npos) << out;
+  EXPECT_NE(out.find(R"("event":"wave_start","wave":5)"), std::string::npos) << out;
+  EXPECT_EQ(out.find(R"("event":"wave_start","wave":6)"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/time/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/HeadlessRun.h"
+#include "game/SetupPilot.h"
+#include "platform/ads/network/StandInBridges.h"
 #include "platform/config/AnalyticsClient.h"
 #include "platform/config/UmengSDKHost.h"
 #include "run_model/save/CurrentSettings.h"
@@ -186,9 +189,15 @@ TEST(HeadlessRun, TheRunBootsThroughTheStartupScenes) {
   game::RunOptions options;
   options.maxWaves = 1;
   ASSERT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
-  ASSERT_GE(lines.size(), 3u);
+  ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[1].rfind(R"({"event":"startup","source":"shipped","menu_frame":)", 0), 0u) << lines[1];
-  EXPECT_NE(lines[2].find(R"("event":"wave_start")"), std::string::npos) << lines[2];
+  // The set-up page was clicked through: the first usable character, its first weapon, difficulty 0.
+  const nlohmann::json setup = nlohmann::json::parse(lines[2]);
+  EXPECT_EQ(setup["event"], "setup") << lines[2];
+  EXPECT_EQ(setup["difficulty"], 0) << lines[2];
+  EXPECT_EQ(setup["difficulty_unlocked"], false) << lines[2];
+  EXPECT_EQ(setup["ads_watched"], 0) << lines[2];
+  EXPECT_NE(lines[3].find(R"("event":"wave_start")"), std::string::npos) << lines[3];
   // The harness agreed as a player would; the kept-alive objects came with the start-up.
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Privary"), 1);
   ASSERT_NE(SaveManager::Instance(), nullptr);
@@ -226,6 +235,12 @@ TEST(HeadlessRun, EachRebirthIsPaidByAVideoWatchedToItsEndOnTheAdPage) {
   const auto close = std::find(events.begin(), events.end(), "ev_ADReward_CSJReward_Close");
   EXPECT_LT(complete - events.begin(), close - events.begin());
   EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), rebirths);
+  // Each was paid through the rewarded CSJ manager and its bridge class.
+  const std::vector<std::string>& calls = standin_bridge::Received();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "com.vemb.csjsdk.CSJAdBridge.showAd()"), rebirths);
+  EXPECT_EQ(
+      std::count(calls.begin(), calls.end(), R"(com.vemb.csjsdk.CSJAdBridge.bind(<activity>, "desktop", "Moskarin"))"),
+      1);
 }
 
 }  // namespace
@@ -252,7 +267,17 @@ TEST(HeadlessRun, InAWindowThePlayerAnswersTheConsentPageFirst) {
     engine::Engine::Step(1.0f / 60.0f);
     input->PointerUp(0);
     engine::ManualClock clock;
-    engine::Engine::Run(clock, framesLeft - 31);
+    int used = 31 + engine::Engine::Run(clock, 1);
+    // Then the player sets the run up on the page with the mouse.
+    SetupPilot player({});
+    while (!GameManager::Instance() && used < 2000) {
+      if (!player.Step()) {
+        ADD_FAILURE() << player.Fault();
+        return 1;
+      }
+      used += engine::Engine::Run(clock, 1);
+    }
+    engine::Engine::Run(clock, framesLeft - used);
     return std::nullopt;
   };
   EXPECT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
@@ -261,6 +286,46 @@ TEST(HeadlessRun, InAWindowThePlayerAnswersTheConsentPageFirst) {
   EXPECT_NE(lines[1].find(R"("event":"startup")"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(R"("event":"wave_start")"), std::string::npos) << lines[2];
   EXPECT_NE(lines[3].find(R"("event":"wave_end")"), std::string::npos) << lines[3];
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up page's locks as the built-in player meets them: a difficulty
+// above 0 is opened in the run's own store, a locked character is unlocked by
+// watching its videos, and a weapon tile that is not shown is an error.
+TEST(HeadlessRun, TheSetUpOpensLockedDifficultiesAndWatchesALockedCharacterFree) {
+  struct Case {
+    std::optional<int> character;
+    int weapon, difficulty;
+    int status;
+    bool unlocked;
+    int ads;
+  };
+  for (const Case& c : {Case{std::nullopt, 0, 2, 0, true, 0}, Case{5, 0, 1, 0, true, 3}, Case{0, 3, 0, 1, false, 0}}) {
+    engine::ResetForTests();
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    std::vector<std::string> lines;
+    game::RunOptions options;
+    options.character = c.character;
+    options.weapon = c.weapon;
+    options.difficulty = c.difficulty;
+    options.maxWaves = 1;
+    const int status = game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(status, c.status) << c.difficulty;
+    ASSERT_GE(lines.size(), 3u);
+    const nlohmann::json line = nlohmann::json::parse(lines[2]);
+    if (c.status != 0) {
+      EXPECT_EQ(line["event"], "error") << lines[2];
+      continue;
+    }
+    EXPECT_EQ(line["event"], "setup") << lines[2];
+    EXPECT_EQ(line["difficulty"], c.difficulty) << lines[2];
+    EXPECT_EQ(line["difficulty_unlocked"], c.unlocked) << lines[2];
+    EXPECT_EQ(line["ads_watched"], c.ads) << lines[2];
+    EXPECT_EQ(GameManager::GameDifficulty, c.difficulty);
+  }
 }
 
 }  // namespace

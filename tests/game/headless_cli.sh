@@ -23,7 +23,8 @@ expect_rc() {  # expected-code description args...
 # Anything but a whole number that fits is a usage error, not difficulty or seed 0.
 for arg in --difficulty=abc --difficulty=4294967296 --difficulty= --difficulty=1x --difficulty=-1 \
   --difficulty=+1 --difficulty=1.0 --seed=abc --seed= --seed=-1 --seed=1.5 --seed=4294967296 --seed=0x10 \
-  --frames=0 --frames=abc --frames=-3 --frames= --screenshot= --screenshot=shot.png --bogus; do
+  --frames=0 --frames=abc --frames=-3 --frames= --screenshot= --screenshot=shot.png --bogus \
+  --character=abc --character= --character=-1 --weapon=x --weapon=1.5; do
   expect_rc 2 "usage error" --headless "$arg"
   grep -q "usage:" "$work/err" || { echo "FAIL: $arg: no usage line"; fail=1; }
 done
@@ -62,6 +63,14 @@ grep -q '"kills":[1-9][0-9]*,"projectiles_made":[1-9]' "$work/s1" || { echo "FAI
 # The start-up scenes come first: the configuration's source and the menu's frame.
 sed -n 2p "$work/s1" | grep -q '^{"event":"startup","source":"shipped","menu_frame":[0-9]*,' ||
   { echo "FAIL: no startup line second: $(sed -n 2p "$work/s1")"; fail=1; }
+# The set-up page is clicked through and said so third; a tile the page does
+# not show is an error line, exit 1.
+sed -n 3p "$work/s1" | grep -q '^{"event":"setup","character":"[^"]*","weapon":"[^"]*","difficulty":1,"difficulty_unlocked":true,' ||
+  { echo "FAIL: no setup line third: $(sed -n 3p "$work/s1")"; fail=1; }
+for arg in --character=99 --weapon=7; do
+  expect_rc 1 "no such tile" --headless "$arg"
+  tail -n 2 "$work/out" | grep -q '"event":"error"' || { echo "FAIL: $arg: no error line"; fail=1; }
+done
 # --analytics keeps the events as JSON lines and changes nothing printed.
 cmp -s "$work/s1" "$work/a1" || { echo "FAIL: --analytics changed the run"; fail=1; }
 head -n 3 "$work/events.jsonl" | tr -d '\n' | grep -q '^{"app":"start","channel":"App_Android"}{"event":"scene_Splash"}{"event":"StartGame_1_' ||

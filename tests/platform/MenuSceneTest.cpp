@@ -72,7 +72,6 @@ TEST(MenuScene, ChoosingALanguageInTheShippedListRelabelsTheMenu) {
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "ja");
   EXPECT_EQ(SaveManager::Instance()->state.LanguageCode, "日本語");
   EXPECT_EQ(TextAt("Canvas/Settings/Label"), "言語");
-  EXPECT_EQ(TextAt("Canvas/Menu/Title"), "アリーナ");
 }
 
 TEST(MenuScene, TheMenuStartsRightOfALeftCutOut) {

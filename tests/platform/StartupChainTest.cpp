@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MessageQueue.h"
 #include "engine/core/World.h"
+#include "engine/io/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/StartupTestSupport.h"
+#include "platform/ads/bridge/AndroidBridge.h"
 #include "platform/ads/registry/ADMgr.h"
 #include "platform/config/AnalyticsClient.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "platform/config/Reporter.h"
 #include "platform/config/UmengManager.h"
 #include "platform/config/UmengSDKHost.h"
+#include "platform/device/KvAndroidTools.h"
 #include "platform/startup/DontDestroy.h"
 #include "platform/startup/NetCheck.h"
 #include "platform/startup/StartupScenes.h"
@@ -64,4 +68,39 @@ TEST(StartupChainTest, AgreeingRunsTheChainToTheMenuWithTheKeptObjects) {
 
   Reporter::Event("StartGame_0_Txt_Character_Brawler");
   EXPECT_EQ(analytics->events(), (std::vector<std::string>{"scene_Splash", "StartGame_0_Txt_Character_Brawler"}));
+}
+
+TEST(StartupChainTest, TheDeviceToolsAndStoreChannelsStartAfterConsentAndStayOnTheDesktop) {
+  engine::Screen::SetResolution(1136, 640);
+  auto input = engine::ScriptedInput::Install();
+  engine::SceneManager::SetBuildList(StartupScenes::BuildList([] {}));
+  engine::LogCapture log;
+  engine::SceneManager::LoadScene(0);
+  Step();
+  ASSERT_EQ(ActiveScene(), "Privacy");
+  // Nothing of them runs on the consent page.
+  EXPECT_FALSE(log.Contains("OaidSDKBridge"));
+  Tap(*input, engine::Find("Canvas/Page/Agree"));
+  for (int i = 0; i < 10 && ActiveScene() != "Menu"; ++i) Step();
+  ASSERT_EQ(ActiveScene(), "Menu");
+
+  ASSERT_TRUE(KvAndroidTools::ins);
+  EXPECT_EQ(KvAndroidTools::ins->permissionList(), (std::vector<std::string>{"android.permission.READ_PHONE_STATE"}));
+  EXPECT_EQ(KvAndroidTools::ins->getAndroidSDKInt(), 0);
+  EXPECT_NE(engine::Find("XiaomiLogin"), nullptr);
+  engine::GameObject* account = engine::Find("HuaWeiAccount");
+  ASSERT_NE(account, nullptr);
+  ASSERT_EQ(account->transform()->childCount(), 1);
+  engine::GameObject* page = account->transform()->GetChild(0)->gameObject();
+  // The sign-in page stays hidden until the store asks for it.
+  EXPECT_FALSE(page->activeSelf());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[OaidSDKBridge] init sdk fail."));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "hykb防成谜SDK登录失败：not available"));
+  EXPECT_TRUE(android::DesktopBridge::PermissionRequests().empty());
+  EXPECT_FALSE(engine::Engine::quitRequested());
+
+  engine::MessageQueue::Post("HuaWeiAccount", "LoginFail", "8");
+  Step();
+  EXPECT_TRUE(page->activeSelf());
+  EXPECT_TRUE(engine::Engine::quitRequested());
 }

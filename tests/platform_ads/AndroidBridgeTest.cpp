@@ -90,3 +90,15 @@ TEST(AndroidBridge, RecordingFakeRecordsScriptsAndCountsHandles) {
 }
 
 }  // namespace
+
+TEST(AndroidBridge, AHandleOfTheFakeOutlivesIt) {
+  // A kept-alive component's handle is released after the test reset has
+  // dropped the backend.
+  auto& fake = test_support::RecordingBridge::Install();
+  fake.Answer("com.x.B", "getAndroidSDKInt", Result::Ok(29));
+  auto kept = AndroidBridge::FindClass("com.x.B");
+  AndroidBridge::Install(nullptr);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->CallStatic("getAndroidSDKInt", {}, Kind::Int).Int(), 29);
+  kept.handle.reset();
+}

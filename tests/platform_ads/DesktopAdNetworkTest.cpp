@@ -148,3 +148,40 @@ TEST_F(Network, AnUnknownAnswerSettingFillsAndIsLogged) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].report, Report::LoadFail);
 }
+
+TEST_F(Network, AScriptOfAnUnknownTypeOrAnswerIsLoggedAndIgnored) {
+  engine::LogCapture log;
+  DesktopAdNetwork::ScriptLoads(static_cast<EADSDKType>(4242), {"fail"});
+  DesktopAdNetwork::ScriptLoads(EADSDKType::GDTReward, {"fial"});
+  DesktopAdNetwork::ScriptShows(EADSDKType::GDTReward, {"watch", "leave"});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "load script of the unknown type 4242 ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "load script of GDTReward names the unknown answer \"fial\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "show script of GDTReward names the unknown answer \"leave\""));
+  // Nothing of them was kept: the load fills, the video plays to its end.
+  network->Load(EADSDKType::GDTReward, EADStyle::RewardVideo);
+  Step(0.6f);
+  ASSERT_TRUE(network->Show(EADSDKType::GDTReward, EADStyle::RewardVideo));
+  Step(3.1f);
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::LoadOk, Report::Show, Report::Complete}));
+}
+
+TEST_F(Network, ALoadAndShowOpensAtOnceUnlessItsLoadFailsOrAPageIsUp) {
+  network->ShowAtOnce(EADSDKType::KSReward, EADStyle::RewardVideo);
+  ASSERT_NE(network->page(), nullptr);  // no wait for a load
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::Show}));
+  EXPECT_FALSE(network->HasCached(EADSDKType::KSReward));
+  // While the page is up a second one opens nothing.
+  network->ShowAtOnce(EADSDKType::KSInterstitial, EADStyle::Interstitial);
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::Show}));
+  Step(3.1f);
+  network->PressClose();
+  EXPECT_EQ(Kinds(), (std::vector<Report>{Report::Show, Report::Complete, Report::Close}));
+  reports.clear();
+  DesktopAdNetwork::ScriptLoads(EADSDKType::KSReward, {"nofill"});
+  network->ShowAtOnce(EADSDKType::KSReward, EADStyle::RewardVideo);
+  EXPECT_EQ(network->page(), nullptr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].report, Report::LoadFail);
+  EXPECT_EQ(reports[0].message, "20001 no ad to fill");
+  EXPECT_EQ(DesktopAdNetwork::Requests().back(), "load KSReward");
+}

@@ -112,6 +112,6 @@ TEST_F(Managers, DebugLinesFollowTheDevelopmentBuildFlag) {
     registry->InitSDK(R"({"CSJRewardADMgr":{}})");
     Step(0.6f);
     EXPECT_EQ(SingletonBehavior<CSJRewardADMgr>::Existing()->m_IsDebug, development);
-    EXPECT_EQ(log.Contains(engine::LogLevel::Info, "from desktop, LoadOk Name:CSJRewardADMgr"), development);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Info, "from android/ios, TTADLoadOk"), development);
   }
 }

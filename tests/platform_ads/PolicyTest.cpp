@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MessageQueue.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "platform/ads/managers/ADManagers.h"
@@ -53,6 +54,7 @@ TEST_F(Policy, ACachedRewardedVideoShowsCountsGrantsOnceAndReports) {
   }));
   DesktopAdNetwork* network = DesktopAdNetwork::Existing();
   ASSERT_NE(network->page(), nullptr);
+  Step(adstest::kFrame);  // the bridge's callbacks arrive with the next frame
   EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADReward_CSJReward_Request", "ev_ADReward_CSJReward_Show"}));
   Step(3.1f);
   EXPECT_EQ(grants, 1);
@@ -63,6 +65,7 @@ TEST_F(Policy, ACachedRewardedVideoShowsCountsGrantsOnceAndReports) {
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), 1);
   network->PressClose();
+  Step(adstest::kFrame);
   EXPECT_EQ(AdEvents().back(), "ev_ADReward_CSJReward_Close");
 }
 
@@ -109,7 +112,10 @@ TEST_F(Policy, FullScreenWithGdtAsksTheGdtInterstitial) {
   config.OrderADFullScreen = {"GDT"};
   now += 61;
   EXPECT_TRUE(AdMgrHelper::ShowAD(2));
-  EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADInter_GDTInter_Request", "ev_ADInter_GDTInter_Show"}));
+  Step(adstest::kFrame);  // the bridge's show arrives with the next frame
+  // GDT reports its loads, under the interstitial's type.
+  EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ev_ADInter_GDTInter_LoadOk", "ev_ADInter_GDTInter_Request",
+                                                  "ev_ADInter_GDTInter_Show"}));
 }
 
 TEST_F(Policy, EveryHuaweiSplashEntryIsTriedWhenNoneIsCached) {
@@ -154,8 +160,12 @@ TEST_F(Policy, AClosedMetaAdBannerRefusesBannersForGood) {
   DesktopAdNetwork* network = DesktopAdNetwork::Existing();
   ASSERT_NE(network->page(), nullptr);
   EXPECT_TRUE(network->canClose());
+  // MetaAd closes nothing itself: the banner goes when its bridge says the
+  // player closed it.
   registry->ADForceClose(803);
-  EXPECT_EQ(network->page(), nullptr);
+  EXPECT_NE(network->page(), nullptr);
+  engine::MessageQueue::Post("MetaAdBannerADMgr", "MetaAdBannerAdClosed");
+  Step(adstest::kFrame);
   EXPECT_TRUE(AdMgrHelper::closeBanner());
   Step(0.6f);
   now += 3600;

@@ -148,6 +148,7 @@ TEST_F(Registry, ACompletionReloadsBeforeThePolicyGrantsAndTheListenerLogsEachEv
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADShow:CSJReward Msg:ADVIDEO_SHOW"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADComplete:CSJReward Msg:ADVideoComplete"));
   DesktopAdNetwork::Existing()->PressClose();
+  Step(adstest::kFrame);  // the bridge's close arrives with the next frame
   EXPECT_TRUE(log.Contains(LogLevel::Info, "OnADClose:CSJReward Msg:ADVIDEO_CLOSE"));
   // The completed video went to the listener's queue, which empties after 0.7 s.
   EXPECT_EQ(listener->_requestQueue.size(), 1u);
@@ -184,8 +185,12 @@ TEST_F(Registry, TheOperationsWithoutCallersActAsStated) {
   EXPECT_TRUE(ADMgrListener::HasPendingCallback());
   Step(1.1f);
   EXPECT_FALSE(ADMgrListener::HasPendingCallback());
-  ASSERT_NE(DesktopAdNetwork::Existing()->page(), nullptr);  // the retry found the first cached ad
-  EXPECT_TRUE(registry->ShowADByADType(701) == false);       // one page at a time
+  engine::GameObject* page = DesktopAdNetwork::Existing()->page();
+  ASSERT_NE(page, nullptr);  // the retry found the first cached ad
+  // GDT answers true once its show call went out; the network keeps one
+  // page at a time.
+  EXPECT_TRUE(registry->ShowADByADType(701));
+  EXPECT_EQ(DesktopAdNetwork::Existing()->page(), page);
 
   EXPECT_TRUE(registry->ParseConfig("401,x,701"));
   EXPECT_EQ(registry->mAllADType, (std::vector<int>{401, 701, 401, 701}));

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -13,11 +10,15 @@ namespace {
 
 class Host : public engine::Component {};
 
-// A gate that calls back as soon as it is started.
-engine::Task CallAtOnce(std::function<void()> callback) {
-  if (callback) callback();
-  co_return;
-}
+// Sets the no-ads flag from inside a frame, before the frame's end.
+class FlagSetter : public engine::Component {
+ public:
+  void Update() override { Advertisement::NOAD = true; }
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+Host* MakeHost() { return engine::GameObject::Create("Host")->AddComponent<Host>(); }
 
 }  // namespace
 
@@ -28,26 +29,51 @@ TEST(Advertisement, NoAdFlagStartsClearAndIsClearedByTheReset) {
   EXPECT_FALSE(Advertisement::NOAD);
 }
 
-// PlayAD hands its callback to the gate installed from above and returns that
-// gate's sequence; the reset clears the gate, and without one the sequence
-// runs out without calling back.
-TEST(Advertisement, PlayADForwardsToTheInstalledGateAndDoesNothingWithoutOne) {
-  int asked = 0;
+// The callback runs at the end of the frame, not when the gate starts, and
+// only once.
+TEST(Advertisement, TheGateCallsBackOnceAtTheEndOfTheFrame) {
   int called = 0;
-  Advertisement::PlayADHook = [&asked](std::function<void()> callback) {
-    ++asked;
-    return CallAtOnce(std::move(callback));
-  };
-  auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
-  host->StartCoroutine(Advertisement::PlayAD([&called] { ++called; }));
-  EXPECT_EQ(asked, 1);
+  MakeHost()->StartCoroutine(Advertisement::PlayAD([&called] { ++called; }));
+  EXPECT_EQ(called, 0);
+  engine::Engine::Step(kFrame);
   EXPECT_EQ(called, 1);
+  for (int frame = 0; frame < 3; ++frame) engine::Engine::Step(kFrame);
+  EXPECT_EQ(called, 1);
+}
 
-  engine::ResetForTests();
-  EXPECT_FALSE(Advertisement::PlayADHook);
-  host = engine::GameObject::Create("Host")->AddComponent<Host>();
+TEST(Advertisement, TwoGatesStartedInOneFrameBothRunAtItsEnd) {
+  int first = 0, second = 0;
+  Host* host = MakeHost();
+  host->StartCoroutine(Advertisement::PlayAD([&first] { ++first; }));
+  host->StartCoroutine(Advertisement::PlayAD([&second] { ++second; }));
+  engine::Engine::Step(kFrame);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
+TEST(Advertisement, WithTheFlagSetTheCallbackIsDropped) {
+  int called = 0;
+  Advertisement::NOAD = true;
+  MakeHost()->StartCoroutine(Advertisement::PlayAD([&called] { ++called; }));
+  for (int frame = 0; frame < 3; ++frame) engine::Engine::Step(kFrame);
+  EXPECT_EQ(called, 0);
+}
+
+// The flag is read after the wait: set during the frame, it already stops
+// the ad started before it.
+TEST(Advertisement, AFlagSetDuringTheFrameStopsAGateStartedBefore) {
+  int called = 0;
+  Host* host = MakeHost();
   host->StartCoroutine(Advertisement::PlayAD([&called] { ++called; }));
-  for (int frame = 0; frame < 3; ++frame) engine::Engine::Step(1.0f / 60.0f);
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(called, 1);
+  host->gameObject()->AddComponent<FlagSetter>();
+  engine::Engine::Step(kFrame);
+  EXPECT_TRUE(Advertisement::NOAD);
+  EXPECT_EQ(called, 0);
+}
+
+TEST(Advertisement, AGateWithoutACallbackEndsQuietly) {
+  Host* host = MakeHost();
+  const engine::Coroutine gate = host->StartCoroutine(Advertisement::PlayAD(nullptr));
+  engine::Engine::Step(kFrame);
+  EXPECT_FALSE(host->IsCoroutineRunning(gate));
 }

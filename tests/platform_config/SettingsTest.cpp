@@ -136,3 +136,28 @@ TEST(SettingsTest, TheDesktopAdNetworksSettingsAndTheFallBackCredentials) {
   EXPECT_EQ(Settings::AdCredential("LGRewardADMgr", "PosID"), "123456789");
   EXPECT_EQ(Settings::AdCredential("GADReward", "AppKey"), "");
 }
+
+TEST(SettingsTest, TheStoreGameIdIsFiveDigitsOrNone) {
+  Settings::ReadFile(engine::Resources::DefaultRoot() / "Config" / "Settings.json");
+  EXPECT_EQ(Settings::HykbGameId(), "");
+  struct Case {
+    const char* assignment;
+    bool taken;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"hykb.game_id=04217", true, "04217"},
+      {"hykb.game_id=4217", false, "04217"},
+      {"hykb.game_id=042170", false, "04217"},
+      {"hykb.game_id=0421x", false, "04217"},
+      {"hykb.game_id=", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.assignment);
+    engine::LogCapture log;
+    EXPECT_EQ(Settings::Apply(c.assignment), c.taken);
+    EXPECT_EQ(Settings::HykbGameId(), c.after);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "field 'hykb.game_id': not 5 decimal digits; kept as it was"),
+              !c.taken);
+  }
+}

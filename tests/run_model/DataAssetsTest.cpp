@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 #include "run_model/combat_effects/ProjectilesOnHitEffect.h"
 #include "run_model/content/GameData.h"
 #include "run_model/content/ProgressData.h"
+#include "run_model/data/AssetTypes.h"
 #include "run_model/effects/GainStatForEveryStatEffect.h"
 #include "run_model/effects/StatEffect.h"
 #include "run_model/run/ItemService.h"
@@ -28,6 +30,18 @@ std::size_t CountLines(const engine::LogCapture& log, const std::string& fragmen
   std::size_t count = 0;
   for (const auto& line : log.Lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
   return count;
+}
+
+TEST(DataAssets, TheTypeTableListsEachNameItFinds) {
+  const std::vector<std::string> names = AssetTypes::Names();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  for (const char* name : {"StatEffect", "WeaponCard", "GameData"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  for (const std::string& name : names) {
+    const AssetTypes::Entry* entry = AssetTypes::Find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_NE(entry->create(), nullptr) << name;
+  }
 }
 
 TEST(DataAssets, EachSingletonHasItsPath) {

@@ -2,6 +2,8 @@
 // A scripted Android device for tests: every class is found unless told
 // otherwise, every call is recorded with its arguments, and answers come from
 // a script (a queue per method, then a standing answer, else "nothing").
+// Handles share the record with the fake, so a kept-alive component's handle
+// may outlive it (the test reset drops the backend before the world).
 
 #include <deque>
 #include <map>
@@ -40,10 +42,10 @@ class RecordingBridge : public android::Backend {
 
   // Scripts, by target ("activity" for the activity) and method.
   void Answer(const std::string& target, const std::string& method, android::Result result) {
-    standing_[{target, method}] = std::move(result);
+    core_->standing[{target, method}] = std::move(result);
   }
   void AnswerOnce(const std::string& target, const std::string& method, android::Result result) {
-    queued_[{target, method}].push_back(std::move(result));
+    core_->queued[{target, method}].push_back(std::move(result));
   }
   void Fail(const std::string& target, const std::string& method, const std::string& message,
             const std::string& fullText = {}) {
@@ -59,24 +61,24 @@ class RecordingBridge : public android::Backend {
   void MissingClass(const std::string& name) { missing_.insert(name); }
   void FailClass(const std::string& name, std::string message) { failing_[name] = std::move(message); }
 
-  const std::vector<Call>& calls() const { return calls_; }
+  const std::vector<Call>& calls() const { return core_->calls; }
   std::vector<std::string> CallTexts() const {
     std::vector<std::string> out;
-    for (const Call& c : calls_) out.push_back(c.Text());
+    for (const Call& c : core_->calls) out.push_back(c.Text());
     return out;
   }
   // Calls of one method, in order.
   std::vector<Call> CallsOf(const std::string& method) const {
     std::vector<Call> out;
-    for (const Call& c : calls_)
+    for (const Call& c : core_->calls)
       if (c.method == method) out.push_back(c);
     return out;
   }
-  void ClearCalls() { calls_.clear(); }
+  void ClearCalls() { core_->calls.clear(); }
   // Class lookups made so far, by name.
   const std::vector<std::string>& lookups() const { return lookups_; }
   // Handles made and not yet released.
-  int liveHandles() const { return live_; }
+  int liveHandles() const { return core_->live; }
 
   android::Found<android::JavaClass> FindClass(const std::string& className) override {
     lookups_.push_back(className);
@@ -84,7 +86,7 @@ class RecordingBridge : public android::Backend {
     if (auto it = failing_.find(className); it != failing_.end())
       return android::Found<android::JavaClass>::Fail(it->second);
     if (missing_.count(className)) return found;
-    found.handle = std::make_unique<Class>(*this, className);
+    found.handle = std::make_unique<Class>(core_, className);
     return found;
   }
 
@@ -92,46 +94,56 @@ class RecordingBridge : public android::Backend {
     android::Found<android::Activity> found;
     if (activity_ == Lookup::Fail) return android::Found<android::Activity>::Fail(activityError_);
     if (activity_ == Lookup::None) return found;
-    found.handle = std::make_unique<FakeActivity>(*this);
+    found.handle = std::make_unique<FakeActivity>(core_);
     return found;
   }
 
  private:
   enum class Lookup { Found, None, Fail };
 
-  android::Result Record(const std::string& target, const std::string& method,
-                         const std::vector<android::Value>& args) {
-    calls_.push_back({target, method, args});
-    const std::pair<std::string, std::string> key{target, method};
-    if (auto q = queued_.find(key); q != queued_.end() && !q->second.empty()) {
-      android::Result r = std::move(q->second.front());
-      q->second.pop_front();
-      return r;
+  // What the fake and its handles share.
+  struct Core {
+    std::vector<Call> calls;
+    std::map<std::pair<std::string, std::string>, android::Result> standing;
+    std::map<std::pair<std::string, std::string>, std::deque<android::Result>> queued;
+    int live = 0;
+
+    android::Result Record(const std::string& target, const std::string& method,
+                           const std::vector<android::Value>& args) {
+      calls.push_back({target, method, args});
+      const std::pair<std::string, std::string> key{target, method};
+      if (auto q = queued.find(key); q != queued.end() && !q->second.empty()) {
+        android::Result r = std::move(q->second.front());
+        q->second.pop_front();
+        return r;
+      }
+      if (auto s = standing.find(key); s != standing.end()) return s->second;
+      return android::Result::Ok();
     }
-    if (auto s = standing_.find(key); s != standing_.end()) return s->second;
-    return android::Result::Ok();
-  }
+  };
 
   class Class : public android::JavaClass {
    public:
-    Class(RecordingBridge& owner, std::string name) : owner_(owner), name_(std::move(name)) { ++owner_.live_; }
-    ~Class() override { --owner_.live_; }
+    Class(std::shared_ptr<Core> core, std::string name) : core_(std::move(core)), name_(std::move(name)) {
+      ++core_->live;
+    }
+    ~Class() override { --core_->live; }
     const std::string& name() const override { return name_; }
 
    protected:
     android::Result Invoke(const std::string& method, const std::vector<android::Value>& args) override {
-      return owner_.Record(name_, method, args);
+      return core_->Record(name_, method, args);
     }
 
    private:
-    RecordingBridge& owner_;
+    std::shared_ptr<Core> core_;
     std::string name_;
   };
 
   class FakeActivity : public android::Activity {
    public:
-    explicit FakeActivity(RecordingBridge& owner) : owner_(owner) { ++owner_.live_; }
-    ~FakeActivity() override { --owner_.live_; }
+    explicit FakeActivity(std::shared_ptr<Core> core) : core_(std::move(core)) { ++core_->live; }
+    ~FakeActivity() override { --core_->live; }
     const std::string& name() const override {
       static const std::string kName = "activity";
       return kName;
@@ -139,22 +151,19 @@ class RecordingBridge : public android::Backend {
 
    protected:
     android::Result Invoke(const std::string& method, const std::vector<android::Value>& args) override {
-      return owner_.Record("activity", method, args);
+      return core_->Record("activity", method, args);
     }
 
    private:
-    RecordingBridge& owner_;
+    std::shared_ptr<Core> core_;
   };
 
-  std::vector<Call> calls_;
+  std::shared_ptr<Core> core_ = std::make_shared<Core>();
   std::vector<std::string> lookups_;
-  std::map<std::pair<std::string, std::string>, android::Result> standing_;
-  std::map<std::pair<std::string, std::string>, std::deque<android::Result>> queued_;
   std::set<std::string> missing_;
   std::map<std::string, std::string> failing_;
   Lookup activity_ = Lookup::Found;
   std::string activityError_;
-  int live_ = 0;
 };
 
 }  // namespace test_support

@@ -23,7 +23,8 @@ constexpr const char* kRewardDocument = R"({"CSJRewardADMgr":{"SetAPPKEY":"deskt
 inline void StepFrame() { engine::Engine::Step(1.0f / 60.0f); }
 
 // Loads and views take no time; the first ad is loaded when this returns.
-inline void UseStandInRewards() {
+// The order list holds `token` alone, and the document `manager`'s entry.
+inline void UseStandInRewards(const std::string& token, const std::string& manager) {
   engine::PlayerPrefs::SetInt("Privary", 1);
   Settings::Apply("ads.standin.load_s=0");
   Settings::Apply("ads.standin.view_s=0");
@@ -31,10 +32,12 @@ inline void UseStandInRewards() {
   engine::DontDestroyOnLoad(go);
   go->AddComponent<ADMgr>();
   go->AddComponent<ADMgrListener>();
-  ADMgr::Instance()->InitSDK(kRewardDocument);
-  ClientStaticConfig::Instance.OrderADReward = {"CSJ"};
+  ADMgr::Instance()->InitSDK(manager == "CSJRewardADMgr" ? std::string(kRewardDocument)
+                                                         : "{\"" + manager + "\":{\"SetPOSID\":\"reward\"}}");
+  ClientStaticConfig::Instance.OrderADReward = {token};
   StepFrame();
 }
+inline void UseStandInRewards() { UseStandInRewards("CSJ", "CSJRewardADMgr"); }
 
 // Steps until the page that is up has run, closes it, and steps once more
 // so that the next ad is loaded.

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
 #include "platform/ads/base/AdTypes.h"
+#include "platform/ads/bridge/AndroidBridge.h"
 
 // What the registry drives every ad-network manager through.
 class IADManager {
@@ -83,7 +88,29 @@ class SingletonComponent : public engine::Component {
   static inline engine::Ref<T> instance_;
 };
 
-// What every manager shares: the load budget and the completed flag.
+// How a manager writes a failed bridge call: a level and the text before the
+// failure's message.
+struct BridgeFailText {
+  engine::LogLevel level = engine::LogLevel::Error;
+  std::string prefix;
+  void Write(const std::string& message) const { engine::Log::Write(level, prefix + message); }
+};
+
+// How a manager binds its bridge class: the class, whether the debug switch
+// is sent in release builds too, what follows the activity in "bind", and the
+// texts of the two ways binding fails.
+struct BridgeBinding {
+  std::string className;
+  bool debugSwitchAlways = false;
+  std::vector<android::Value> bindArgs;
+  std::string noClassError;
+  BridgeFailText failure;
+};
+
+using BridgeHandle = std::unique_ptr<android::JavaClass>;
+
+// What every manager shares: the load budget, the completed flag and the
+// guarded calls into its bridge class.
 template <class T>
 class CADManager : public SingletonBehavior<T>, public IADManager {
  public:
@@ -104,6 +131,26 @@ class CADManager : public SingletonBehavior<T>, public IADManager {
   bool HasCached() override { return false; }
   virtual bool HasCachedAll() { return false; }
 
+  // One static call when bound; a failure is written with `fail` and reads
+  // as the bridge declining (not ok, false).
+  static android::Result BridgeCall(const BridgeHandle& handle, const std::string& method,
+                                    std::vector<android::Value> args, android::Kind answer,
+                                    const BridgeFailText& fail) {
+    if (!handle) return android::Result::Fail("not bound");
+    android::Result r = handle->CallStatic(method, std::move(args), answer);
+    if (!r.ok()) fail.Write(r.message());
+    return r;
+  }
+  // A call that answers a bool: false without a handle or on a failure.
+  static bool BridgeAsk(const BridgeHandle& handle, const std::string& method, const BridgeFailText& fail) {
+    return BridgeCall(handle, method, {}, android::Kind::Bool, fail).Bool();
+  }
+  // A call whose answer is not read: true when it was made and went through.
+  static bool BridgeTell(const BridgeHandle& handle, const std::string& method, std::vector<android::Value> args,
+                         const BridgeFailText& fail) {
+    return BridgeCall(handle, method, std::move(args), android::Kind::None, fail).ok();
+  }
+
  protected:
   // A retry spends one of the budget, a normal load refills it; true while
   // a load may still go out.
@@ -115,5 +162,47 @@ class CADManager : public SingletonBehavior<T>, public IADManager {
       m_WhenLoadFailTimes = m_WhenLoadFailCount;
     }
     return m_WhenLoadFailTimes > 0;
+  }
+
+  // Sets the debug flag and binds: the handle, or null when there is no
+  // activity, no class, or any step failed (so no call ever precedes a bind
+  // that went through). The activity's handle goes when this returns.
+  BridgeHandle BindBridge(const BridgeBinding& how) {
+    m_IsDebug = engine::Application::isDevelopmentBuild();
+    android::Found<android::Activity> activity = android::AndroidBridge::CurrentActivity();
+    if (activity.failed) {
+      how.failure.Write(activity.error);
+      return nullptr;
+    }
+    if (!activity) return nullptr;
+    android::Found<android::JavaClass> found = android::AndroidBridge::FindClass(how.className);
+    if (found.failed) {
+      how.failure.Write(found.error);
+      return nullptr;
+    }
+    if (!found) {
+      engine::Log::Error(how.noClassError);
+      return nullptr;
+    }
+    if (m_IsDebug || how.debugSwitchAlways) {
+      android::Result r = found->CallStatic("enableDebug", {m_IsDebug, m_IsDebug});
+      if (!r.ok()) {
+        how.failure.Write(r.message());
+        return nullptr;
+      }
+    }
+    std::vector<android::Value> args{activity->AsArg()};
+    args.insert(args.end(), how.bindArgs.begin(), how.bindArgs.end());
+    android::Result r = found->CallStatic("bind", std::move(args));
+    if (!r.ok()) {
+      how.failure.Write(r.message());
+      return nullptr;
+    }
+    return std::move(found.handle);
+  }
+
+  // The debug line of a callback, only in development builds.
+  void DevLog(const std::string& what) const {
+    if (m_IsDebug) engine::Log::Info("from android/ios, " + what);
   }
 };

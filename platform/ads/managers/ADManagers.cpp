@@ -6,16 +6,20 @@
 #include "engine/core/TypeRegistry.h"
 #include "platform/ads/registry/ADMgr.h"
 
-#define ARENA_AD_MANAGERS(X)                                                                                       \
-  X(CSJRewardADMgr)                                                                                                \
-  X(CSJFullscreenADMgr)                                                                                            \
-  X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) X(MetaAdBannerADMgr) X(MetaAdFullscreenMgr) \
-      X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr) X(GDTBannerADMgr) X(GDTFullScreenADMgr) X(GDTInterADMgr)      \
-          X(GDTRewardADMgr) X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr)                 \
-              X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)            \
-                  X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)        \
-                      X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr)                \
-                          X(LGFullscreenADMgr) X(GADBanner) X(GADInterstitial) X(GADReward)
+// The managers with their own files (and their own type registration) and
+// the GAD ones, which have no bridge; together the table's order.
+// clang-format off
+#define ARENA_BRIDGED_AD_MANAGERS(X)                                                                         \
+  X(CSJRewardADMgr) X(CSJFullscreenADMgr) X(CSJBannerADMgr) X(CSJInterstitialADMgr) X(CSJNewInterstitialADMgr) \
+  X(MetaAdBannerADMgr) X(MetaAdFullscreenMgr) X(MetaAdInterstitialADMgr) X(MetaAdVideoADMgr)                 \
+  X(GDTBannerADMgr) X(GDTFullScreenADMgr) X(GDTInterADMgr) X(GDTRewardADMgr)                                 \
+  X(ADUnionBannerADMgr) X(ADUnionInterstitialADMgr) X(ADUnionVideoADMgr)                                     \
+  X(HuaweiBannerADMgr) X(HuaweiInterstitialADMgr) X(HuaweiRewardADMgr) X(HuaweiSplashADMgr)                  \
+  X(XMBannerADMgr) X(XMInterstitialADMgr) X(XMVideoADMgr) X(XMNativeADMgr) X(XMSplashADMgr)                  \
+  X(KSFullScreenADMgr) X(KSInterstitialADMgr) X(KSRewardADMgr) X(LGRewardADMgr) X(LGFullscreenADMgr)
+#define ARENA_SHELL_AD_MANAGERS(X) X(GADBanner) X(GADInterstitial) X(GADReward)
+// clang-format on
+#define ARENA_AD_MANAGERS(X) ARENA_BRIDGED_AD_MANAGERS(X) ARENA_SHELL_AD_MANAGERS(X)
 
 namespace {
 
@@ -80,11 +84,12 @@ const std::vector<std::string_view>& ADManagerNames() {
 }
 
 void RegisterADManagersTypes() {
-#define ARENA_AD_REGISTER(Class)                                                       \
-  ::engine::TypeRegistry::Define<Class>(#Class, [](::engine::TypeBuilder<Class>&) {}); \
-  engine::RegisterReset([] { SingletonBehavior<Class>::ForgetInstance(); });
-  ARENA_AD_MANAGERS(ARENA_AD_REGISTER)
+#define ARENA_AD_REGISTER(Class) ::engine::TypeRegistry::Define<Class>(#Class, [](::engine::TypeBuilder<Class>&) {});
+  ARENA_SHELL_AD_MANAGERS(ARENA_AD_REGISTER)
 #undef ARENA_AD_REGISTER
+#define ARENA_AD_FORGET(Class) engine::RegisterReset([] { SingletonBehavior<Class>::ForgetInstance(); });
+  ARENA_AD_MANAGERS(ARENA_AD_FORGET)
+#undef ARENA_AD_FORGET
   ADMgr::SetManagerFactory(&CreateADManager);
   ADMgr::SetSharedLookup(&SharedByType);
 }

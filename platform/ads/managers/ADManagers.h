@@ -2,15 +2,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ads/base/ADManagerBase.h"
-#include "platform/ads/seams/StandInAds.h"
+#include "platform/ads/managers/ADUnionADMgrs.h"
+#include "platform/ads/managers/CSJManagers.h"
+#include "platform/ads/managers/GDTManagers.h"
+#include "platform/ads/managers/HuaweiADMgrs.h"
+#include "platform/ads/managers/KSADMgrs.h"
+#include "platform/ads/managers/LGADMgrs.h"
+#include "platform/ads/managers/MetaAdManagers.h"
+#include "platform/ads/managers/XMADMgrs.h"
 #include "platform/config/Settings.h"
 
-// The 33 ad-network managers. Each is named after its class, keeps the
-// values its two setters store, and until its network's own work reaches
-// the desktop network through the stand-in path. The GAD managers have no
-// bridge: they keep the base's operations and never hold an ad.
+// The 33 ad-network managers. Each is named after its class and keeps the
+// values its two setters store. Every network but GAD has its own file and
+// talks to its bridge class; the GAD managers have no bridge: they keep the
+// base's operations and never hold an ad.
 
 namespace admanagers {
 // The creation hook of most managers names the object after the class, so
@@ -20,40 +28,6 @@ void NameAfterClass(T& m) {
   m.gameObject()->SetName(T::kClassName);
 }
 }  // namespace admanagers
-
-// A manager whose network reaches the stand-in. KEY and POS are the fields
-// its setters fill; CREDS takes their fall-backs from the settings.
-#define ARENA_AD_MANAGER(Class, Type, Style, KEY, POS, ROUTE, RENAME, CREDS, ...)    \
-  class Class : public CADManager<Class> {                                           \
-   public:                                                                           \
-    static constexpr const char* kClassName = #Class;                                \
-    std::string KEY;                                                                 \
-    __VA_ARGS__                                                                      \
-    Class() {                                                                        \
-      if (CREDS) {                                                                   \
-        KEY = Settings::AdCredential(kClassName, "AppKey");                          \
-        POS = Settings::AdCredential(kClassName, "PosID");                           \
-      }                                                                              \
-    }                                                                                \
-    EADStyle ADStyle() const override { return EADStyle::Style; }                    \
-    EADSDKType SDKType() const override { return static_cast<EADSDKType>(Type); }    \
-    void SetAPPKEY(const std::string& key) override { KEY = key; }                   \
-    void SetPOSID(const std::string& key) override { POS = key; }                    \
-    void InitSDK() override { standin::Init(*this); }                                \
-    void ADLoad(const std::string& userId, bool useCount) override {                 \
-      if (LoadBudget(useCount)) standin::Load(*this, standin::Route::ROUTE, userId); \
-    }                                                                                \
-    bool ADShow() override { return standin::Show(*this, standin::Route::ROUTE); }   \
-    void ADClose() override { standin::Close(*this); }                               \
-    bool HasCached() override { return HasCachedAll(); }                             \
-    bool HasCachedAll() override { return standin::HasCached(*this); }               \
-                                                                                     \
-   protected:                                                                        \
-    void OnCreate() override {                                                       \
-      CADManager<Class>::OnCreate();                                                 \
-      if (RENAME) admanagers::NameAfterClass(*this);                                 \
-    }                                                                                \
-  };
 
 // A GAD manager: the base's operations, only the setters' fields.
 #define ARENA_GAD_MANAGER(Class, Type, Style, ...)                                \
@@ -70,36 +44,6 @@ void NameAfterClass(T& m) {
   };
 
 // clang-format off
-ARENA_AD_MANAGER(CSJRewardADMgr, 401, RewardVideo, APPID, ADUINTREWARD, Usual, true, false, std::string ADUINTREWARD; std::string _userID = "user123";)
-ARENA_AD_MANAGER(CSJFullscreenADMgr, 402, FullScreenVideo, APPID, ADUINTFULL, Usual, true, false, std::string ADUINTFULL; std::string _userID = "user123";)
-ARENA_AD_MANAGER(CSJBannerADMgr, 403, Banner, APPID, ADUINT, Usual, true, false, std::string ADUINT;)
-ARENA_AD_MANAGER(CSJInterstitialADMgr, 404, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(CSJNewInterstitialADMgr, 405, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(MetaAdBannerADMgr, 803, Banner, AppKey, PosID, Usual, true, true, int closeCount = 0; std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdFullscreenMgr, 804, FullScreenVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdInterstitialADMgr, 801, Interstitial, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(MetaAdVideoADMgr, 802, RewardVideo, AppKey, PosID, Usual, true, true, std::string _userId = "user123";)
-ARENA_AD_MANAGER(GDTBannerADMgr, 703, Banner, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTFullScreenADMgr, 704, FullScreenVideo, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTInterADMgr, 702, Interstitial, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(GDTRewardADMgr, 701, RewardVideo, AppKey, PosID, Usual, false, false)
-ARENA_AD_MANAGER(ADUnionBannerADMgr, 503, Banner, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID;)
-ARENA_AD_MANAGER(ADUnionInterstitialADMgr, 501, FullScreenVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
-ARENA_AD_MANAGER(ADUnionVideoADMgr, 502, RewardVideo, APPID, VIDEO_POSID, Usual, true, true, std::string VIDEO_POSID; std::string _userId = "user123";)
-ARENA_AD_MANAGER(HuaweiBannerADMgr, 1001, Banner, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(HuaweiInterstitialADMgr, 1002, Interstitial, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(HuaweiRewardADMgr, 1003, RewardVideo, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(HuaweiSplashADMgr, 1004, Splash, AppKey, PosID, Usual, true, true)
-ARENA_AD_MANAGER(XMBannerADMgr, 1101, Banner, AppKey, PosID, LoadShows, true, false)
-ARENA_AD_MANAGER(XMInterstitialADMgr, 1102, Interstitial, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(XMVideoADMgr, 1103, RewardVideo, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(XMNativeADMgr, 1104, Native, AppKey, PosID, LoadShows, true, false)
-ARENA_AD_MANAGER(XMSplashADMgr, 1105, Splash, AppKey, PosID, Usual, true, false)
-ARENA_AD_MANAGER(KSFullScreenADMgr, 903, FullScreenVideo, AppKey, PosID, ShowLoads, true, false)
-ARENA_AD_MANAGER(KSInterstitialADMgr, 902, Interstitial, AppKey, PosID, ShowLoads, true, false)
-ARENA_AD_MANAGER(KSRewardADMgr, 901, RewardVideo, AppKey, PosID, ShowLoads, true, false)
-ARENA_AD_MANAGER(LGRewardADMgr, 201, RewardVideo, APPID, ADUINTREWARD, Usual, true, true, std::string ADUINTREWARD;)
-ARENA_AD_MANAGER(LGFullscreenADMgr, 202, FullScreenVideo, APPID, ADUINTFULL, Usual, true, true, std::string ADUINTFULL;)
 ARENA_GAD_MANAGER(GADBanner, 103, Banner, bool isLoading = false;)
 ARENA_GAD_MANAGER(GADInterstitial, 102, Interstitial)
 ARENA_GAD_MANAGER(GADReward, 101, RewardVideo, bool isLoading = false;)

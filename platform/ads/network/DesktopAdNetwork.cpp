@@ -35,6 +35,26 @@ void Send(EADSDKType type, DesktopAdNetwork::Report report, const std::string& m
   if (S().reporter) S().reporter(type, report, message);
 }
 
+// A script names a type with a name and only the words the network knows.
+bool ScriptIsSound(const char* what, EADSDKType type, const std::vector<std::string>& words,
+                   std::initializer_list<const char*> known) {
+  if (type == EADSDKType::None || EADSDKTypeName(type) == std::to_string(static_cast<int>(type))) {
+    engine::Log::Warning(std::string("DesktopAdNetwork: ") + what + " script of the unknown type " +
+                         std::to_string(static_cast<int>(type)) + " ignored");
+    return false;
+  }
+  for (const std::string& w : words) {
+    bool ok = false;
+    for (const char* k : known) ok = ok || w == k;
+    if (!ok) {
+      engine::Log::Warning(std::string("DesktopAdNetwork: ") + what + " script of " + EADSDKTypeName(type) +
+                           " names the unknown answer \"" + w + "\"; ignored");
+      return false;
+    }
+  }
+  return true;
+}
+
 void Note(std::string request) {
   // A long run keeps only the latest requests.
   if (S().requests.size() >= 4096) S().requests.erase(S().requests.begin());
@@ -102,11 +122,13 @@ DesktopAdNetwork* DesktopAdNetwork::Get() {
 DesktopAdNetwork* DesktopAdNetwork::Existing() { return S().network.get(); }
 
 void DesktopAdNetwork::ScriptLoads(EADSDKType type, std::vector<std::string> answers) {
+  if (!ScriptIsSound("load", type, answers, {"fill", "fail", "nofill"})) return;
   auto& queue = S().loadScript[static_cast<int>(type)];
   for (auto& a : answers) queue.push_back(std::move(a));
 }
 
 void DesktopAdNetwork::ScriptShows(EADSDKType type, std::vector<std::string> endings) {
+  if (!ScriptIsSound("show", type, endings, {"watch", "skip", "close"})) return;
   auto& queue = S().showScript[static_cast<int>(type)];
   for (auto& e : endings) queue.push_back(std::move(e));
 }
@@ -135,6 +157,16 @@ bool DesktopAdNetwork::Show(EADSDKType type, EADStyle style) {
   cached_[static_cast<int>(type)] = false;
   OpenPage(type, style);
   return true;
+}
+
+void DesktopAdNetwork::ShowAtOnce(EADSDKType type, EADStyle style) {
+  Note("load " + EADSDKTypeName(type));
+  const std::string answer = TakeScripted(S().loadScript, type, Settings::AdStandInAnswer());
+  if (answer == "fail" || answer == "nofill") {
+    Send(type, Report::LoadFail, answer == "fail" ? "-1 the desktop network failed the load" : "20001 no ad to fill");
+    return;
+  }
+  if (!page_) OpenPage(type, style);
 }
 
 void DesktopAdNetwork::OpenPage(EADSDKType type, EADStyle style) {

@@ -35,7 +35,8 @@ class DesktopAdNetwork : public engine::Component {
   // Answers of the next loads of a type ("fill", "fail", "nofill") and the
   // way its next shows end ("watch", "skip", "close": closed before the end).
   // Without a script a load answers as `ads.standin.answer` says and a show
-  // is watched to its end.
+  // is watched to its end. A script of a type no network has, or a word
+  // outside these, is logged and ignored.
   static void ScriptLoads(EADSDKType type, std::vector<std::string> answers);
   static void ScriptShows(EADSDKType type, std::vector<std::string> endings);
 
@@ -45,6 +46,10 @@ class DesktopAdNetwork : public engine::Component {
   // False (and nothing reported) when nothing is loaded for the type or a
   // page is already up.
   bool Show(EADSDKType type, EADStyle style);
+  // Loads and shows in one step, with no wait: the page opens at once unless
+  // the type's scripted load answer fails it (reported as a load failure)
+  // or a page is already up (then nothing happens).
+  void ShowAtOnce(EADSDKType type, EADStyle style);
   // Takes a banner or a finished page off the screen.
   void Close(EADSDKType type);
   bool HasCached(EADSDKType type) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <thread>
 
@@ -134,6 +135,15 @@ TEST(TypeRegistry, InheritedMethodsAndFieldsReachDerivedClasses) {
   EXPECT_EQ(m->last, "closed:ok");
   EXPECT_EQ(m->shows, 1);
   EXPECT_NE(TypeRegistry::Find("RewardManager")->FindField("shows"), nullptr);
+}
+
+TEST(TypeRegistry, NamesListsEveryRegisteredClassOnceInOrder) {
+  const std::vector<std::string> names = TypeRegistry::Names();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  for (const char* name : {"Probe", "RewardManager", "AdManagerBase"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  for (const std::string& name : names) EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/seams/ADBuyUI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
@@ -16,6 +15,7 @@
 #include "interface/cards/UIWeaponCard.h"
 #include "interface/shop/UIEliteContainer.h"
 #include "interface/shop/UIInGameShop.h"
+#include "platform/ads/dialog/ADBuyUI.h"
 #include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/CardsCatalogue.h"
@@ -50,7 +50,11 @@ class Shop : public CardsCatalogueTest {
     shop->WaveText = NewText("Title", page->transform());
     shop->ADButton = GameObject::Create("Ads", page->transform())->AddComponent<Button>();
     shop->AsstestValue = NewText("AdsPay", page->transform());
-    shop->ADBuyUI = GameObject::Create("AdsDialog", page->transform())->AddComponent<ADBuyUI>();
+    GameObject* dialog = GameObject::Create("AdsDialog", page->transform());
+    shop->ADBuyUI = dialog->AddComponent<ADBuyUI>();
+    shop->ADBuyUI->ADLookCount = NewText("Watched", dialog->transform());
+    shop->ADBuyUI->UseCount = NewText("Uses", dialog->transform());
+    dialog->SetActive(false);
     row = GameObject::Create("Row", shop->Content->transform())->AddComponent<HorizontalLayoutGroup>();
     for (size_t i = 0; i < UIInGameShop::SlotCount; ++i) {
       GameObject* slot = GameObject::Create("Offer", shop->Content->transform());
@@ -348,18 +352,20 @@ TEST_F(Shop, ThirdWatchedVideoPaysAndTheLastUseHidesTheOffer) {
   RunData::Gold = 0;
   adtest::UseStandInRewards();
   shop->ShowShopPage();
+  adtest::StepFrame();  // the opening's forced ad goes first, as it does before a player can click
   ASSERT_TRUE(shop->ADButton->gameObject()->activeSelf());
   shop->ADButton->onClick().Invoke();
   ASSERT_TRUE(shop->ADBuyUI->IsShow());
   EXPECT_EQ(shop->AsstestValue->text(), "X300");
-  EXPECT_EQ(shop->ADBuyUI->shown.need, 3);
-  shop->ADBuyUI->PressYes();
+  EXPECT_EQ(shop->ADBuyUI->ADLookCount->text(), "0/3");
+  EXPECT_EQ(shop->ADBuyUI->UseCount->text(), "可用次数1/1");
+  shop->ADBuyUI->OnClickYes();
   adtest::WatchAd();
-  shop->ADBuyUI->PressYes();
+  shop->ADBuyUI->OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::Gold, 0);
-  EXPECT_EQ(shop->ADBuyUI->shown.watched, 2);
-  shop->ADBuyUI->PressYes();
+  EXPECT_EQ(shop->ADBuyUI->ADLookCount->text(), "2/3");
+  shop->ADBuyUI->OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::Gold, 300);
   EXPECT_EQ(RunData::ShopBuyAssetCount, 0);
@@ -387,9 +393,10 @@ TEST_F(Shop, OddAdsSettingsAreLoggedAndTakenSafely) {
   RunData::Gold = 0;
   adtest::UseStandInRewards();
   shop->ShowShopPage();
+  adtest::StepFrame();  // the opening's forced ad goes first, as it does before a player can click
   shop->ADButton->onClick().Invoke();
-  EXPECT_EQ(shop->ADBuyUI->shown.need, 1);
-  shop->ADBuyUI->PressYes();
+  EXPECT_EQ(shop->ADBuyUI->ADLookCount->text(), "0/1");
+  shop->ADBuyUI->OnClickYes();
   adtest::WatchAd();
   EXPECT_EQ(RunData::Gold, 0);
   EXPECT_EQ(RunData::ShopBuyAssetCount, 0);

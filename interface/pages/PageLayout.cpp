@@ -1,0 +1,41 @@
+#include "interface/pages/PageLayout.h"
+
+#include <string>
+
+#include "combat/match/GameManager.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Button.h"
+#include "platform/config/Reporter.h"
+#include "run_model/cards/CharacterCard.h"
+#include "run_model/run/RunData.h"
+#include "run_model/text/GameText.h"
+
+namespace pages {
+
+UIPlayerAttributes* FindAttributes(const engine::Ref<engine::RectTransform>& panel, const char* page) {
+  UIPlayerAttributes* attributes = panel ? panel->gameObject()->GetComponent<UIPlayerAttributes>() : nullptr;
+  if (!attributes)
+    engine::Log::Warning(std::string(page) + ": AttributePage holds no UIPlayerAttributes; the page shows no stats");
+  return attributes;
+}
+
+void PlacePanel(engine::RectTransform* panel, engine::Vector2 anchor, engine::Vector2 position) {
+  if (!panel) return;
+  panel->SetAnchorMin(anchor);
+  panel->SetAnchorMax(anchor);
+  panel->SetPivot(anchor);
+  panel->SetAnchoredPosition(position);
+}
+
+void LockButtons(engine::GameObject* content) {
+  if (!content) return;
+  for (engine::Button* button : content->GetComponentsInChildren<engine::Button>(true)) button->SetInteractable(false);
+}
+
+void ReportMidGameQuit() {
+  const std::string character = RunData::CurrentCharacter ? RunData::CurrentCharacter->ItemName : std::string();
+  Reporter::Event(GameText::SafeFormat("MidGameQuit_{0}_{1}", {std::to_string(GameManager::GameDifficulty), character},
+                                       "MidGameQuit"));
+}
+
+}  // namespace pages

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "interface/stats/UIPlayerAttributes.h"
+
+// What the pause and end-of-run pages share: their content, the stats panel
+// they show beside it and the buttons that leave the scene.
+namespace pages {
+
+// The stats panel component on the page's panel rectangle; logged when missing.
+UIPlayerAttributes* FindAttributes(const engine::Ref<engine::RectTransform>& panel, const char* page);
+
+// Moves the panel to `position`, its anchors and pivot at `anchor`.
+void PlacePanel(engine::RectTransform* panel, engine::Vector2 anchor, engine::Vector2 position);
+
+// Every button under `content` stops taking presses: the page leaves once.
+void LockButtons(engine::GameObject* content);
+
+// The analytics event of a run left half-way: difficulty and character.
+void ReportMidGameQuit();
+
+}  // namespace pages
