@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "interface/menu/FrameRate.h"
 #include "interface/menu/MenuUI.h"
+#include "interface/setup/UIChoicePage.h"
 #include "platform/StartupTestSupport.h"
 #include "platform/startup/StartupScenes.h"
 #include "run_model/save/SaveManager.h"
@@ -82,4 +83,53 @@ TEST(MenuScene, TheMenuStartsRightOfALeftCutOut) {
   EXPECT_FLOAT_EQ(menu->anchorMin().x, 88.0f / 1136.0f);
   EXPECT_EQ(menu->anchorMin().y, 0.0f);
   EXPECT_EQ(menu->anchorMax(), engine::Vector2(1.0f, 1.0f));
+}
+
+TEST(MenuScene, EveryLanguageRelabelsTheSettingsCaptionAndTheSetUpPagesOptionsLive) {
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* caption;
+    const char* danger;  // the difficulty options' word; the shipped table gives it in two languages
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"简体中文",     "zh-CN", "语言",     "危险"},
+      {"English",      "en",    "Language", "Danger"},
+      {"日本語",       "ja",    "言語",     "Danger"},
+      {"Français",     "fr",    "Langue",   "Danger"},
+      {"한국어",       "ko",    "언어",     "Danger"},
+      {"繁体中文",     "zh-TW", "語言",     "Danger"},
+      {"Русский язык", "ru",    "Язык",     "Danger"},
+      {"Polski",       "pl",    "Język",    "Danger"},
+      {"Português",    "pt",    "Idioma",   "Danger"},
+      {"Deutsch",      "de",    "Sprache",  "Danger"},
+      {"Türk",         "tr",    "Dil",      "Danger"},
+      {"Italiano",     "it",    "Lingua",   "Danger"},
+      {"Español",      "es",    "Idioma",   "Danger"},
+  };
+  // clang-format on
+  auto input = engine::ScriptedInput::Install();
+  ReachMenu(*input);
+  auto* language = engine::Find("Canvas/Settings/Language")->GetComponent<engine::Dropdown>();
+  auto* page = engine::FindObjectOfType<UIChoicePage>();
+  ASSERT_NE(page, nullptr) << "the set-up page opened with the menu";
+  engine::Dropdown* difficulty = page->DifficultDropdown.get();
+  ASSERT_NE(difficulty, nullptr);
+  const size_t levels = difficulty->options().size();
+  ASSERT_GT(levels, 0u);
+
+  // Starting after the row shown, so that every choice is a change.
+  const int first = language->value() + 1;
+  for (int n = 0; n < 13; ++n) {
+    const int row = (first + n) % 13;
+    const Case& c = cases[row];
+    language->SetValue(row);
+    EXPECT_EQ(language->captionText()->text(), c.name);
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), c.code);
+    EXPECT_EQ(TextAt("Canvas/Settings/Label"), c.caption) << c.code;
+    ASSERT_EQ(difficulty->options().size(), levels) << c.code;
+    for (size_t i = 0; i < levels; ++i)
+      EXPECT_EQ(difficulty->options()[i].text, std::string(c.danger) + " " + std::to_string(i + 1)) << c.code;
+  }
 }
