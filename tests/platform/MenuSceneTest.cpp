@@ -133,3 +133,28 @@ TEST(MenuScene, EveryLanguageRelabelsTheSettingsCaptionAndTheSetUpPagesOptionsLi
       EXPECT_EQ(difficulty->options()[i].text, std::string(c.danger) + " " + std::to_string(i + 1)) << c.code;
   }
 }
+
+TEST(MenuScene, TheMenusOwnControlsSitClearOfTheSetUpPage) {
+  auto input = engine::ScriptedInput::Install();
+  ReachMenu(*input);
+  auto* page = engine::FindObjectOfType<UIChoicePage>();
+  ASSERT_NE(page, nullptr);
+  auto screenRect = [](engine::Transform* t) {
+    engine::Vector2 corners[4];
+    t->gameObject()->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  engine::Transform* pageRoot = page->transform();
+  int checked = 0;
+  for (const char* path : {"Canvas/Settings", "Canvas/Menu/DailyVideos", "Canvas/FrameRate"}) {
+    const engine::Rect own = screenRect(engine::Find(path)->transform());
+    for (int i = 0; i < pageRoot->childCount(); ++i) {
+      engine::Transform* element = pageRoot->GetChild(i);
+      if (!element->gameObject()->activeSelf() || !element->gameObject()->GetComponent<engine::RectTransform>())
+        continue;
+      EXPECT_FALSE(own.Overlaps(screenRect(element))) << path << " lies over " << element->gameObject()->name();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
