@@ -43,6 +43,14 @@ void PhysicsWorld::Clear() {
   endDepth_ = 0;
   pushPhase_.Clear();
   grid_.Clear();
+  hot_.clear();
+  drift_.clear();
+  reset_.clear();
+  sureSet_.clear();
+  sureBits_.clear();
+  sureWords_ = 0;
+  sureSets_ = 0;
+  meetChanged_ = false;
 }
 
 // ---- bodies -----------------------------------------------------------------
@@ -263,6 +271,7 @@ std::uint64_t PhysicsWorld::GroupOf(std::uint32_t collider) const {
 void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
   a &= kLayers - 1;
   b &= kLayers - 1;
+  meetChanged_ = true;  // pairs held sure may no longer meet
   if (meet) {
     meet_[a] |= 1u << b;
     meet_[b] |= 1u << a;
@@ -530,10 +539,32 @@ void PhysicsWorld::BuildPairs() {
   // greater numbers than before need no more room.
   grid_.Reserve(colliders_.size());
   if (hot_.size() < colliders_.size()) hot_.resize(colliders_.size());
+  FitSureSets();
+  // Pairs seen this step get this step's stamp; new ones are entered.
+  ++stamp_;
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
     const WorldShape& s = c.shape;
+    const std::uint64_t group = GroupOf(i);
+    const bool circle = s.kind == ShapeKind::Circle;
+    // How far its shape drifted since the last step saw it: centre, radius
+    // and each edge of the bounds. Anything else changed (another collider
+    // in the slot, its layer, group, kind or trigger) ends its sure pairs.
+    const Hot& was = hot_[i];
+    if (was.serial != c.serial || was.group != group || was.trigger != c.trigger || was.circle != circle ||
+        was.layer != c.layer) {
+      reset_[i] = stamp_;
+    } else {
+      const float dcx = s.cx - was.cx, dcy = s.cy - was.cy;
+      const float moved = std::sqrt(dcx * dcx + dcy * dcy) + std::fabs(s.radius - was.radius);
+      const float edges = std::max(std::max(std::fabs(s.minX - was.minX), std::fabs(s.maxX - was.maxX)),
+                                   std::max(std::fabs(s.minY - was.minY), std::fabs(s.maxY - was.maxY)));
+      if (std::isfinite(moved) && std::isfinite(edges))
+        drift_[i] += static_cast<double>(std::max(moved, edges)) * (1.0 + 1e-4);
+      else
+        reset_[i] = stamp_;
+    }
     float minX = s.minX, minY = s.minY, maxX = s.maxX, maxY = s.maxY;
     // A trigger that moved farther than its own size since the last step is
     // tested along its path, so that a fast shot cannot skip a thin target.
@@ -551,19 +582,8 @@ void PhysicsWorld::BuildPairs() {
     c.lastX = s.cx;
     c.lastY = s.cy;
     c.hasLast = true;
-    hot_[i] = {s.cx,
-               s.cy,
-               s.radius,
-               s.minX,
-               s.minY,
-               s.maxX,
-               s.maxY,
-               c.sweepX,
-               c.sweepY,
-               GroupOf(i),
-               c.serial,
-               c.trigger,
-               s.kind == ShapeKind::Circle};
+    hot_[i] = {s.cx,     s.cy,     s.radius, s.minX,   s.minY,    s.maxX, s.maxY,
+               c.sweepX, c.sweepY, group,    c.serial, c.trigger, circle, c.layer};
     // Triggers get categories 32 … 63: two solid shapes never pair here.
     std::uint64_t meet = meet_[c.layer];
     if (c.trigger)
@@ -571,8 +591,15 @@ void PhysicsWorld::BuildPairs() {
     else
       grid_.Insert(i, minX, minY, maxX, maxY, c.layer, meet << 32);
   }
-  // Pairs seen this step get this step's stamp; new ones are entered.
-  ++stamp_;
+  // Sure pairs whose shapes may have drifted out of each other, or whose
+  // colliders changed otherwise, go back to the exact test.
+  const bool allChanged = std::exchange(meetChanged_, false);
+  for (LivePair& live : pairs_) {
+    if (live.owner == kNone) continue;
+    const std::uint32_t a = live.pair.a, b = live.pair.b;
+    if (!allChanged && reset_[a] != stamp_ && reset_[b] != stamp_ && drift_[a] + drift_[b] < live.budget) continue;
+    ClearSure(live);
+  }
   enters_.clear();
   seenNext_.clear();
   seenAt_ = 0;
@@ -580,16 +607,28 @@ void PhysicsWorld::BuildPairs() {
   grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
     // Read from the compact copies: a crowd under many range circles meets
     // each of its members once per circle.
+    // A sure pair is still touching: nothing to test, nothing to stamp.
+    if (Sure(a, b) || Sure(b, a)) return;
     const Hot& ha = hot_[a];
     const Hot& hb = hot_[b];
     if (!ha.trigger && !hb.trigger) return;
     if (ha.group == hb.group) return;
     bool now;
+    // How deep two circles are inside each other (bounds included), less
+    // what rounding could take off; not positive: not sure.
+    float depth = 0;
     if (ha.circle && hb.circle) {
       // Most pairs are two circles: ShapesOverlap's own test, without the call.
       const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
-      now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) &&
-            dx * dx + dy * dy < reach * reach;
+      const float d2 = dx * dx + dy * dy;
+      now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) && d2 < reach * reach;
+      if (now) {
+        const float slack =
+            (std::fabs(ha.cx) + std::fabs(ha.cy) + std::fabs(hb.cx) + std::fabs(hb.cy) + reach) * 1e-5f + 1e-3f;
+        depth = std::min(std::min(std::min(reach - std::sqrt(d2), ha.maxX - hb.minX), hb.maxX - ha.minX),
+                         std::min(ha.maxY - hb.minY, hb.maxY - ha.minY)) -
+                slack;
+      }
     } else {
       now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
     }
@@ -628,6 +667,7 @@ void PhysicsWorld::BuildPairs() {
       if (now) found.stamp = stamp_;
       found.seen = here;
       seenNext_.push_back({p.key, live - 1});
+      if (depth > 0) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
       return;
     }
     LivePair& added = InsertPair(p, slot);
@@ -635,18 +675,60 @@ void PhysicsWorld::BuildPairs() {
     added.seen = here;
     seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
     enters_.push_back(p);
+    if (depth > 0) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
   });
   seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();
   for (const LivePair& live : pairs_)
-    if (live.stamp != stamp_) events_.push_back({live.pair, false, false});
+    if (live.stamp != stamp_ && live.owner == kNone) events_.push_back({live.pair, false, false});
   for (const Event& ev : events_) ErasePair(ev.pair.key);
   std::size_t exits = events_.size();
   for (std::size_t i = 0; i < exits; ++i) events_[i].done = !events_[i].pair.reported;
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; });
   std::sort(enters_.begin(), enters_.end(), ByKey<Pair, Pair>);
   for (const Pair& p : enters_) events_.push_back({p, true, false});
+}
+
+void PhysicsWorld::FitSureSets() {
+  const std::size_t n = colliders_.size();
+  if (drift_.size() < n) {
+    drift_.resize(n, 0.0);
+    reset_.resize(n, 0);
+    sureSet_.resize(n, kNone);
+  }
+  // One bit per collider slot in each set; laid out again, wider, when the
+  // slots outgrow it. Room for a set per slot is kept, so that a collider
+  // first holding a sure pair allocates nothing.
+  const std::size_t words = (n + 63) / 64;
+  if (words > sureWords_) {
+    const std::size_t wider = std::max<std::size_t>(words * 2, 1);
+    std::vector<std::uint64_t> bits(std::size_t{sureSets_} * wider, 0);
+    for (std::size_t set = 0; set < sureSets_; ++set)
+      std::copy_n(sureBits_.begin() + static_cast<std::ptrdiff_t>(set * sureWords_), sureWords_,
+                  bits.begin() + static_cast<std::ptrdiff_t>(set * wider));
+    sureBits_.swap(bits);
+    sureWords_ = wider;
+  }
+  sureBits_.reserve(sureSet_.capacity() * sureWords_);
+}
+
+void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
+  if (live.owner != kNone) return;
+  if (sureSet_[owner] == kNone) {
+    sureSet_[owner] = sureSets_++;
+    sureBits_.resize(std::size_t{sureSets_} * sureWords_, 0);
+  }
+  const std::uint32_t other = live.pair.a == owner ? live.pair.b : live.pair.a;
+  sureBits_[sureSet_[owner] * sureWords_ + (other >> 6)] |= std::uint64_t{1} << (other & 63);
+  live.owner = owner;
+  live.budget = budget;
+}
+
+void PhysicsWorld::ClearSure(LivePair& live) {
+  const std::uint32_t other = live.pair.a == live.owner ? live.pair.b : live.pair.a;
+  sureBits_[sureSet_[live.owner] * sureWords_ + (other >> 6)] &= ~(std::uint64_t{1} << (other & 63));
+  live.owner = kNone;
 }
 
 std::size_t PhysicsWorld::Home(std::uint64_t key) const {
@@ -674,7 +756,7 @@ PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t s
       pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
     slot = SlotOf(pair.key);
   }
-  pairs_.push_back({pair, 0, UINT32_MAX});
+  pairs_.push_back({pair, 0, UINT32_MAX, kNone, 0.0});
   ++colliders_[pair.a].contacts;
   ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
@@ -686,6 +768,7 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
   std::size_t hole = SlotOf(key);
   std::uint32_t index = pairTable_[hole];
   if (!index) return;
+  if (pairs_[index - 1].owner != kNone) ClearSure(pairs_[index - 1]);
   pairTable_[hole] = 0;
   --colliders_[pairs_[index - 1].pair.a].contacts;
   --colliders_[pairs_[index - 1].pair.b].contacts;
