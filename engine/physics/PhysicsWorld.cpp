@@ -46,6 +46,7 @@ void PhysicsWorld::Clear() {
   hot_.clear();
   drift_.clear();
   reset_.clear();
+  held_.clear();
   sureSet_.clear();
   sureBits_.clear();
   sureWords_ = 0;
@@ -551,19 +552,23 @@ void PhysicsWorld::BuildPairs() {
     // How far its shape drifted since the last step saw it: centre, radius
     // and each edge of the bounds. Anything else changed (another collider
     // in the slot, its layer, group, kind or trigger) ends its sure pairs.
+    // Without sure pairs, neither counts.
     const Hot& was = hot_[i];
-    if (was.serial != c.serial || was.group != group || was.trigger != c.trigger || was.circle != circle ||
-        was.layer != c.layer) {
-      reset_[i] = stamp_;
-    } else {
-      const float dcx = s.cx - was.cx, dcy = s.cy - was.cy;
-      const float moved = std::sqrt(dcx * dcx + dcy * dcy) + std::fabs(s.radius - was.radius);
-      const float edges = std::max(std::max(std::fabs(s.minX - was.minX), std::fabs(s.maxX - was.maxX)),
-                                   std::max(std::fabs(s.minY - was.minY), std::fabs(s.maxY - was.maxY)));
-      if (std::isfinite(moved) && std::isfinite(edges))
-        drift_[i] += static_cast<double>(std::max(moved, edges)) * (1.0 + 1e-4);
-      else
+    if (held_[i] != 0) {
+      if (was.serial != c.serial || was.group != group || was.trigger != c.trigger || was.circle != circle ||
+          was.layer != c.layer) {
         reset_[i] = stamp_;
+      } else {
+        const float dcx = s.cx - was.cx, dcy = s.cy - was.cy;
+        // |dx| + |dy| bounds the distance without a root.
+        const float moved = std::fabs(dcx) + std::fabs(dcy) + std::fabs(s.radius - was.radius);
+        const float edges = std::max(std::max(std::fabs(s.minX - was.minX), std::fabs(s.maxX - was.maxX)),
+                                     std::max(std::fabs(s.minY - was.minY), std::fabs(s.maxY - was.maxY)));
+        if (std::isfinite(moved) && std::isfinite(edges))
+          drift_[i] += static_cast<double>(std::max(moved, edges)) * (1.0 + 1e-4);
+        else
+          reset_[i] = stamp_;
+      }
     }
     float minX = s.minX, minY = s.minY, maxX = s.maxX, maxY = s.maxY;
     // A trigger that moved farther than its own size since the last step is
@@ -600,6 +605,7 @@ void PhysicsWorld::BuildPairs() {
     if (!allChanged && reset_[a] != stamp_ && reset_[b] != stamp_ && drift_[a] + drift_[b] < live.budget) continue;
     ClearSure(live);
   }
+  const float sureRadius = grid_.cellSize();
   enters_.clear();
   seenNext_.clear();
   seenAt_ = 0;
@@ -615,14 +621,15 @@ void PhysicsWorld::BuildPairs() {
     if (ha.group == hb.group) return;
     bool now;
     // How deep two circles are inside each other (bounds included), less
-    // what rounding could take off; not positive: not sure.
+    // what rounding could take off; not positive: not sure. Only pairs with
+    // a circle wider than a cell are held: those that meet crowds.
     float depth = 0;
     if (ha.circle && hb.circle) {
       // Most pairs are two circles: ShapesOverlap's own test, without the call.
       const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
       const float d2 = dx * dx + dy * dy;
       now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) && d2 < reach * reach;
-      if (now) {
+      if (now && std::max(ha.radius, hb.radius) >= sureRadius) {
         const float slack =
             (std::fabs(ha.cx) + std::fabs(ha.cy) + std::fabs(hb.cx) + std::fabs(hb.cy) + reach) * 1e-5f + 1e-3f;
         depth = std::min(std::min(std::min(reach - std::sqrt(d2), ha.maxX - hb.minX), hb.maxX - ha.minX),
@@ -695,6 +702,7 @@ void PhysicsWorld::FitSureSets() {
   if (drift_.size() < n) {
     drift_.resize(n, 0.0);
     reset_.resize(n, 0);
+    held_.resize(n, 0);
     sureSet_.resize(n, kNone);
   }
   // One bit per collider slot in each set; laid out again, wider, when the
@@ -723,12 +731,16 @@ void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
   sureBits_[sureSet_[owner] * sureWords_ + (other >> 6)] |= std::uint64_t{1} << (other & 63);
   live.owner = owner;
   live.budget = budget;
+  ++held_[live.pair.a];
+  ++held_[live.pair.b];
 }
 
 void PhysicsWorld::ClearSure(LivePair& live) {
   const std::uint32_t other = live.pair.a == live.owner ? live.pair.b : live.pair.a;
   sureBits_[sureSet_[live.owner] * sureWords_ + (other >> 6)] &= ~(std::uint64_t{1} << (other & 63));
   live.owner = kNone;
+  --held_[live.pair.a];
+  --held_[live.pair.b];
 }
 
 std::size_t PhysicsWorld::Home(std::uint64_t key) const {
@@ -848,9 +860,10 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
   // Most colliders switched off (a spent shot, a pooled enemy) touch little
-  // or nothing: the live pairs are searched only for as many as it has.
-  for (std::size_t i = 0, left = colliders_[collider].contacts; left > 0 && i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i].pair;
+  // or nothing: the live pairs are searched only for as many as it has,
+  // from the newest, as a shot's contacts are younger than a crowd's.
+  for (std::size_t i = pairs_.size(), left = colliders_[collider].contacts; left > 0 && i > 0;) {
+    const Pair& p = pairs_[--i].pair;
     if (p.a != collider && p.b != collider) continue;
     endScratch_[depth].push_back(p);
     --left;

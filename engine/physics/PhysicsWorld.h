@@ -241,12 +241,13 @@ class PhysicsWorld {
     std::uint8_t layer;
   };
   std::vector<Hot> hot_;
-  // Sure pairs: per collider slot, how far it has drifted in all (a bound
+  // Sure pairs: per collider slot, how far it has drifted while in any (a bound
   // on how much any overlap margin of it can have shrunk), the stamp of a
   // step in which something else about it changed, and its set of sure
   // partners (an index into sureBits_, each set sureWords_ words long).
   std::vector<double> drift_;
   std::vector<std::uint32_t> reset_;
+  std::vector<std::uint32_t> held_;  // how many sure pairs it is in
   std::vector<std::uint32_t> sureSet_;
   std::vector<std::uint64_t> sureBits_;
   std::size_t sureWords_ = 0;
