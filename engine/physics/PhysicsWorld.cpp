@@ -610,80 +610,84 @@ void PhysicsWorld::BuildPairs() {
   seenNext_.clear();
   seenAt_ = 0;
   // Inlined into the walk: a call per candidate pair was a tenth of the step.
-  grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
-    // Read from the compact copies: a crowd under many range circles meets
-    // each of its members once per circle.
-    // A sure pair is still touching: nothing to test, nothing to stamp.
-    if (Sure(a, b) || Sure(b, a)) return;
-    const Hot& ha = hot_[a];
-    const Hot& hb = hot_[b];
-    if (!ha.trigger && !hb.trigger) return;
-    if (ha.group == hb.group) return;
-    bool now;
-    // How deep two circles are inside each other (bounds included), less
-    // what rounding could take off; not positive: not sure. Only pairs with
-    // a circle wider than a cell are held: those that meet crowds.
-    float depth = 0;
-    if (ha.circle && hb.circle) {
-      // Most pairs are two circles: ShapesOverlap's own test, without the call.
-      const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
-      const float d2 = dx * dx + dy * dy;
-      now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) && d2 < reach * reach;
-      if (now && std::max(ha.radius, hb.radius) >= sureRadius) {
-        const float slack =
-            (std::fabs(ha.cx) + std::fabs(ha.cy) + std::fabs(hb.cx) + std::fabs(hb.cy) + reach) * 1e-5f + 1e-3f;
-        depth = std::min(std::min(std::min(reach - std::sqrt(d2), ha.maxX - hb.minX), hb.maxX - ha.minX),
-                         std::min(ha.maxY - hb.minY, hb.maxY - ha.minY)) -
-                slack;
-      }
-    } else {
-      now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
-    }
-    if (!now) {
-      const float rx = ha.sweepX - hb.sweepX, ry = ha.sweepY - hb.sweepY;
-      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(colliders_[a].shape, rx, ry, colliders_[b].shape)) return;
-    }
-    Pair p = ha.serial < hb.serial ? Pair{(std::uint64_t{ha.serial} << 32) | hb.serial, a, b, false}
-                                   : Pair{(std::uint64_t{hb.serial} << 32) | ha.serial, b, a, false};
-    // A steady scene meets its pairs in the same order step after step: the
-    // last step's order is tried first, the table only when it misses.
-    std::uint32_t live = 0;
-    for (std::size_t k = seenAt_, end = std::min(seenAt_ + kSeenLookahead, seen_.size()); k < end; ++k) {
-      const Seen& was = seen_[k];
-      if (was.key != p.key) continue;
-      if (was.index < pairs_.size() && pairs_[was.index].pair.key == p.key) live = was.index + 1;
-      seenAt_ = k + 1;
-      break;
-    }
-    std::size_t slot = 0;
-    if (!live) {
-      slot = SlotOf(p.key);
-      live = pairTable_[slot];
-      // Found all the same: the order picks up again after it, past a run
-      // of pairs gone since the last step.
-      if (live) {
-        const std::uint32_t at = pairs_[live - 1].seen;
-        if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
-      }
-    }
-    const auto here = static_cast<std::uint32_t>(seenNext_.size());
-    if (live) {
-      LivePair& found = pairs_[live - 1];
-      // Only where the shapes are now keeps a contact: a path through the
-      // other starts one, to end at the next step.
-      if (now) found.stamp = stamp_;
-      found.seen = here;
-      seenNext_.push_back({p.key, live - 1});
-      if (depth > 0) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
-      return;
-    }
-    LivePair& added = InsertPair(p, slot);
-    added.stamp = stamp_;
-    added.seen = here;
-    seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
-    enters_.push_back(p);
-    if (depth > 0) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
-  });
+  grid_.ForEachPair(
+      [&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
+        // Read from the compact copies: a crowd under many range circles meets
+        // each of its members once per circle.
+        const Hot& ha = hot_[a];
+        const Hot& hb = hot_[b];
+        if (!ha.trigger && !hb.trigger) return;
+        if (ha.group == hb.group) return;
+        bool now;
+        // How deep two circles are inside each other (bounds included), less
+        // what rounding could take off; not positive: not sure. Only pairs with
+        // a circle wider than a cell are held: those that meet crowds.
+        float depth = 0;
+        if (ha.circle && hb.circle) {
+          // Most pairs are two circles: ShapesOverlap's own test, without the call.
+          const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
+          const float d2 = dx * dx + dy * dy;
+          now =
+              !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) && d2 < reach * reach;
+          if (now && std::max(ha.radius, hb.radius) >= sureRadius) {
+            const float slack =
+                (std::fabs(ha.cx) + std::fabs(ha.cy) + std::fabs(hb.cx) + std::fabs(hb.cy) + reach) * 1e-5f + 1e-3f;
+            depth = std::min(std::min(std::min(reach - std::sqrt(d2), ha.maxX - hb.minX), hb.maxX - ha.minX),
+                             std::min(ha.maxY - hb.minY, hb.maxY - ha.minY)) -
+                    slack;
+          }
+        } else {
+          now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
+        }
+        if (!now) {
+          const float rx = ha.sweepX - hb.sweepX, ry = ha.sweepY - hb.sweepY;
+          if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(colliders_[a].shape, rx, ry, colliders_[b].shape)) return;
+        }
+        Pair p = ha.serial < hb.serial ? Pair{(std::uint64_t{ha.serial} << 32) | hb.serial, a, b, false}
+                                       : Pair{(std::uint64_t{hb.serial} << 32) | ha.serial, b, a, false};
+        // A steady scene meets its pairs in the same order step after step: the
+        // last step's order is tried first, the table only when it misses.
+        std::uint32_t live = 0;
+        for (std::size_t k = seenAt_, end = std::min(seenAt_ + kSeenLookahead, seen_.size()); k < end; ++k) {
+          const Seen& was = seen_[k];
+          if (was.key != p.key) continue;
+          if (was.index < pairs_.size() && pairs_[was.index].pair.key == p.key) live = was.index + 1;
+          seenAt_ = k + 1;
+          break;
+        }
+        std::size_t slot = 0;
+        if (!live) {
+          slot = SlotOf(p.key);
+          live = pairTable_[slot];
+          // Found all the same: the order picks up again after it, past a run
+          // of pairs gone since the last step.
+          if (live) {
+            const std::uint32_t at = pairs_[live - 1].seen;
+            if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
+          }
+        }
+        const auto here = static_cast<std::uint32_t>(seenNext_.size());
+        if (live) {
+          LivePair& found = pairs_[live - 1];
+          // Only where the shapes are now keeps a contact: a path through the
+          // other starts one, to end at the next step.
+          if (now) found.stamp = stamp_;
+          found.seen = here;
+          seenNext_.push_back({p.key, live - 1});
+          if (depth > 0) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+          return;
+        }
+        LivePair& added = InsertPair(p, slot);
+        added.stamp = stamp_;
+        added.seen = here;
+        seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
+        enters_.push_back(p);
+        if (depth > 0) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+      },
+      [&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
+        // A sure pair is still touching: nothing to test, nothing to stamp.
+        return Sure(a, b) || Sure(b, a);
+      });
   seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();

@@ -28,7 +28,14 @@ class UniformGrid {
   // Each pair of items whose bounds overlap and whose categories meet is
   // reported once, in an order fixed by the inserts.
   template <class F>
-  void ForEachPair(F&& visit);
+  void ForEachPair(F&& visit) {
+    ForEachPair(visit, [](std::uint32_t, std::uint32_t) { return false; });
+  }
+  // As above, less the pairs `known(a, b)` is true for (the caller's ids, in
+  // the order they would be reported), asked before their bounds are
+  // compared: a large item over a crowd it already knows reads only ids.
+  template <class F, class K>
+  void ForEachPair(F&& visit, K&& known);
 
   float cellSize() const { return cellSize_; }
   std::size_t largeCount() const { return large_.size(); }
@@ -85,11 +92,12 @@ class UniformGrid {
   std::vector<std::uint16_t> occupied_;
   std::vector<std::uint32_t> categoryStarts_;  // kCategories + 1
   std::vector<std::uint32_t> small_;           // small items grouped by category
+  std::vector<std::uint32_t> smallIds_;        // their ids, side by side
   std::vector<std::uint32_t> smallStarts_;     // kCategories + 1
 };
 
-template <class F>
-void UniformGrid::ForEachPair(F&& visit) {
+template <class F, class K>
+void UniformGrid::ForEachPair(F&& visit, K&& known) {
   Sort();
   auto pairUp = [&](const Entry& e, const Entry& f) {
     // Another cell that hashed to this bucket (or the same item twice).
@@ -102,6 +110,7 @@ void UniformGrid::ForEachPair(F&& visit) {
     float lowX = a.minX > b.minX ? a.minX : b.minX;
     float lowY = a.minY > b.minY ? a.minY : b.minY;
     if (Cell(lowX) != e.cx || Cell(lowY) != e.cy) return;
+    if (known(a.id, b.id)) return;
     visit(a.id, b.id);
   };
   // Only the buckets that hold entries: a sparse arena walks few of them.
@@ -131,12 +140,13 @@ void UniformGrid::ForEachPair(F&& visit) {
     const Item& a = items_[large_[i]];
     for (std::size_t j = i + 1; j < large_.size(); ++j) {
       const Item& b = items_[large_[j]];
-      if (Meet(a, b) && Touch(a, b)) visit(a.id, b.id);
+      if (Meet(a, b) && Touch(a, b) && !known(a.id, b.id)) visit(a.id, b.id);
     }
     // Only the categories this large item meets.
     for (std::uint64_t m = a.meets; m; m &= m - 1) {
       int c = std::countr_zero(m);
       for (std::uint32_t k = smallStarts_[c]; k < smallStarts_[c + 1]; ++k) {
+        if (known(a.id, smallIds_[k])) continue;
         const Item& b = items_[small_[k]];
         if (Touch(a, b)) visit(a.id, b.id);
       }
