@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -52,6 +53,7 @@ void PhysicsWorld::Clear() {
   sureWords_ = 0;
   sureSets_ = 0;
   meetChanged_ = false;
+  sureFloor_ = std::numeric_limits<double>::infinity();
 }
 
 // ---- bodies -----------------------------------------------------------------
@@ -543,6 +545,8 @@ void PhysicsWorld::BuildPairs() {
   FitSureSets();
   // Pairs seen this step get this step's stamp; new ones are entered.
   ++stamp_;
+  float mostDrift = 0;  // the most any collider in a sure pair drifted
+  bool anyReset = false;
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
@@ -558,16 +562,21 @@ void PhysicsWorld::BuildPairs() {
       if (was.serial != c.serial || was.group != group || was.trigger != c.trigger || was.circle != circle ||
           was.layer != c.layer) {
         reset_[i] = stamp_;
+        anyReset = true;
       } else {
         const float dcx = s.cx - was.cx, dcy = s.cy - was.cy;
         // |dx| + |dy| bounds the distance without a root.
         const float moved = std::fabs(dcx) + std::fabs(dcy) + std::fabs(s.radius - was.radius);
         const float edges = std::max(std::max(std::fabs(s.minX - was.minX), std::fabs(s.maxX - was.maxX)),
                                      std::max(std::fabs(s.minY - was.minY), std::fabs(s.maxY - was.maxY)));
-        if (std::isfinite(moved) && std::isfinite(edges))
-          drift_[i] += static_cast<double>(std::max(moved, edges)) * (1.0 + 1e-4);
-        else
+        if (std::isfinite(moved) && std::isfinite(edges)) {
+          const float step = std::max(moved, edges);
+          drift_[i] += static_cast<double>(step) * (1.0 + 1e-4);
+          mostDrift = std::max(mostDrift, step);
+        } else {
           reset_[i] = stamp_;
+          anyReset = true;
+        }
       }
     }
     float minX = s.minX, minY = s.minY, maxX = s.maxX, maxY = s.maxY;
@@ -597,15 +606,37 @@ void PhysicsWorld::BuildPairs() {
       grid_.Insert(i, minX, minY, maxX, maxY, c.layer, meet << 32);
   }
   // Sure pairs whose shapes may have drifted out of each other, or whose
-  // colliders changed otherwise, go back to the exact test.
+  // colliders changed otherwise, go back to the exact test. A pair's slack
+  // (budget less drift) shrinks by at most twice the most drift in a step:
+  // while the least slack left cannot have run out, nothing is looked at.
+  // Held pairs are at least `sureDepth` deep: the look comes every few steps.
+  const float sureDepth = grid_.cellSize(), sureRadius = grid_.cellSize();
   const bool allChanged = std::exchange(meetChanged_, false);
-  for (LivePair& live : pairs_) {
-    if (live.owner == kNone) continue;
-    const std::uint32_t a = live.pair.a, b = live.pair.b;
-    if (!allChanged && reset_[a] != stamp_ && reset_[b] != stamp_ && drift_[a] + drift_[b] < live.budget) continue;
-    ClearSure(live);
+  sureFloor_ -= 2.0 * static_cast<double>(mostDrift) * (1.0 + 1e-4);
+  if (allChanged || anyReset || !(sureFloor_ > 1e-3)) {
+    double floor = std::numeric_limits<double>::infinity();
+    for (LivePair& live : pairs_) {
+      if (live.owner == kNone) continue;
+      const std::uint32_t a = live.pair.a, b = live.pair.b;
+      if (!allChanged && reset_[a] != stamp_ && reset_[b] != stamp_) {
+        const double slack = live.budget - (drift_[a] + drift_[b]);
+        if (slack >= sureDepth) {
+          floor = std::min(floor, slack);
+          continue;
+        }
+        // Still inside each other: held again from where they are now,
+        // when that is deep enough.
+        const float depth = slack > 0 ? SureDepth(hot_[a], hot_[b]) : 0.0f;
+        if (depth >= sureDepth) {
+          live.budget = drift_[a] + drift_[b] + depth;
+          floor = std::min(floor, static_cast<double>(depth));
+          continue;
+        }
+      }
+      ClearSure(live);
+    }
+    sureFloor_ = floor;
   }
-  const float sureRadius = grid_.cellSize();
   enters_.clear();
   seenNext_.clear();
   seenAt_ = 0;
@@ -619,9 +650,8 @@ void PhysicsWorld::BuildPairs() {
         if (!ha.trigger && !hb.trigger) return;
         if (ha.group == hb.group) return;
         bool now;
-        // How deep two circles are inside each other (bounds included), less
-        // what rounding could take off; not positive: not sure. Only pairs with
-        // a circle wider than a cell are held: those that meet crowds.
+        // Only pairs with a circle wider than a cell are held (those that
+        // meet crowds), and only when deep inside each other.
         float depth = 0;
         if (ha.circle && hb.circle) {
           // Most pairs are two circles: ShapesOverlap's own test, without the call.
@@ -629,13 +659,7 @@ void PhysicsWorld::BuildPairs() {
           const float d2 = dx * dx + dy * dy;
           now =
               !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) && d2 < reach * reach;
-          if (now && std::max(ha.radius, hb.radius) >= sureRadius) {
-            const float slack =
-                (std::fabs(ha.cx) + std::fabs(ha.cy) + std::fabs(hb.cx) + std::fabs(hb.cy) + reach) * 1e-5f + 1e-3f;
-            depth = std::min(std::min(std::min(reach - std::sqrt(d2), ha.maxX - hb.minX), hb.maxX - ha.minX),
-                             std::min(ha.maxY - hb.minY, hb.maxY - ha.minY)) -
-                    slack;
-          }
+          if (now && std::max(ha.radius, hb.radius) >= sureRadius) depth = SureDepth(ha, hb);
         } else {
           now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
         }
@@ -674,7 +698,7 @@ void PhysicsWorld::BuildPairs() {
           if (now) found.stamp = stamp_;
           found.seen = here;
           seenNext_.push_back({p.key, live - 1});
-          if (depth > 0) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+          if (depth >= sureDepth) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
           return;
         }
         LivePair& added = InsertPair(p, slot);
@@ -682,7 +706,7 @@ void PhysicsWorld::BuildPairs() {
         added.seen = here;
         seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
         enters_.push_back(p);
-        if (depth > 0) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+        if (depth >= sureDepth) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
       },
       [&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
         // A sure pair is still touching: nothing to test, nothing to stamp.
@@ -725,6 +749,15 @@ void PhysicsWorld::FitSureSets() {
   sureBits_.reserve(sureSet_.capacity() * sureWords_);
 }
 
+float PhysicsWorld::SureDepth(const Hot& a, const Hot& b) {
+  // Less what rounding could take off the exact test at these magnitudes.
+  const float dx = a.cx - b.cx, dy = a.cy - b.cy, reach = a.radius + b.radius;
+  const float slack = (std::fabs(a.cx) + std::fabs(a.cy) + std::fabs(b.cx) + std::fabs(b.cy) + reach) * 1e-5f + 1e-3f;
+  return std::min(std::min(std::min(reach - std::sqrt(dx * dx + dy * dy), a.maxX - b.minX), b.maxX - a.minX),
+                  std::min(a.maxY - b.minY, b.maxY - a.minY)) -
+         slack;
+}
+
 void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
   if (live.owner != kNone) return;
   if (sureSet_[owner] == kNone) {
@@ -735,6 +768,7 @@ void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
   sureBits_[sureSet_[owner] * sureWords_ + (other >> 6)] |= std::uint64_t{1} << (other & 63);
   live.owner = owner;
   live.budget = budget;
+  sureFloor_ = std::min(sureFloor_, budget - (drift_[live.pair.a] + drift_[live.pair.b]));
   ++held_[live.pair.a];
   ++held_[live.pair.b];
 }

@@ -253,6 +253,10 @@ class PhysicsWorld {
   std::size_t sureWords_ = 0;
   std::uint32_t sureSets_ = 0;
   bool meetChanged_ = false;
+  double sureFloor_ = 0;  // at most the least slack of any sure pair
+  // How deep two circles are inside each other, bounds included; not
+  // positive when they may not overlap.
+  static float SureDepth(const Hot& a, const Hot& b);
   bool Sure(std::uint32_t owner, std::uint32_t other) const {
     const std::uint32_t set = sureSet_[owner];
     return set != UINT32_MAX && (sureBits_[set * sureWords_ + (other >> 6)] >> (other & 63)) & 1u;
