@@ -708,9 +708,11 @@ void PhysicsWorld::BuildPairs() {
         enters_.push_back(p);
         if (depth >= sureDepth) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
       },
-      [&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
-        // A sure pair is still touching: nothing to test, nothing to stamp.
-        return Sure(a, b) || Sure(b, a);
+      [&](std::uint32_t id) __attribute__((always_inline))->const std::uint64_t* {
+        // Sure pairs are still touching: nothing to test, nothing to stamp.
+        // The sets never move during the walk: room for one per slot is kept.
+        const std::uint32_t set = sureSet_[id];
+        return set == kNone ? nullptr : &sureBits_[set * sureWords_];
       });
   seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.

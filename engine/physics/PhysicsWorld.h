@@ -257,10 +257,6 @@ class PhysicsWorld {
   // How deep two circles are inside each other, bounds included; not
   // positive when they may not overlap.
   static float SureDepth(const Hot& a, const Hot& b);
-  bool Sure(std::uint32_t owner, std::uint32_t other) const {
-    const std::uint32_t set = sureSet_[owner];
-    return set != UINT32_MAX && (sureBits_[set * sureWords_ + (other >> 6)] >> (other & 63)) & 1u;
-  }
   void SetSure(LivePair& live, std::uint32_t owner, double budget);
   void ClearSure(LivePair& live);
   void FitSureSets();

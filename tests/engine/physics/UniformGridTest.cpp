@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,31 +31,33 @@ TEST(UniformGrid, KnownPairsAreLeftOutAndTheRestKeepTheirOrder) {
   grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { all.push_back({a, b}); });
   ASSERT_GT(all.size(), 60u);  // the wide items alone meet most of the crowd
 
-  // Every third pair is known, whichever way round it is asked about.
-  std::set<std::pair<std::uint32_t, std::uint32_t>> known;
+  // Every third pair is known, a bit in the set of one of its two items.
+  std::map<std::uint32_t, std::vector<std::uint64_t>> sets;
   Pairs expected;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (i % 3 == 0)
-      known.insert(all[i]);
-    else
+    if (i % 3 != 0) {
       expected.push_back(all[i]);
+      continue;
+    }
+    const auto [owner, other] = i % 2 ? all[i] : std::make_pair(all[i].second, all[i].first);
+    std::vector<std::uint64_t>& set = sets[owner];
+    set.resize(2, 0);  // ids below 128
+    set[other >> 6] |= std::uint64_t{1} << (other & 63);
   }
   Fill(grid);
   Pairs got;
-  int asked = 0;
   grid.ForEachPair(
       [&](std::uint32_t a, std::uint32_t b) {
         got.push_back({a, b});
       },
-      [&](std::uint32_t a, std::uint32_t b) {
-        ++asked;
-        return known.count({a, b}) > 0;
+      [&](std::uint32_t id) -> const std::uint64_t* {
+        const auto found = sets.find(id);
+        return found == sets.end() ? nullptr : found->second.data();
       });
   EXPECT_EQ(got, expected);
-  EXPECT_GE(asked, static_cast<int>(all.size()));
   // The wide items met the crowd and each other: the known ones among them too.
   bool wideKnown = false, wideReported = false;
-  for (const auto& p : known) wideKnown |= p.first >= 100;
+  for (std::size_t i = 0; i < all.size(); i += 3) wideKnown |= all[i].first >= 100;
   for (const auto& p : got) wideReported |= p.first >= 100;
   EXPECT_TRUE(wideKnown);
   EXPECT_TRUE(wideReported);
