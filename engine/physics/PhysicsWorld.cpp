@@ -545,6 +545,9 @@ void PhysicsWorld::BuildPairs() {
   FitSureSets();
   // Pairs seen this step get this step's stamp; new ones are entered.
   ++stamp_;
+  // Pairs are held sure only with a circle wider than a grid cell (those
+  // that meet crowds), and only at least a cell deep.
+  const float sureRadius = grid_.cellSize();
   float mostDrift = 0;  // the most any collider in a sure pair drifted
   bool anyReset = false;
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
@@ -553,6 +556,12 @@ void PhysicsWorld::BuildPairs() {
     const WorldShape& s = c.shape;
     const std::uint64_t group = GroupOf(i);
     const bool circle = s.kind == ShapeKind::Circle;
+    // A set for each slot a circle wide enough to hold pairs has had, made
+    // here: the walk reads the sets in place and must not move them.
+    if (circle && s.radius >= sureRadius && sureSet_[i] == kNone) {
+      sureSet_[i] = sureSets_++;
+      sureBits_.resize(std::size_t{sureSets_} * sureWords_, 0);
+    }
     // How far its shape drifted since the last step saw it: centre, radius
     // and each edge of the bounds. Anything else changed (another collider
     // in the slot, its layer, group, kind or trigger) ends its sure pairs.
@@ -610,7 +619,7 @@ void PhysicsWorld::BuildPairs() {
   // (budget less drift) shrinks by at most twice the most drift in a step:
   // while the least slack left cannot have run out, nothing is looked at.
   // Held pairs are at least `sureDepth` deep: the look comes every few steps.
-  const float sureDepth = grid_.cellSize(), sureRadius = grid_.cellSize();
+  const float sureDepth = grid_.cellSize();
   const bool allChanged = std::exchange(meetChanged_, false);
   sureFloor_ -= 2.0 * static_cast<double>(mostDrift) * (1.0 + 1e-4);
   if (allChanged || anyReset || !(sureFloor_ > 1e-3)) {
@@ -650,8 +659,7 @@ void PhysicsWorld::BuildPairs() {
         if (!ha.trigger && !hb.trigger) return;
         if (ha.group == hb.group) return;
         bool now;
-        // Only pairs with a circle wider than a cell are held (those that
-        // meet crowds), and only when deep inside each other.
+        // How deep the two are inside each other, when one could hold the pair.
         float depth = 0;
         if (ha.circle && hb.circle) {
           // Most pairs are two circles: ShapesOverlap's own test, without the call.
@@ -736,8 +744,7 @@ void PhysicsWorld::FitSureSets() {
     sureSet_.resize(n, kNone);
   }
   // One bit per collider slot in each set; laid out again, wider, when the
-  // slots outgrow it. Room for a set per slot is kept, so that a collider
-  // first holding a sure pair allocates nothing.
+  // slots outgrow it.
   const std::size_t words = (n + 63) / 64;
   if (words > sureWords_) {
     const std::size_t wider = std::max<std::size_t>(words * 2, 1);
@@ -748,7 +755,6 @@ void PhysicsWorld::FitSureSets() {
     sureBits_.swap(bits);
     sureWords_ = wider;
   }
-  sureBits_.reserve(sureSet_.capacity() * sureWords_);
 }
 
 float PhysicsWorld::SureDepth(const Hot& a, const Hot& b) {
@@ -761,11 +767,8 @@ float PhysicsWorld::SureDepth(const Hot& a, const Hot& b) {
 }
 
 void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
-  if (live.owner != kNone) return;
-  if (sureSet_[owner] == kNone) {
-    sureSet_[owner] = sureSets_++;
-    sureBits_.resize(std::size_t{sureSets_} * sureWords_, 0);
-  }
+  // Every circle wide enough to hold pairs got its set before the walk.
+  if (live.owner != kNone || sureSet_[owner] == kNone) return;
   const std::uint32_t other = live.pair.a == owner ? live.pair.b : live.pair.a;
   sureBits_[sureSet_[owner] * sureWords_ + (other >> 6)] |= std::uint64_t{1} << (other & 63);
   live.owner = owner;
