@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -43,6 +44,16 @@ void PhysicsWorld::Clear() {
   endDepth_ = 0;
   pushPhase_.Clear();
   grid_.Clear();
+  hot_.clear();
+  drift_.clear();
+  reset_.clear();
+  held_.clear();
+  sureSet_.clear();
+  sureBits_.clear();
+  sureWords_ = 0;
+  sureSets_ = 0;
+  meetChanged_ = false;
+  sureFloor_ = std::numeric_limits<double>::infinity();
 }
 
 // ---- bodies -----------------------------------------------------------------
@@ -263,6 +274,7 @@ std::uint64_t PhysicsWorld::GroupOf(std::uint32_t collider) const {
 void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
   a &= kLayers - 1;
   b &= kLayers - 1;
+  meetChanged_ = true;  // pairs held sure may no longer meet
   if (meet) {
     meet_[a] |= 1u << b;
     meet_[b] |= 1u << a;
@@ -530,10 +542,52 @@ void PhysicsWorld::BuildPairs() {
   // greater numbers than before need no more room.
   grid_.Reserve(colliders_.size());
   if (hot_.size() < colliders_.size()) hot_.resize(colliders_.size());
+  FitSureSets();
+  // Pairs seen this step get this step's stamp; new ones are entered.
+  ++stamp_;
+  // Pairs are held sure only with a circle wider than a grid cell (those
+  // that meet crowds), and only at least a cell deep.
+  const float sureRadius = grid_.cellSize();
+  float mostDrift = 0;  // the most any collider in a sure pair drifted
+  bool anyReset = false;
   for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = colliders_[i];
     if (!c.alive || !c.active) continue;
     const WorldShape& s = c.shape;
+    const std::uint64_t group = GroupOf(i);
+    const bool circle = s.kind == ShapeKind::Circle;
+    // A set for each slot a circle wide enough to hold pairs has had, made
+    // here: the walk reads the sets in place and must not move them.
+    if (circle && s.radius >= sureRadius && sureSet_[i] == kNone) {
+      sureSet_[i] = sureSets_++;
+      sureBits_.resize(std::size_t{sureSets_} * sureWords_, 0);
+    }
+    // How far its shape drifted since the last step saw it: centre, radius
+    // and each edge of the bounds. Anything else changed (another collider
+    // in the slot, its layer, group, kind or trigger) ends its sure pairs.
+    // Without sure pairs, neither counts.
+    const Hot& was = hot_[i];
+    if (held_[i] != 0) {
+      if (was.serial != c.serial || was.group != group || was.trigger != c.trigger || was.circle != circle ||
+          was.layer != c.layer) {
+        reset_[i] = stamp_;
+        anyReset = true;
+      } else {
+        const float dcx = s.cx - was.cx, dcy = s.cy - was.cy;
+        // |dx| + |dy| bounds the distance without a root.
+        const float moved = std::fabs(dcx) + std::fabs(dcy) + std::fabs(s.radius - was.radius);
+        const float edges = std::max(std::max(std::fabs(s.minX - was.minX), std::fabs(s.maxX - was.maxX)),
+                                     std::max(std::fabs(s.minY - was.minY), std::fabs(s.maxY - was.maxY)));
+        if (std::isfinite(moved) && std::isfinite(edges)) {
+          const float step = std::max(moved, edges);
+          drift_[i] += static_cast<double>(step) * (1.0 + 1e-4);
+          mostDrift = std::max(mostDrift, step);
+        } else {
+          reset_[i] = stamp_;
+          anyReset = true;
+        }
+      }
+    }
     float minX = s.minX, minY = s.minY, maxX = s.maxX, maxY = s.maxY;
     // A trigger that moved farther than its own size since the last step is
     // tested along its path, so that a fast shot cannot skip a thin target.
@@ -551,19 +605,8 @@ void PhysicsWorld::BuildPairs() {
     c.lastX = s.cx;
     c.lastY = s.cy;
     c.hasLast = true;
-    hot_[i] = {s.cx,
-               s.cy,
-               s.radius,
-               s.minX,
-               s.minY,
-               s.maxX,
-               s.maxY,
-               c.sweepX,
-               c.sweepY,
-               GroupOf(i),
-               c.serial,
-               c.trigger,
-               s.kind == ShapeKind::Circle};
+    hot_[i] = {s.cx,     s.cy,     s.radius, s.minX,   s.minY,    s.maxX, s.maxY,
+               c.sweepX, c.sweepY, group,    c.serial, c.trigger, circle, c.layer};
     // Triggers get categories 32 … 63: two solid shapes never pair here.
     std::uint64_t meet = meet_[c.layer];
     if (c.trigger)
@@ -571,82 +614,176 @@ void PhysicsWorld::BuildPairs() {
     else
       grid_.Insert(i, minX, minY, maxX, maxY, c.layer, meet << 32);
   }
-  // Pairs seen this step get this step's stamp; new ones are entered.
-  ++stamp_;
+  // Sure pairs whose shapes may have drifted out of each other, or whose
+  // colliders changed otherwise, go back to the exact test. A pair's slack
+  // (budget less drift) shrinks by at most twice the most drift in a step:
+  // while the least slack left cannot have run out, nothing is looked at.
+  // Held pairs are at least `sureDepth` deep: the look comes every few steps.
+  const float sureDepth = grid_.cellSize();
+  const bool allChanged = std::exchange(meetChanged_, false);
+  sureFloor_ -= 2.0 * static_cast<double>(mostDrift) * (1.0 + 1e-4);
+  if (allChanged || anyReset || !(sureFloor_ > 1e-3)) {
+    double floor = std::numeric_limits<double>::infinity();
+    for (LivePair& live : pairs_) {
+      if (live.owner == kNone) continue;
+      const std::uint32_t a = live.pair.a, b = live.pair.b;
+      if (!allChanged && reset_[a] != stamp_ && reset_[b] != stamp_) {
+        const double slack = live.budget - (drift_[a] + drift_[b]);
+        if (slack >= sureDepth) {
+          floor = std::min(floor, slack);
+          continue;
+        }
+        // Still inside each other: held again from where they are now,
+        // when that is deep enough.
+        const float depth = slack > 0 ? SureDepth(hot_[a], hot_[b]) : 0.0f;
+        if (depth >= sureDepth) {
+          live.budget = drift_[a] + drift_[b] + depth;
+          floor = std::min(floor, static_cast<double>(depth));
+          continue;
+        }
+      }
+      ClearSure(live);
+    }
+    sureFloor_ = floor;
+  }
   enters_.clear();
   seenNext_.clear();
   seenAt_ = 0;
   // Inlined into the walk: a call per candidate pair was a tenth of the step.
-  grid_.ForEachPair([&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
-    // Read from the compact copies: a crowd under many range circles meets
-    // each of its members once per circle.
-    const Hot& ha = hot_[a];
-    const Hot& hb = hot_[b];
-    if (!ha.trigger && !hb.trigger) return;
-    if (ha.group == hb.group) return;
-    bool now;
-    if (ha.circle && hb.circle) {
-      // Most pairs are two circles: ShapesOverlap's own test, without the call.
-      const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
-      now = !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) &&
-            dx * dx + dy * dy < reach * reach;
-    } else {
-      now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
-    }
-    if (!now) {
-      const float rx = ha.sweepX - hb.sweepX, ry = ha.sweepY - hb.sweepY;
-      if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(colliders_[a].shape, rx, ry, colliders_[b].shape)) return;
-    }
-    Pair p = ha.serial < hb.serial ? Pair{(std::uint64_t{ha.serial} << 32) | hb.serial, a, b, false}
-                                   : Pair{(std::uint64_t{hb.serial} << 32) | ha.serial, b, a, false};
-    // A steady scene meets its pairs in the same order step after step: the
-    // last step's order is tried first, the table only when it misses.
-    std::uint32_t live = 0;
-    for (std::size_t k = seenAt_, end = std::min(seenAt_ + kSeenLookahead, seen_.size()); k < end; ++k) {
-      const Seen& was = seen_[k];
-      if (was.key != p.key) continue;
-      if (was.index < pairs_.size() && pairs_[was.index].pair.key == p.key) live = was.index + 1;
-      seenAt_ = k + 1;
-      break;
-    }
-    std::size_t slot = 0;
-    if (!live) {
-      slot = SlotOf(p.key);
-      live = pairTable_[slot];
-      // Found all the same: the order picks up again after it, past a run
-      // of pairs gone since the last step.
-      if (live) {
-        const std::uint32_t at = pairs_[live - 1].seen;
-        if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
-      }
-    }
-    const auto here = static_cast<std::uint32_t>(seenNext_.size());
-    if (live) {
-      LivePair& found = pairs_[live - 1];
-      // Only where the shapes are now keeps a contact: a path through the
-      // other starts one, to end at the next step.
-      if (now) found.stamp = stamp_;
-      found.seen = here;
-      seenNext_.push_back({p.key, live - 1});
-      return;
-    }
-    LivePair& added = InsertPair(p, slot);
-    added.stamp = stamp_;
-    added.seen = here;
-    seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
-    enters_.push_back(p);
-  });
+  grid_.ForEachPair(
+      [&](std::uint32_t a, std::uint32_t b) __attribute__((always_inline)) {
+        // Read from the compact copies: a crowd under many range circles meets
+        // each of its members once per circle.
+        const Hot& ha = hot_[a];
+        const Hot& hb = hot_[b];
+        if (!ha.trigger && !hb.trigger) return;
+        if (ha.group == hb.group) return;
+        bool now;
+        // How deep the two are inside each other, when one could hold the pair.
+        float depth = 0;
+        if (ha.circle && hb.circle) {
+          // Most pairs are two circles: ShapesOverlap's own test, without the call.
+          const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, reach = ha.radius + hb.radius;
+          const float d2 = dx * dx + dy * dy;
+          now =
+              !(ha.maxX < hb.minX || hb.maxX < ha.minX || ha.maxY < hb.minY || hb.maxY < ha.minY) && d2 < reach * reach;
+          if (now && std::max(ha.radius, hb.radius) >= sureRadius) depth = SureDepth(ha, hb);
+        } else {
+          now = ShapesOverlap(colliders_[a].shape, colliders_[b].shape);
+        }
+        if (!now) {
+          const float rx = ha.sweepX - hb.sweepX, ry = ha.sweepY - hb.sweepY;
+          if ((rx == 0 && ry == 0) || !ShapesOverlapAlong(colliders_[a].shape, rx, ry, colliders_[b].shape)) return;
+        }
+        Pair p = ha.serial < hb.serial ? Pair{(std::uint64_t{ha.serial} << 32) | hb.serial, a, b, false}
+                                       : Pair{(std::uint64_t{hb.serial} << 32) | ha.serial, b, a, false};
+        // A steady scene meets its pairs in the same order step after step: the
+        // last step's order is tried first, the table only when it misses.
+        std::uint32_t live = 0;
+        for (std::size_t k = seenAt_, end = std::min(seenAt_ + kSeenLookahead, seen_.size()); k < end; ++k) {
+          const Seen& was = seen_[k];
+          if (was.key != p.key) continue;
+          if (was.index < pairs_.size() && pairs_[was.index].pair.key == p.key) live = was.index + 1;
+          seenAt_ = k + 1;
+          break;
+        }
+        std::size_t slot = 0;
+        if (!live) {
+          slot = SlotOf(p.key);
+          live = pairTable_[slot];
+          // Found all the same: the order picks up again after it, past a run
+          // of pairs gone since the last step.
+          if (live) {
+            const std::uint32_t at = pairs_[live - 1].seen;
+            if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
+          }
+        }
+        const auto here = static_cast<std::uint32_t>(seenNext_.size());
+        if (live) {
+          LivePair& found = pairs_[live - 1];
+          // Only where the shapes are now keeps a contact: a path through the
+          // other starts one, to end at the next step.
+          if (now) found.stamp = stamp_;
+          found.seen = here;
+          seenNext_.push_back({p.key, live - 1});
+          if (depth >= sureDepth) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+          return;
+        }
+        LivePair& added = InsertPair(p, slot);
+        added.stamp = stamp_;
+        added.seen = here;
+        seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
+        enters_.push_back(p);
+        if (depth >= sureDepth) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+      },
+      [&](std::uint32_t id) __attribute__((always_inline))->const std::uint64_t* {
+        // Sure pairs are still touching: nothing to test, nothing to stamp.
+        // The sets never move during the walk: room for one per slot is kept.
+        const std::uint32_t set = sureSet_[id];
+        return set == kNone ? nullptr : &sureBits_[set * sureWords_];
+      });
   seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();
   for (const LivePair& live : pairs_)
-    if (live.stamp != stamp_) events_.push_back({live.pair, false, false});
+    if (live.stamp != stamp_ && live.owner == kNone) events_.push_back({live.pair, false, false});
   for (const Event& ev : events_) ErasePair(ev.pair.key);
   std::size_t exits = events_.size();
   for (std::size_t i = 0; i < exits; ++i) events_[i].done = !events_[i].pair.reported;
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; });
   std::sort(enters_.begin(), enters_.end(), ByKey<Pair, Pair>);
   for (const Pair& p : enters_) events_.push_back({p, true, false});
+}
+
+void PhysicsWorld::FitSureSets() {
+  const std::size_t n = colliders_.size();
+  if (drift_.size() < n) {
+    drift_.resize(n, 0.0);
+    reset_.resize(n, 0);
+    held_.resize(n, 0);
+    sureSet_.resize(n, kNone);
+  }
+  // One bit per collider slot in each set; laid out again, wider, when the
+  // slots outgrow it.
+  const std::size_t words = (n + 63) / 64;
+  if (words > sureWords_) {
+    const std::size_t wider = std::max<std::size_t>(words * 2, 1);
+    std::vector<std::uint64_t> bits(std::size_t{sureSets_} * wider, 0);
+    for (std::size_t set = 0; set < sureSets_; ++set)
+      std::copy_n(sureBits_.begin() + static_cast<std::ptrdiff_t>(set * sureWords_), sureWords_,
+                  bits.begin() + static_cast<std::ptrdiff_t>(set * wider));
+    sureBits_.swap(bits);
+    sureWords_ = wider;
+  }
+}
+
+float PhysicsWorld::SureDepth(const Hot& a, const Hot& b) {
+  // Less what rounding could take off the exact test at these magnitudes.
+  const float dx = a.cx - b.cx, dy = a.cy - b.cy, reach = a.radius + b.radius;
+  const float slack = (std::fabs(a.cx) + std::fabs(a.cy) + std::fabs(b.cx) + std::fabs(b.cy) + reach) * 1e-5f + 1e-3f;
+  return std::min(std::min(std::min(reach - std::sqrt(dx * dx + dy * dy), a.maxX - b.minX), b.maxX - a.minX),
+                  std::min(a.maxY - b.minY, b.maxY - a.minY)) -
+         slack;
+}
+
+void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
+  // Every circle wide enough to hold pairs got its set before the walk.
+  if (live.owner != kNone || sureSet_[owner] == kNone) return;
+  const std::uint32_t other = live.pair.a == owner ? live.pair.b : live.pair.a;
+  sureBits_[sureSet_[owner] * sureWords_ + (other >> 6)] |= std::uint64_t{1} << (other & 63);
+  live.owner = owner;
+  live.budget = budget;
+  sureFloor_ = std::min(sureFloor_, budget - (drift_[live.pair.a] + drift_[live.pair.b]));
+  ++held_[live.pair.a];
+  ++held_[live.pair.b];
+}
+
+void PhysicsWorld::ClearSure(LivePair& live) {
+  const std::uint32_t other = live.pair.a == live.owner ? live.pair.b : live.pair.a;
+  sureBits_[sureSet_[live.owner] * sureWords_ + (other >> 6)] &= ~(std::uint64_t{1} << (other & 63));
+  live.owner = kNone;
+  --held_[live.pair.a];
+  --held_[live.pair.b];
 }
 
 std::size_t PhysicsWorld::Home(std::uint64_t key) const {
@@ -674,7 +811,7 @@ PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t s
       pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
     slot = SlotOf(pair.key);
   }
-  pairs_.push_back({pair, 0, UINT32_MAX});
+  pairs_.push_back({pair, 0, UINT32_MAX, kNone, 0.0});
   ++colliders_[pair.a].contacts;
   ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
@@ -686,6 +823,7 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
   std::size_t hole = SlotOf(key);
   std::uint32_t index = pairTable_[hole];
   if (!index) return;
+  if (pairs_[index - 1].owner != kNone) ClearSure(pairs_[index - 1]);
   pairTable_[hole] = 0;
   --colliders_[pairs_[index - 1].pair.a].contacts;
   --colliders_[pairs_[index - 1].pair.b].contacts;
@@ -765,9 +903,10 @@ void PhysicsWorld::EndContacts(std::uint32_t collider) {
   if (static_cast<std::size_t>(depth) >= endScratch_.size()) endScratch_.emplace_back();
   endScratch_[depth].clear();
   // Most colliders switched off (a spent shot, a pooled enemy) touch little
-  // or nothing: the live pairs are searched only for as many as it has.
-  for (std::size_t i = 0, left = colliders_[collider].contacts; left > 0 && i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i].pair;
+  // or nothing: the live pairs are searched only for as many as it has,
+  // from the newest, as a shot's contacts are younger than a crowd's.
+  for (std::size_t i = pairs_.size(), left = colliders_[collider].contacts; left > 0 && i > 0;) {
+    const Pair& p = pairs_[--i].pair;
     if (p.a != collider && p.b != collider) continue;
     endScratch_[depth].push_back(p);
     --left;

@@ -190,6 +190,11 @@ class PhysicsWorld {
     Pair pair;
     std::uint32_t stamp;
     std::uint32_t seen;  // its place in seen_, when the last step met it
+    // A pair of circles deep inside each other stays so until the two have
+    // drifted (moved, grown or shrunk) by `budget` between them: until then
+    // the walk skips it and it needs no stamp. `owner` holds its bit.
+    std::uint32_t owner;  // UINT32_MAX: not sure
+    double budget;
   };
   Pair* FindPair(std::uint64_t key);
   const Pair* FindPair(std::uint64_t key) const;
@@ -233,8 +238,28 @@ class PhysicsWorld {
     std::uint64_t group;
     std::uint32_t serial;
     bool trigger, circle;
+    std::uint8_t layer;
   };
   std::vector<Hot> hot_;
+  // Sure pairs: per collider slot, how far it has drifted while in any (a bound
+  // on how much any overlap margin of it can have shrunk), the stamp of a
+  // step in which something else about it changed, and its set of sure
+  // partners (an index into sureBits_, each set sureWords_ words long).
+  std::vector<double> drift_;
+  std::vector<std::uint32_t> reset_;
+  std::vector<std::uint32_t> held_;  // how many sure pairs it is in
+  std::vector<std::uint32_t> sureSet_;
+  std::vector<std::uint64_t> sureBits_;
+  std::size_t sureWords_ = 0;
+  std::uint32_t sureSets_ = 0;
+  bool meetChanged_ = false;
+  double sureFloor_ = 0;  // at most the least slack of any sure pair
+  // How deep two circles are inside each other, bounds included; not
+  // positive when they may not overlap.
+  static float SureDepth(const Hot& a, const Hot& b);
+  void SetSure(LivePair& live, std::uint32_t owner, double budget);
+  void ClearSure(LivePair& live);
+  void FitSureSets();
   std::vector<Pair> enters_;
   std::vector<std::uint32_t> solids_;
   // Push-out candidates: `a` is on a dynamic body; `bodyB` only when both are.

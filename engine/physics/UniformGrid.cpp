@@ -24,6 +24,7 @@ void UniformGrid::Reserve(std::size_t items) {
   items_.reserve(n);
   large_.reserve(n);
   small_.reserve(n);
+  smallIds_.reserve(n);
   // Most items span a few cells.
   entries_.reserve(n * 4);
   byCategory_.reserve(n * 4);
@@ -113,11 +114,14 @@ void UniformGrid::Sort() {
     }
   for (int c = 0; c < kCategories; ++c) smallStarts_[c + 1] += smallStarts_[c];
   small_.resize(count);
+  smallIds_.resize(count);
   last = UINT32_MAX;
   for (const Entry& e : entries_)
     if (e.item != last) {
       last = e.item;
-      small_[smallStarts_[items_[e.item].category]++] = e.item;
+      const std::uint32_t at = smallStarts_[items_[e.item].category]++;
+      small_[at] = e.item;
+      smallIds_[at] = items_[e.item].id;
     }
   for (int c = kCategories; c > 0; --c) smallStarts_[c] = smallStarts_[c - 1];
   smallStarts_[0] = 0;

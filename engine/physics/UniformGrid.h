@@ -28,7 +28,16 @@ class UniformGrid {
   // Each pair of items whose bounds overlap and whose categories meet is
   // reported once, in an order fixed by the inserts.
   template <class F>
-  void ForEachPair(F&& visit);
+  void ForEachPair(F&& visit) {
+    ForEachPair(visit, [](std::uint32_t) -> const std::uint64_t* { return nullptr; });
+  }
+  // As above, less the pairs the caller already knows: `known(id)` gives a
+  // bit set over ids (null for none), and a pair is left out when either
+  // item's set holds the other. Asked before bounds are compared, once per
+  // large item for the whole crowd it goes through: a crowd it knows costs
+  // a bit per member.
+  template <class F, class K>
+  void ForEachPair(F&& visit, K&& known);
 
   float cellSize() const { return cellSize_; }
   std::size_t largeCount() const { return large_.size(); }
@@ -85,12 +94,15 @@ class UniformGrid {
   std::vector<std::uint16_t> occupied_;
   std::vector<std::uint32_t> categoryStarts_;  // kCategories + 1
   std::vector<std::uint32_t> small_;           // small items grouped by category
+  std::vector<std::uint32_t> smallIds_;        // their ids, side by side
   std::vector<std::uint32_t> smallStarts_;     // kCategories + 1
 };
 
-template <class F>
-void UniformGrid::ForEachPair(F&& visit) {
+template <class F, class K>
+void UniformGrid::ForEachPair(F&& visit, K&& known) {
   Sort();
+  auto holds = [](const std::uint64_t* set, std::uint32_t id) { return set && (set[id >> 6] >> (id & 63)) & 1u; };
+  auto isKnown = [&](std::uint32_t a, std::uint32_t b) { return holds(known(a), b) || holds(known(b), a); };
   auto pairUp = [&](const Entry& e, const Entry& f) {
     // Another cell that hashed to this bucket (or the same item twice).
     if (f.cx != e.cx || f.cy != e.cy || f.item == e.item) return;
@@ -102,6 +114,7 @@ void UniformGrid::ForEachPair(F&& visit) {
     float lowX = a.minX > b.minX ? a.minX : b.minX;
     float lowY = a.minY > b.minY ? a.minY : b.minY;
     if (Cell(lowX) != e.cx || Cell(lowY) != e.cy) return;
+    if (isKnown(a.id, b.id)) return;
     visit(a.id, b.id);
   };
   // Only the buckets that hold entries: a sparse arena walks few of them.
@@ -131,12 +144,15 @@ void UniformGrid::ForEachPair(F&& visit) {
     const Item& a = items_[large_[i]];
     for (std::size_t j = i + 1; j < large_.size(); ++j) {
       const Item& b = items_[large_[j]];
-      if (Meet(a, b) && Touch(a, b)) visit(a.id, b.id);
+      if (Meet(a, b) && Touch(a, b) && !isKnown(a.id, b.id)) visit(a.id, b.id);
     }
     // Only the categories this large item meets.
+    const std::uint64_t* knows = known(a.id);
     for (std::uint64_t m = a.meets; m; m &= m - 1) {
       int c = std::countr_zero(m);
       for (std::uint32_t k = smallStarts_[c]; k < smallStarts_[c + 1]; ++k) {
+        const std::uint32_t id = smallIds_[k];
+        if (holds(knows, id) || holds(known(id), a.id)) continue;
         const Item& b = items_[small_[k]];
         if (Touch(a, b)) visit(a.id, b.id);
       }

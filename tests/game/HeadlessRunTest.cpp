@@ -216,7 +216,10 @@ TEST(HeadlessRun, EachRebirthIsPaidByAVideoWatchedToItsEndOnTheAdPage) {
   RecordingAnalytics* analytics = RecordingAnalytics::InstallNew();
   std::vector<std::string> lines;
   game::RunOptions options;
-  options.difficulty = 2;  // a run in which the built-in player dies and is reborn
+  // A short run in which the built-in player dies, is reborn, and falls at
+  // wave 8: a won run would play all twenty waves under the sanitizers.
+  options.difficulty = 4;
+  options.seed = 6;
   ASSERT_EQ(game::RunMatch(options, [&](const std::string& line) { lines.push_back(line); }), 0);
   int rebirthsLeft = -1;
   for (const std::string& line : lines)

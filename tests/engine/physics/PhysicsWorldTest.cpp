@@ -621,12 +621,26 @@ class CrowdInRange {
   // enemies' bodies, so its members never pair with each other.
   std::size_t Add(const WorldShape& s, bool trigger = false) {
     names_.push_back("c" + std::to_string(made_++));
-    Member m{world_.CreateCollider(s, names_.back().data()), made_, true, trigger};
+    Member m{world_.CreateCollider(s, names_.back().data()), made_, true, trigger, 0, 0};
     world_.SetTrigger(m.h, trigger);
     members_.push_back(m);
     return members_.size() - 1;
   }
   void Move(std::size_t i, const WorldShape& s) { world_.SetShape(members_[i].h, s); }
+  const WorldShape& Shape(std::size_t i) const { return world_.GetShape(members_[i].h); }
+  void SetTrigger(std::size_t i, bool trigger) {
+    world_.SetTrigger(members_[i].h, trigger);
+    members_[i].trigger = trigger;
+  }
+  void SetLayer(std::size_t i, int layer) {
+    world_.SetLayer(members_[i].h, layer);
+    members_[i].layer = layer;
+  }
+  void SetGroup(std::size_t i, std::uint64_t group) {
+    world_.SetGroup(members_[i].h, group);
+    members_[i].group = group;
+  }
+  PhysicsWorld& world() { return world_; }
   // Switching off or destroying ends the collider's contacts at once, in
   // creation order.
   void SetActive(std::size_t i, bool on) {
@@ -648,6 +662,8 @@ class CrowdInRange {
     for (std::size_t i = 0; i < members_.size(); ++i)
       for (std::size_t j = i + 1; j < members_.size(); ++j)
         if (members_[i].on && members_[j].on && (members_[i].trigger || members_[j].trigger) &&
+            world_.LayersMeet(members_[i].layer, members_[j].layer) &&
+            (members_[i].group == 0 || members_[i].group != members_[j].group) &&
             engine::ShapesOverlap(world_.GetShape(members_[i].h), world_.GetShape(members_[j].h)))
           now.insert({members_[i].serial, members_[j].serial});
     Log expected = std::exchange(ended_, {});
@@ -665,6 +681,8 @@ class CrowdInRange {
     int serial;  // creation order, from 1
     bool on;
     bool trigger;
+    int layer;
+    std::uint64_t group;
   };
   static std::string Line(char sign, const std::pair<int, int>& p) {
     return sign + std::string("c") + std::to_string(p.first - 1) + ":c" + std::to_string(p.second - 1);
@@ -734,6 +752,86 @@ TEST(PhysicsWorldSteadyPairs, ReportsFollowTheOverlapSetsWhateverChangesBetweenS
         EXPECT_GT(heard.size(), 200u);  // the range circles meet the crowd
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Pairs deep inside each other last from step to step without being tested
+// again; however slowly the shapes creep apart, and whatever else changes
+// about one of them, they end in the step in which the overlap does.
+TEST(PhysicsWorldSteadyPairs, DeepPairsEndWhenTheirShapesOrSettingsSayTheyDo) {
+  struct Case {
+    const char* name;
+    std::function<void(CrowdInRange&, int step)> change;
+  };
+  const std::vector<Case> cases = {
+      {"the crowd creeps outwards past the range's edge",
+       [](CrowdInRange& s, int) {
+         for (std::size_t i = 6; i < s.size(); ++i) {
+           const WorldShape& at = s.Shape(i);
+           s.Move(i, WorldShape::Circle(at.cx * 1.02f + 1.5f, at.cy * 1.02f, at.radius));
+         }
+       }},
+      {"a range circle shrinks a little every step",
+       [](CrowdInRange& s, int step) {
+         s.Move(2, WorldShape::Circle(40, 0, 500.0f - 9.0f * static_cast<float>(step)));
+       }},
+      {"a far crowd member shrinks away from the ranges",
+       [](CrowdInRange& s, int step) {
+         s.Move(9, WorldShape::Circle(900, 0, 410.0f - 4.0f * static_cast<float>(step)));
+       }},
+      {"the crowd's members swing on a wide circle",
+       [](CrowdInRange& s, int step) {
+         for (std::size_t i = 6; i < s.size(); ++i) {
+           const float a = static_cast<float>(i) + static_cast<float>(step) * 0.05f;
+           s.Move(i, WorldShape::Circle(std::cos(a) * 480.0f, std::sin(a) * 480.0f, 5));
+         }
+       }},
+      {"a member's layer stops meeting the ranges, then meets them again",
+       [](CrowdInRange& s, int step) {
+         if (step == 0) s.world().SetLayersMeet(0, 3, false);
+         if (step == 10) s.SetLayer(12, 3);
+         if (step == 14) s.SetLayer(12, 0);
+       }},
+      {"the ranges' and the crowd's layers stop meeting, then meet again",
+       [](CrowdInRange& s, int step) {
+         if (step == 8) {
+           for (std::size_t i = 6; i < s.size(); ++i) s.SetLayer(i, 2);
+         }
+         if (step == 10) s.world().SetLayersMeet(0, 2, false);
+         if (step == 13) s.world().SetLayersMeet(0, 2, true);
+       }},
+      {"a range circle turns solid and back",
+       [](CrowdInRange& s, int step) {
+         if (step == 9) s.SetTrigger(1, false);
+         if (step == 12) s.SetTrigger(1, true);
+       }},
+      {"a member joins a range's group",
+       [](CrowdInRange& s, int step) {
+         if (step == 3) s.SetGroup(4, 7);
+         if (step == 9) s.SetGroup(20, 7);
+         if (step == 15) s.SetGroup(20, 0);
+       }},
+      {"a range circle becomes a box",
+       [](CrowdInRange& s, int step) {
+         if (step == 11) s.Move(3, WorldShape::Box(60, 0, 120, 120, 30));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CrowdInRange scene;
+    std::size_t exits = 0;
+    for (int step = 0; step < 40; ++step) {
+      c.change(scene, step);
+      const auto [heard, expected] = scene.Step();
+      EXPECT_EQ(heard, expected) << "step " << step;
+      if (heard != expected) break;  // the next case still runs
+      for (const std::string& line : heard) exits += line[0] == '-';
+    }
+    EXPECT_GT(exits, 0u);  // each change ended some contacts
   }
 }
 
