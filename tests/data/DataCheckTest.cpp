@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -45,25 +44,11 @@
 #include "run_model/effects/Effect.h"
 #include "run_model/effects/SuitCardEffect.h"
 #include "run_model/run/ItemService.h"
+#include "support/ResourceFiles.h"
+
+using test_support::FilesUnder;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Resource paths (no extension) of the files under `folder` ending in `extension`.
-std::vector<std::string> FilesUnder(const std::string& folder, const std::string& extension) {
-  std::vector<std::string> paths;
-  const fs::path root = engine::Resources::root();
-  if (!fs::is_directory(root / folder)) return paths;
-  for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-    if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
-    fs::path relative = fs::relative(entry.path(), root);
-    relative.replace_extension();
-    paths.push_back(relative.generic_string());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
 
 // Every warning and error line, one per line, for a readable failure.
 std::string Faults(const engine::LogCapture& log) {

@@ -17,22 +17,12 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "support/ResourceFiles.h"
+
+using test_support::FilesUnder;
 
 namespace {
 namespace fs = std::filesystem;
-
-std::vector<std::string> FilesUnder(const std::string& folder, const std::string& extension) {
-  std::vector<std::string> paths;
-  const fs::path root = engine::Resources::root();
-  for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-    if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
-    fs::path relative = fs::relative(entry.path(), root);
-    relative.replace_extension();
-    paths.push_back(relative.generic_string());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
 
 // A sprite's pixels, rows from the bottom, RGBA.
 struct Picture {

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/io/Resources.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
-#include "game/HeadlessRun.h"
 #include "game/UiClicker.h"
 #include "interface/shop/UIInGameShop.h"
 #include "platform/ads/dialog/ADBuyUI.h"
 #include "platform/ads/network/DesktopAdNetwork.h"
 #include "platform/ads/policy/AdMgrHelper.h"
 #include "run_model/run/RunData.h"
+#include "support/InMatch.h"
 
 namespace {
 
@@ -28,12 +25,7 @@ namespace {
 // through the real show policy, and whose no closes it. Clicks through the
 // event system.
 TEST(AdDialogInMatch, TheShopsMaterialsForAdsRunThroughTheDialogAndTheAdPage) {
-  engine::ResetForTests();
-  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-  game::RunOptions options;
-  options.headless = false;  // no built-in player: nobody clicks but the test
-  const auto play = [] {
-    engine::ManualClock clock;
+  const auto play = [](engine::ManualClock& clock) {
     auto input = engine::ScriptedInput::Install();
     UiClicker clicker(input, 1);
     const auto frames = [&](const std::function<bool()>& done, int most) {
@@ -87,12 +79,10 @@ TEST(AdDialogInMatch, TheShopsMaterialsForAdsRunThroughTheDialogAndTheAdPage) {
     EXPECT_TRUE(shop->IsOpen());
     EXPECT_EQ(RunData::ShopBuyAssetADCount, 1);
   };
-  options.frames = [&](int) -> std::optional<int> {
-    play();
+  inmatch::InMatch([&](engine::ManualClock& clock) {
+    play(clock);
     engine::Input::SetSource(nullptr);
-    return 0;
-  };
-  game::RunMatch(options, [](const std::string&) {});
+  });
 }
 
 }  // namespace

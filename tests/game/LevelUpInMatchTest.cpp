@@ -1,46 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "combat/base/CurrentMatchState.h"
 #include "combat/loot/PickupBase.h"
 #include "combat/match/MainService.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TestReset.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
-#include "game/HeadlessRun.h"
 #include "game/UiClicker.h"
 #include "interface/levelup/UILevelUP.h"
 #include "interface/shop/UIInGameShop.h"
 #include "run_model/cards/CardBase.h"
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
+#include "support/InMatch.h"
+
+using inmatch::InMatch;
 
 namespace {
 
 constexpr int kFramesToFirstPage = 60 * 40;
-
-// A match of the shipped game played without the built-in player: `body`
-// steps its frames and presses the pages itself.
-void InMatch(const std::function<void(engine::ManualClock&)>& body) {
-  engine::ResetForTests();
-  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-  game::RunOptions options;
-  options.headless = false;  // no built-in player: nobody clicks but the test
-  options.frames = [&](int) -> std::optional<int> {
-    engine::ManualClock clock;
-    body(clock);
-    return 0;
-  };
-  game::RunMatch(options, [](const std::string&) {});
-}
 
 bool Shown(const engine::Ref<engine::Image>& marker) { return marker && marker->gameObject()->activeSelf(); }
 bool Holds(CardBase* card) {

@@ -3,29 +3,22 @@
 #include <SDL.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "combat/match/GameManager.h"
 #include "combat/match/UIMatchInfor.h"
 #include "combat/player/FirstPlayerController.h"
 #include "combat/player/PlayerReferences.h"
-#include "desktop/InputPump.h"
-#include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/io/Resources.h"
-#include "engine/render/Screen.h"
-#include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
-#include "game/HeadlessRun.h"
-#include "game/UiClicker.h"
 #include "interface/pages/UIGameFinish.h"
 #include "interface/pages/UIMenuPause.h"
 #include "interface/sound/MusicManager.h"
 #include "run_model/run/RunData.h"
+#include "support/InMatch.h"
 
 namespace {
 
@@ -34,37 +27,11 @@ namespace {
 TEST(PagesInMatch, TheMousePausesResumesAndRetriesALostRun) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-  engine::ResetForTests();
-  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-  game::RunOptions options;
-  options.headless = false;
-  const auto play = [] {
-    engine::ManualClock clock;
-    engine::Screen::SetResolution(1280, 720);
-    auto pump = desktop::InputPump::Install();
-    pump->SetWindowSize(1280, 720, 1280, 720);
-    auto frame = [&] {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) pump->Handle(e);
-      engine::Engine::Run(clock, 1);
-    };
+  const auto play = [](engine::ManualClock& clock) {
+    inmatch::WindowMouse mouse(clock);
     auto framesUntil = [&](const std::function<bool()>& done, int most) {
-      for (int i = 0; i < most && !done(); ++i) frame();
+      for (int i = 0; i < most && !done(); ++i) mouse.Frame();
       return done();
-    };
-    auto click = [&](const engine::Component* control) {
-      const auto at = UiClicker::ScreenCentre(control);
-      ASSERT_TRUE(at.has_value());
-      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Sint32>(at->x);
-        e.button.y = static_cast<Sint32>(720.0f - at->y);
-        SDL_PushEvent(&e);
-        frame();
-      }
-      frame();
     };
     auto child = [](const engine::Component* page, const char* path) -> engine::Component* {
       engine::Transform* found = page ? page->transform()->Find(path) : nullptr;
@@ -74,11 +41,11 @@ TEST(PagesInMatch, TheMousePausesResumesAndRetriesALostRun) {
     ASSERT_TRUE(framesUntil([] { return GameManager::matchState() == MatchState::Playing; }, 60 * 10));
     UIMenuPause* pause = engine::FindObjectOfType<UIMenuPause>();
     ASSERT_NE(pause, nullptr);
-    click(child(pause, "PauseButton"));
+    mouse.Click(child(pause, "PauseButton"));
     EXPECT_EQ(GameManager::matchState(), MatchState::Pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(pause->Content->activeSelf());
-    click(child(pause, "Content/Resume"));
+    mouse.Click(child(pause, "Content/Resume"));
     EXPECT_EQ(GameManager::matchState(), MatchState::Playing);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(pause->Content->activeSelf());
@@ -92,23 +59,21 @@ TEST(PagesInMatch, TheMousePausesResumesAndRetriesALostRun) {
     ASSERT_TRUE(framesUntil([end] { return end->Content->activeSelf(); }, 60 * 5));
     EXPECT_EQ(end->TitleText->text().rfind("Run lost ", 0), 0u) << end->TitleText->text();
     // Pausing on the end page changes nothing.
-    click(child(pause, "PauseButton"));
+    mouse.Click(child(pause, "PauseButton"));
     EXPECT_EQ(GameManager::matchState(), MatchState::Finish);
 
     const GameManager* before = GameManager::Instance();
-    click(child(end, "Content/Retry"));
+    mouse.Click(child(end, "Content/Retry"));
     ASSERT_TRUE(framesUntil([before] { return GameManager::Instance() && GameManager::Instance() != before; }, 60));
     ASSERT_TRUE(framesUntil([] { return GameManager::matchState() == MatchState::Playing; }, 60 * 10));
     EXPECT_EQ(RunData::GameWave, 0);
     EXPECT_FALSE(GameManager::GameIsRetry);                        // the new match took the retry
     EXPECT_NE(engine::FindObjectOfType<MusicManager>(), nullptr);  // the music plays on
   };
-  options.frames = [&](int) -> std::optional<int> {
-    play();
+  inmatch::InMatch([&](engine::ManualClock& clock) {
+    play(clock);
     engine::Input::SetSource(nullptr);
-    return 0;
-  };
-  game::RunMatch(options, [](const std::string&) {});
+  });
   SDL_Quit();
 }
 

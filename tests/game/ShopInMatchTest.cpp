@@ -10,21 +10,15 @@
 #include "combat/base/CurrentMatchState.h"
 #include "combat/match/GameManager.h"
 #include "combat/player/PlayerReferences.h"
-#include "platform/ads/policy/AdMgrHelper.h"
-#include "desktop/InputPump.h"
-#include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
-#include "engine/io/Resources.h"
-#include "engine/render/Screen.h"
 #include "engine/time/Engine.h"
 #include "engine/time/FrameClock.h"
-#include "game/HeadlessRun.h"
-#include "game/UiClicker.h"
 #include "interface/cards/UIItemBase.h"
 #include "interface/cards/UIWeaponCard.h"
 #include "interface/shop/UIInGameShop.h"
+#include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/Advertisement.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/cards/PropCard.h"
@@ -32,6 +26,9 @@
 #include "run_model/run/ItemService.h"
 #include "run_model/run/RunData.h"
 #include "run_model/text/GameText.h"
+#include "support/InMatch.h"
+
+using inmatch::InMatch;
 
 namespace {
 
@@ -40,22 +37,6 @@ constexpr int kFramesToFirstShop = 60 * 40;
 UIInGameShop* OpenShop() {
   UIInGameShop* shop = UIInGameShop::Instance();
   return shop && shop->IsOpen() ? shop : nullptr;
-}
-
-// A match of the shipped game played without the built-in player: `body`
-// steps its frames and looks at the page; the log is kept for it too.
-void InMatch(const std::function<void(engine::ManualClock&)>& body, const std::function<void()>& before = {}) {
-  engine::ResetForTests();
-  engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-  if (before) before();
-  game::RunOptions options;
-  options.headless = false;  // no built-in player: nobody clicks but the test
-  options.frames = [&](int) -> std::optional<int> {
-    engine::ManualClock clock;
-    body(clock);
-    return 0;
-  };
-  game::RunMatch(options, [](const std::string&) {});
 }
 
 // Steps frames until the shop is open (or the wave clock could not get there).
@@ -143,31 +124,9 @@ TEST(ShopInMatch, TheMouseBuysRecyclesAndLeavesInTheWindow) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
   InMatch([](engine::ManualClock& clock) {
-    engine::Screen::SetResolution(1280, 720);
-    auto pump = desktop::InputPump::Install();
-    pump->SetWindowSize(1280, 720, 1280, 720);
-    auto frame = [&] {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) pump->Handle(e);
-      engine::Engine::Run(clock, 1);
-    };
-    // A press and release where the control lies on screen, in window points (y down).
-    auto click = [&](const engine::Component* control) {
-      const auto at = UiClicker::ScreenCentre(control);
-      ASSERT_TRUE(at.has_value());
-      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Sint32>(at->x);
-        e.button.y = static_cast<Sint32>(720.0f - at->y);
-        SDL_PushEvent(&e);
-        frame();
-      }
-      frame();
-    };
+    inmatch::WindowMouse mouse(clock);
     UIInGameShop* shop = nullptr;
-    for (int i = 0; i < kFramesToFirstShop && !(shop = OpenShop()); ++i) frame();
+    for (int i = 0; i < kFramesToFirstShop && !(shop = OpenShop()); ++i) mouse.Frame();
     ASSERT_NE(shop, nullptr);
     UICardBase* offer = nullptr;
     for (auto& card : shop->UICardBases)
@@ -175,7 +134,7 @@ TEST(ShopInMatch, TheMouseBuysRecyclesAndLeavesInTheWindow) {
     ASSERT_NE(offer, nullptr);
     const int gold = RunData::Gold;
     const int price = offer->Price;
-    click(offer->SelectBtn.get());
+    mouse.Click(offer->SelectBtn.get());
     EXPECT_FALSE(offer->IsActive);
     EXPECT_EQ(RunData::Gold, gold - price);
 
@@ -184,7 +143,7 @@ TEST(ShopInMatch, TheMouseBuysRecyclesAndLeavesInTheWindow) {
     ASSERT_TRUE(strip && strip->childCount() > 0);
     UIItemBase* tile = strip->GetChild(0)->gameObject()->GetComponent<UIItemBase>();
     ASSERT_NE(tile, nullptr);
-    click(tile);
+    mouse.Click(tile);
     engine::Transform* detail = shop->transform()->Find("TipPage/DetailCard");
     ASSERT_NE(detail, nullptr);
     auto* card = detail->gameObject()->GetComponent<UIWeaponCard>();
@@ -193,14 +152,14 @@ TEST(ShopInMatch, TheMouseBuysRecyclesAndLeavesInTheWindow) {
     ASSERT_NE(weapon, nullptr);
     const auto held = RunData::Weapons.size();
     const int before = RunData::Gold;
-    click(card->CardTip.get());
+    mouse.Click(card->CardTip.get());
     EXPECT_EQ(RunData::Weapons.size(), held - 1);
     EXPECT_EQ(RunData::Gold, before + ItemService::GetRecyclingValue(RunData::GameWave + 1, weapon->CardPrice()));
     EXPECT_FALSE(card->IsShow());
 
     engine::Transform* leave = shop->transform()->Find("Content/Continue");
     ASSERT_NE(leave, nullptr);
-    click(leave);
+    mouse.Click(leave);
     EXPECT_FALSE(shop->IsOpen());
     EXPECT_EQ(RunData::GameWave, 1);
     engine::Input::SetSource(nullptr);

@@ -176,17 +176,7 @@ TEST_F(CSJ, OnlyACompletedVideoIsHandedOverAndOnlyOnce) {
 }
 
 namespace {
-
-// The desktop's own bridge classes, answering through the desktop network.
-class CSJDesktop : public Bridged {
- protected:
-  void SetUp() override {
-    Bridged::SetUp();
-    android::AndroidBridge::Install(nullptr);
-    fake = nullptr;
-  }
-};
-
+class CSJDesktop : public adstest::OnDesktop {};
 }  // namespace
 
 TEST_F(CSJDesktop, TheStandInAnswersTheRewardedVideoThroughItsOwnCallbacks) {
@@ -205,9 +195,7 @@ TEST_F(CSJDesktop, TheStandInAnswersTheRewardedVideoThroughItsOwnCallbacks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.load) + " " + c.ending);
-    engine::ResetForTests();
-    raised.clear();
-    SetUp();
+    ResetForTable();
     ClientStaticConfig::Instance.OrderADReward = {"CSJ"};
     DesktopAdNetwork::ScriptLoads(EADSDKType::CSJReward, {c.load});
     DesktopAdNetwork::ScriptShows(EADSDKType::CSJReward, {c.ending});
@@ -219,10 +207,7 @@ TEST_F(CSJDesktop, TheStandInAnswersTheRewardedVideoThroughItsOwnCallbacks) {
     int grants = 0;
     const bool shown = AdMgrHelper::ShowAD(3, [&] { ++grants; });
     EXPECT_EQ(shown, std::string(c.load) == "fill");
-    for (int i = 0; i < 300 && DesktopAdNetwork::Existing()->page(); ++i) {
-      if (DesktopAdNetwork::Existing()->canClose()) DesktopAdNetwork::Existing()->PressClose();
-      Step(kFrame);
-    }
+    CloseAdPage();
     Step(2 * kFrame);
     std::vector<std::string> outcome;
     for (const std::string& e : raised)
@@ -487,9 +472,7 @@ TEST_F(CSJDesktop, SharedFullScreenMethodsReportToTheFullScreenManagerFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.callback);
-    engine::ResetForTests();
-    raised.clear();
-    SetUp();
+    ResetForTable();
     registry->InitSDK(c.document);
     Step(0.6f);
     IADManager* shown = std::string(c.callback) == "402"

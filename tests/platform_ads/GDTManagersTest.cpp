@@ -169,16 +169,7 @@ TEST_F(GDT, ALoadSuccessSendsLoadOkOfTheManagersType) {
 }
 
 namespace {
-
-class GDTDesktop : public Bridged {
- protected:
-  void SetUp() override {
-    Bridged::SetUp();
-    android::AndroidBridge::Install(nullptr);
-    fake = nullptr;
-  }
-};
-
+class GDTDesktop : public adstest::OnDesktop {};
 }  // namespace
 
 TEST_F(GDTDesktop, TheStandInAnswersEachManagerThroughItsCallbacks) {
@@ -224,9 +215,7 @@ TEST_F(GDTDesktop, TheStandInAnswersEachManagerThroughItsCallbacks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.document) + " " + c.load + " " + c.ending);
-    engine::ResetForTests();
-    raised.clear();
-    SetUp();
+    ResetForTable();
     ClientStaticConfig::Instance.OrderADReward = {"GDT"};
     ClientStaticConfig::Instance.OrderADFullScreen = {"GDT"};
     now += 3600;
@@ -240,10 +229,7 @@ TEST_F(GDTDesktop, TheStandInAnswersEachManagerThroughItsCallbacks) {
     Step(0.6f);
     int grants = 0;
     if (c.kind) AdMgrHelper::ShowAD(c.kind, [&] { ++grants; });
-    for (int i = 0; i < 300 && DesktopAdNetwork::Existing()->page(); ++i) {
-      if (DesktopAdNetwork::Existing()->canClose()) DesktopAdNetwork::Existing()->PressClose();
-      Step(kFrame);
-    }
+    CloseAdPage();
     Step(0.6f);
     std::vector<std::string> events(raised.begin(), raised.begin() + std::min(raised.size(), c.events.size()));
     EXPECT_EQ(events, c.events);

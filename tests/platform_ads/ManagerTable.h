@@ -1,7 +1,8 @@
 #pragma once
 // What the per-network manager tests share: a registry whose seven events
 // are written down as "Show 401 ADVIDEO_SHOW", the recording bridge, and
-// callbacks posted by name and delivered by one frame.
+// callbacks posted by name and delivered by one frame; or, on the desktop,
+// the network's own bridge classes and its ad page.
 
 #include <deque>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/io/Log.h"
+#include "platform/ads/bridge/AndroidBridge.h"
 #include "platform/ads/managers/ADManagers.h"
+#include "platform/ads/network/DesktopAdNetwork.h"
 #include "platform_ads/AdsFixture.h"
 #include "support/RecordingBridge.h"
 
@@ -105,6 +108,26 @@ class Bridged : public Ads {
 
   test_support::RecordingBridge* fake = nullptr;
   std::vector<std::string> raised;
+};
+
+// The desktop's own bridge classes, answering through the desktop network:
+// no recording fake.
+class OnDesktop : public Bridged {
+ protected:
+  void SetUp() override {
+    Bridged::SetUp();
+    android::AndroidBridge::Install(nullptr);
+    fake = nullptr;
+  }
+
+  // Steps frames while the network's ad page is up, pressing its close
+  // button as soon as it takes a press (at most 300 frames).
+  void CloseAdPage() {
+    for (int i = 0; i < 300 && DesktopAdNetwork::Existing()->page(); ++i) {
+      if (DesktopAdNetwork::Existing()->canClose()) DesktopAdNetwork::Existing()->PressClose();
+      Step(kFrame);
+    }
+  }
 };
 
 }  // namespace adstest

@@ -222,34 +222,20 @@ TEST_F(MetaAd, ASkippedVideoRaisesOnlyTheSkip) {
 }
 
 namespace {
-
-class MetaAdDesktop : public Bridged {
- protected:
-  void SetUp() override {
-    Bridged::SetUp();
-    android::AndroidBridge::Install(nullptr);
-    fake = nullptr;
-  }
-};
-
+class MetaAdDesktop : public adstest::OnDesktop {};
 }  // namespace
 
 TEST_F(MetaAdDesktop, ARewardedVideoOnTheStandInPaysOnceAndASkipPaysNothing) {
   for (const char* ending : {"watch", "skip"}) {
     SCOPED_TRACE(ending);
-    engine::ResetForTests();
-    raised.clear();
-    SetUp();
+    ResetForTable();
     ClientStaticConfig::Instance.OrderADReward = {"M233"};
     DesktopAdNetwork::ScriptShows(EADSDKType::MetaAdVideo, {ending});
     registry->InitSDK(R"({"MetaAdVideoADMgr":{"SetAPPKEY":"desktop","SetPOSID":"v"}})");
     Step(0.6f);
     int grants = 0;
     ASSERT_TRUE(AdMgrHelper::ShowAD(3, [&] { ++grants; }));
-    for (int i = 0; i < 300 && DesktopAdNetwork::Existing()->page(); ++i) {
-      if (DesktopAdNetwork::Existing()->canClose()) DesktopAdNetwork::Existing()->PressClose();
-      Step(kFrame);
-    }
+    CloseAdPage();
     Step(1.0f);
     const bool watched = std::string(ending) == "watch";
     EXPECT_EQ(grants, watched ? 1 : 0);
