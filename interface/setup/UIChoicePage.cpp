@@ -258,6 +258,8 @@ void UIChoicePage::InitWeaponList(const std::vector<WeaponCard*>& propertyBase) 
     tile->ItemInit(weapon, [self](UIItemBase* item) {
       if (UIChoicePage* page = self.get()) page->SelectWeapon(item);
     });
+    // The template shows its lock mark until the tile knows its weapon.
+    tile->SetLockState();
     FadeIn(tile, static_cast<int>(j));
   }
   for (std::size_t j = propertyBase.size(); j < m_WeaponItems.size(); ++j)

@@ -306,6 +306,39 @@ TEST_F(ShippedData, EveryTermHasEnglishAndChineseWithBalancedPlaceholders) {
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
+// A page's caption names its term through a LocalizedText; a Text written with
+// a term's key would show the key itself.
+TEST_F(ShippedData, EveryCaptionTermIsInTheTableAndNoTextShowsARawKey) {
+  std::vector<std::string> header;
+  const auto rows = TextCells(header);
+  ASSERT_FALSE(rows.empty());
+  std::vector<std::string> faults;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                            const std::string& file) {
+    if (node.is_object()) {
+      const auto type = node.find("type");
+      const auto fields = node.find("fields");
+      if (type != node.end() && type->is_string() && fields != node.end() && fields->is_object()) {
+        const auto text = fields->find("text");
+        if (*type == "Text" && text != fields->end() && text->is_string() &&
+            text->get<std::string>().starts_with("Txt_"))
+          faults.push_back(file + ": a Text shows the key " + text->get<std::string>());
+        const auto term = fields->find("Term");
+        if (*type == "LocalizedText" && term != fields->end() && term->is_string() &&
+            !rows.count(term->get<std::string>()))
+          faults.push_back(file + ": " + term->get<std::string>() + " is not in the table");
+      }
+      for (const auto& [key, value] : node.items()) walk(value, file);
+    } else if (node.is_array()) {
+      for (const auto& value : node) walk(value, file);
+    }
+  };
+  for (const char* folder : {"Prefabs", "Scenes"})
+    for (const auto& p : FilesUnder(folder, ".json"))
+      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
 TEST_F(ShippedData, NoListOfSoundsInATemplateIsEmpty) {
   // Sound lists are the template fields whose name ends in "Sounds" or "sounds",
   // and the music's tracks.

@@ -215,6 +215,11 @@ TEST_F(SetupPage, ChangingCharacterKeepsTheChosenDifficultyAppliedOnce) {
 TEST_F(SetupPage, WeaponTilesAreReusedAndAClickChangesTheStartingWeapon) {
   Open();
   ASSERT_EQ(page->m_WeaponItems.size(), 2u);
+  // Only usable weapons get tiles, so none shows the template's lock mark.
+  for (const auto& tile : page->m_WeaponItems) {
+    ASSERT_NE(tile->LockSprite.get(), nullptr);
+    EXPECT_FALSE(tile->LockSprite->activeSelf());
+  }
   Click(page->m_WeaponItems[1].get());
   EXPECT_EQ(RunData::StartingWeapon, Card<WeaponCard>("weapon_pike"));
   EXPECT_EQ(RunData::Weapons, std::vector<WeaponCard*>{Card<WeaponCard>("weapon_pike")});
