@@ -34,6 +34,7 @@ void PhysicsWorld::Clear() {
     push_[i] = 0;
   }
   pairs_.clear();
+  marks_.clear();
   pairTable_.assign(64, 0);
   seen_.clear();
   seenNext_.clear();
@@ -624,8 +625,9 @@ void PhysicsWorld::BuildPairs() {
   sureFloor_ -= 2.0 * static_cast<double>(mostDrift) * (1.0 + 1e-4);
   if (allChanged || anyReset || !(sureFloor_ > 1e-3)) {
     double floor = std::numeric_limits<double>::infinity();
-    for (LivePair& live : pairs_) {
-      if (live.owner == kNone) continue;
+    for (std::size_t k = 0; k < pairs_.size(); ++k) {
+      if (marks_[k].owner == kNone) continue;
+      LivePair& live = pairs_[k];
       const std::uint32_t a = live.pair.a, b = live.pair.b;
       if (!allChanged && reset_[a] != stamp_ && reset_[b] != stamp_) {
         const double slack = live.budget - (drift_[a] + drift_[b]);
@@ -703,14 +705,14 @@ void PhysicsWorld::BuildPairs() {
           LivePair& found = pairs_[live - 1];
           // Only where the shapes are now keeps a contact: a path through the
           // other starts one, to end at the next step.
-          if (now) found.stamp = stamp_;
+          if (now) marks_[live - 1].stamp = stamp_;
           found.seen = here;
           seenNext_.push_back({p.key, live - 1});
           if (depth >= sureDepth) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
           return;
         }
         LivePair& added = InsertPair(p, slot);
-        added.stamp = stamp_;
+        marks_.back().stamp = stamp_;
         added.seen = here;
         seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
         enters_.push_back(p);
@@ -725,8 +727,11 @@ void PhysicsWorld::BuildPairs() {
   seen_.swap(seenNext_);
   // Pairs not seen again have ended: exits first, then enters, each by key.
   events_.clear();
-  for (const LivePair& live : pairs_)
-    if (live.stamp != stamp_ && live.owner == kNone) events_.push_back({live.pair, false, false});
+  // Held locally: the pushes could otherwise alias the marks and the stamp.
+  const Mark* marks = marks_.data();
+  const std::uint32_t stamp = stamp_;
+  for (std::size_t k = 0, n = marks_.size(); k < n; ++k)
+    if (marks[k].stamp != stamp && marks[k].owner == kNone) events_.push_back({pairs_[k].pair, false, false});
   for (const Event& ev : events_) ErasePair(ev.pair.key);
   std::size_t exits = events_.size();
   for (std::size_t i = 0; i < exits; ++i) events_[i].done = !events_[i].pair.reported;
@@ -768,10 +773,11 @@ float PhysicsWorld::SureDepth(const Hot& a, const Hot& b) {
 
 void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
   // Every circle wide enough to hold pairs got its set before the walk.
-  if (live.owner != kNone || sureSet_[owner] == kNone) return;
+  Mark& mark = marks_[static_cast<std::size_t>(&live - pairs_.data())];
+  if (mark.owner != kNone || sureSet_[owner] == kNone) return;
   const std::uint32_t other = live.pair.a == owner ? live.pair.b : live.pair.a;
   sureBits_[sureSet_[owner] * sureWords_ + (other >> 6)] |= std::uint64_t{1} << (other & 63);
-  live.owner = owner;
+  mark.owner = owner;
   live.budget = budget;
   sureFloor_ = std::min(sureFloor_, budget - (drift_[live.pair.a] + drift_[live.pair.b]));
   ++held_[live.pair.a];
@@ -779,9 +785,10 @@ void PhysicsWorld::SetSure(LivePair& live, std::uint32_t owner, double budget) {
 }
 
 void PhysicsWorld::ClearSure(LivePair& live) {
-  const std::uint32_t other = live.pair.a == live.owner ? live.pair.b : live.pair.a;
-  sureBits_[sureSet_[live.owner] * sureWords_ + (other >> 6)] &= ~(std::uint64_t{1} << (other & 63));
-  live.owner = kNone;
+  Mark& mark = marks_[static_cast<std::size_t>(&live - pairs_.data())];
+  const std::uint32_t other = live.pair.a == mark.owner ? live.pair.b : live.pair.a;
+  sureBits_[sureSet_[mark.owner] * sureWords_ + (other >> 6)] &= ~(std::uint64_t{1} << (other & 63));
+  mark.owner = kNone;
   --held_[live.pair.a];
   --held_[live.pair.b];
 }
@@ -811,7 +818,8 @@ PhysicsWorld::LivePair& PhysicsWorld::InsertPair(const Pair& pair, std::size_t s
       pairTable_[SlotOf(pairs_[k].pair.key)] = static_cast<std::uint32_t>(k + 1);
     slot = SlotOf(pair.key);
   }
-  pairs_.push_back({pair, 0, UINT32_MAX, kNone, 0.0});
+  pairs_.push_back({pair, UINT32_MAX, 0.0});
+  marks_.push_back({0, kNone});
   ++colliders_[pair.a].contacts;
   ++colliders_[pair.b].contacts;
   pairTable_[slot] = static_cast<std::uint32_t>(pairs_.size());
@@ -823,7 +831,7 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
   std::size_t hole = SlotOf(key);
   std::uint32_t index = pairTable_[hole];
   if (!index) return;
-  if (pairs_[index - 1].owner != kNone) ClearSure(pairs_[index - 1]);
+  if (marks_[index - 1].owner != kNone) ClearSure(pairs_[index - 1]);
   pairTable_[hole] = 0;
   --colliders_[pairs_[index - 1].pair.a].contacts;
   --colliders_[pairs_[index - 1].pair.b].contacts;
@@ -839,9 +847,11 @@ void PhysicsWorld::ErasePair(std::uint64_t key) {
   // Fill the gap in the dense array with its last pair.
   if (index != pairs_.size()) {
     pairs_[index - 1] = pairs_.back();
+    marks_[index - 1] = marks_.back();
     pairTable_[SlotOf(pairs_[index - 1].pair.key)] = index;
   }
   pairs_.pop_back();
+  marks_.pop_back();
 }
 
 bool PhysicsWorld::PairAlive(const Pair& p) const {

@@ -188,13 +188,17 @@ class PhysicsWorld {
   // table of indices into it (0: empty slot).
   struct LivePair {
     Pair pair;
-    std::uint32_t stamp;
     std::uint32_t seen;  // its place in seen_, when the last step met it
     // A pair of circles deep inside each other stays so until the two have
     // drifted (moved, grown or shrunk) by `budget` between them: until then
-    // the walk skips it and it needs no stamp. `owner` holds its bit.
-    std::uint32_t owner;  // UINT32_MAX: not sure
+    // the walk skips it and it needs no stamp. Its mark's owner holds its bit.
     double budget;
+  };
+  // Beside each live pair, what the end of a step reads of every pair: kept
+  // apart, that scan streams through a sixth of the bytes.
+  struct Mark {
+    std::uint32_t stamp;
+    std::uint32_t owner;  // UINT32_MAX: not sure
   };
   Pair* FindPair(std::uint64_t key);
   const Pair* FindPair(std::uint64_t key) const;
@@ -218,6 +222,7 @@ class PhysicsWorld {
   SweepAndPrune pushPhase_;  // solid shapes, for push-out
   UniformGrid grid_;         // all active shapes, for contacts
   std::vector<LivePair> pairs_;
+  std::vector<Mark> marks_;               // side by side with pairs_
   std::vector<std::uint32_t> pairTable_;  // size a power of two, at most half full
   std::uint32_t stamp_ = 0;
   // The pairs the broad phase met in the last step, in its order, with their

@@ -11,6 +11,8 @@ UniformGrid::UniformGrid(float cellSize)
       starts_(kBuckets, 0),
       counts_(kBuckets, 0),
       categoryStarts_(kCategories + 1, 0),
+      entryCounts_(kCategories, 0),
+      smallCounts_(kCategories, 0),
       smallStarts_(kCategories + 1, 0) {
   // At most every bucket is occupied: a crowd spreading out never grows it.
   occupied_.reserve(kBuckets);
@@ -38,6 +40,8 @@ void UniformGrid::Clear() {
   items_.clear();
   large_.clear();
   entries_.clear();
+  std::fill(entryCounts_.begin(), entryCounts_.end(), 0u);
+  std::fill(smallCounts_.begin(), smallCounts_.end(), 0u);
 }
 
 void UniformGrid::Insert(std::uint32_t id, float minX, float minY, float maxX, float maxY, int category,
@@ -60,13 +64,16 @@ void UniformGrid::Insert(std::uint32_t id, float minX, float minY, float maxX, f
   }
   auto index = static_cast<std::uint32_t>(items_.size());
   auto cat = static_cast<std::uint8_t>(category & (kCategories - 1));
-  items_.push_back({minX, minY, maxX, maxY, meets, id, cat});
+  items_.push_back({minX, minY, maxX, maxY, meets, id, cat, false});
   auto bucket = [](std::int32_t x, std::int32_t y) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     return static_cast<std::uint16_t>(h & (kBuckets - 1));
   };
   if (x0 == x1 && y0 == y1) {  // most items sit in one cell
     entries_.push_back({index, x0, y0, bucket(x0, y0), cat});
+    items_.back().inCells = true;
+    ++entryCounts_[cat];
+    ++smallCounts_[cat];
     return;
   }
   long long cells = (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
@@ -74,16 +81,20 @@ void UniformGrid::Insert(std::uint32_t id, float minX, float minY, float maxX, f
     large_.push_back(index);
     return;
   }
+  const std::size_t before = entries_.size();
   for (std::int32_t y = y0; y <= y1; ++y)
     for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({index, x, y, bucket(x, y), cat});
+  if (entries_.size() == before) return;
+  items_.back().inCells = true;
+  entryCounts_[cat] += static_cast<std::uint32_t>(entries_.size() - before);
+  ++smallCounts_[cat];
 }
 
 void UniformGrid::Sort() {
   // Two stable counting sorts: by category, then by bucket, so each bucket
   // holds its entries grouped by category. No allocation once grown.
-  std::fill(categoryStarts_.begin(), categoryStarts_.end(), 0u);
-  for (const Entry& e : entries_) ++categoryStarts_[e.category + 1];
-  for (int c = 0; c < kCategories; ++c) categoryStarts_[c + 1] += categoryStarts_[c];
+  categoryStarts_[0] = 0;
+  for (int c = 0; c < kCategories; ++c) categoryStarts_[c + 1] = categoryStarts_[c] + entryCounts_[c];
   byCategory_.resize(entries_.size());
   for (const Entry& e : entries_) byCategory_[categoryStarts_[e.category]++] = e;
 
@@ -102,27 +113,24 @@ void UniformGrid::Sort() {
   for (const std::uint16_t bucket : occupied_) starts_[bucket] -= counts_[bucket];
 
   // Small items by category, for the large items to go through.
-  std::fill(smallStarts_.begin(), smallStarts_.end(), 0u);
   small_.clear();
-  if (large_.empty()) return;
-  std::uint32_t last = UINT32_MAX, count = 0;
-  for (const Entry& e : entries_)
-    if (e.item != last) {  // an item's entries are contiguous
-      last = e.item;
-      ++smallStarts_[items_[e.item].category + 1];
-      ++count;
-    }
-  for (int c = 0; c < kCategories; ++c) smallStarts_[c + 1] += smallStarts_[c];
+  if (large_.empty()) {
+    std::fill(smallStarts_.begin(), smallStarts_.end(), 0u);
+    return;
+  }
+  smallStarts_[0] = 0;
+  for (int c = 0; c < kCategories; ++c) smallStarts_[c + 1] = smallStarts_[c] + smallCounts_[c];
+  const std::uint32_t count = smallStarts_[kCategories];
   small_.resize(count);
   smallIds_.resize(count);
-  last = UINT32_MAX;
-  for (const Entry& e : entries_)
-    if (e.item != last) {
-      last = e.item;
-      const std::uint32_t at = smallStarts_[items_[e.item].category]++;
-      small_[at] = e.item;
-      smallIds_[at] = items_[e.item].id;
-    }
+  // Items in cells, in insert order within each category.
+  for (std::uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (!item.inCells) continue;
+    const std::uint32_t at = smallStarts_[item.category]++;
+    small_[at] = i;
+    smallIds_[at] = item.id;
+  }
   for (int c = kCategories; c > 0; --c) smallStarts_[c] = smallStarts_[c - 1];
   smallStarts_[0] = 0;
 }

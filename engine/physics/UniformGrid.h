@@ -48,6 +48,7 @@ class UniformGrid {
     std::uint64_t meets;
     std::uint32_t id;
     std::uint8_t category;
+    bool inCells;  // it has entries: neither large nor with bounds inside out
   };
   struct Entry {
     std::uint32_t item;  // index into items_
@@ -93,9 +94,13 @@ class UniformGrid {
   std::vector<std::uint32_t> counts_;
   std::vector<std::uint16_t> occupied_;
   std::vector<std::uint32_t> categoryStarts_;  // kCategories + 1
-  std::vector<std::uint32_t> small_;           // small items grouped by category
-  std::vector<std::uint32_t> smallIds_;        // their ids, side by side
-  std::vector<std::uint32_t> smallStarts_;     // kCategories + 1
+  // Counted as they are inserted, so that the sort need not pass over them
+  // for it: entries and items in cells, by category.
+  std::vector<std::uint32_t> entryCounts_;  // kCategories
+  std::vector<std::uint32_t> smallCounts_;  // kCategories
+  std::vector<std::uint32_t> small_;        // small items grouped by category
+  std::vector<std::uint32_t> smallIds_;     // their ids, side by side
+  std::vector<std::uint32_t> smallStarts_;  // kCategories + 1
 };
 
 template <class F, class K>

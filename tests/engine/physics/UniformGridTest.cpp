@@ -63,4 +63,29 @@ TEST(UniformGrid, KnownPairsAreLeftOutAndTheRestKeepTheirOrder) {
   EXPECT_TRUE(wideReported);
 }
 
+TEST(UniformGrid, AWideItemMeetsEachItemInCellsOnceByCategoryThenInsertOrder) {
+  engine::UniformGrid grid;
+  grid.Clear();
+  grid.Insert(100, -1000, -1000, 1000, 1000, 0, 0b110);
+  grid.Insert(1, 10, 10, 20, 20, 2, 0b001);          // one cell
+  grid.Insert(2, 120, 120, 140, 140, 1, 0b001);      // four cells
+  grid.Insert(3, 300, 300, 250, 310, 1, 0b001);      // inside out across: in no cell
+  grid.Insert(4, 520, 520, 260, 260, 2, 0b001);      // inside out both ways: in no cell
+  grid.Insert(5, -300, -300, -290, -290, 1, 0b001);  // one cell
+  const Pairs expected{{100, 2}, {100, 5}, {100, 1}};
+  // Walked twice without a refill: the second walk sees the same pairs.
+  for (int walk = 0; walk < 2; ++walk) {
+    Pairs got;
+    grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { got.push_back({a, b}); });
+    EXPECT_EQ(got, expected) << "walk " << walk;
+  }
+  // A refill after a clear starts its counts afresh.
+  grid.Clear();
+  grid.Insert(100, -1000, -1000, 1000, 1000, 0, 0b110);
+  grid.Insert(7, 10, 10, 20, 20, 1, 0b001);
+  Pairs got;
+  grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { got.push_back({a, b}); });
+  EXPECT_EQ(got, (Pairs{{100, 7}}));
+}
+
 }  // namespace
