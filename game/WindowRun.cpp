@@ -36,9 +36,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "interface/levelup/UILevelUP.h"
+#include "interface/pages/PageLayout.h"
 #include "interface/pages/UIMenuPause.h"
-#include "interface/shop/UIInGameShop.h"
 
 namespace game {
 namespace {
@@ -81,16 +80,18 @@ class CountdownLabel : public engine::Component {
   void Update() override {
     MapMananger* map = MapMananger::Instance();
     if (auto* text = GetComponent<engine::Text>()) {
-      // The level-up page and the shop have the screen between waves: no clock over their titles.
-      const UIInGameShop* shop = UIInGameShop::Instance();
-      const UILevelUP* levelUp = UILevelUP::Instance();
-      const bool page = (shop && shop->IsOpen()) || (levelUp && levelUp->IsOpen());
+      // The shop, the level-up, pause and end pages have the screen: no clock over their titles.
+      if (map && !pause_) pause_ = engine::FindObjectOfType<UIMenuPause>();
+      const bool page = pages::PageCoversMatch(pause_.get());
       const std::string shown = !map || page ? std::string() : std::to_string(UIMatchInfor::GameTimeLeft);
       if (text->text() != shown) text->SetText(shown);
     }
     // The arena's floor is the map's colour.
     if (map && S().app) S().app->SetBackdrop(map->MapColor());
   }
+
+ private:
+  engine::Ref<UIMenuPause> pause_;  // the scene's, found once it exists
 };
 
 // PNG pixels: x right, y down from the top-left corner.

@@ -514,7 +514,8 @@ void Canvas::BuildBatches() {
       n.clipped = true;
     }
     if (!g) continue;
-    if (g->meshDirty_ || g->meshWidth_ != r.width || g->meshHeight_ != r.height) RebuildMesh(n, r.width, r.height);
+    // The mesh is in local space around the pivot: a new pivot moves it as a new size does.
+    if (g->meshDirty_ || g->meshRect_ != r) RebuildMesh(n, r);
     const Texture* texture = g->mainTexture();
     const Material* material = g->sharedMaterial().get();
     n.vertexBegin = static_cast<int>(vertices_.size());
@@ -555,7 +556,7 @@ void Canvas::BuildBatches() {
   }
 }
 
-void Canvas::RebuildMesh(Node& n, float width, float height) {
+void Canvas::RebuildMesh(Node& n, const Rect& local) {
   Graphic* g = n.graphic;
   g->mesh_.clear();
   g->building_ = this;
@@ -565,15 +566,14 @@ void Canvas::RebuildMesh(Node& n, float width, float height) {
   g->buildingRect_ = nullptr;
   for (int e = n.effectsBegin; e < n.effectsEnd; ++e) effects_[static_cast<std::size_t>(e)]->ModifyMesh(g->mesh_);
   g->meshDirty_ = false;
-  g->meshWidth_ = width;
-  g->meshHeight_ = height;
+  g->meshRect_ = local;
 }
 
 bool Canvas::PatchMeshes() {
   for (Node& n : nodes_) {
     Graphic* g = n.graphic;
     if (!g || !n.rect || !g->meshDirty_) continue;
-    RebuildMesh(n, g->meshWidth_, g->meshHeight_);
+    RebuildMesh(n, g->meshRect_);
     if (static_cast<int>(g->mesh_.size()) != n.vertexCount || g->mainTexture() != n.texture ||
         g->sharedMaterial().get() != n.material)
       return false;

@@ -181,7 +181,7 @@ class Canvas : public Component {
   float SizeAlong(const Node& n, int axis) const;
   void ApplyTransforms();
   void BuildBatches();
-  void RebuildMesh(Node& n, float width, float height);
+  void RebuildMesh(Node& n, const Rect& local);
   // Only meshes changed, nothing moved: the new meshes are written over the
   // old ones' vertices. False (nothing written past the first misfit) when a
   // mesh changed its size, texture or material.

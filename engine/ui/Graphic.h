@@ -21,7 +21,7 @@ class Texture;
 // graphic's own instance.
 //
 // The canvas asks a graphic for its mesh when it is marked dirty or its
-// rectangle changed size: OnPopulateMesh fills quads (four vertices each:
+// local rectangle changed (its size or its pivot): OnPopulateMesh fills quads (four vertices each:
 // top-left, top-right, bottom-right, bottom-left) in the rectangle's local
 // space, pivot at the origin, colours already tinted. The canvas then moves
 // them to world space and applies the canvas-group alphas above.
@@ -114,7 +114,7 @@ class Graphic : public Component {
   Canvas* building_ = nullptr;             // the canvas asking for the mesh or sizes, while it asks
   RectTransform* buildingRect_ = nullptr;  // and this graphic's rectangle, found by it
   float buildingWidth_ = -1.0f;            // and, asking for the height, the width laid out
-  float meshWidth_ = -1.0f, meshHeight_ = -1.0f;  // the rectangle the mesh was built for
+  Rect meshRect_{0, 0, -1.0f, -1.0f};      // the local rectangle the mesh was built for (size and pivot)
   std::vector<UIVertex> mesh_;
 };
 

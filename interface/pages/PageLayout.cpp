@@ -3,8 +3,13 @@
 #include <string>
 
 #include "combat/match/GameManager.h"
+#include "combat/match/UIMatchInfor.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Button.h"
+#include "interface/levelup/UILevelUP.h"
+#include "interface/pages/UIGameFinish.h"
+#include "interface/pages/UIMenuPause.h"
+#include "interface/shop/UIInGameShop.h"
 #include "platform/config/Reporter.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/run/RunData.h"
@@ -30,6 +35,17 @@ void PlacePanel(engine::RectTransform* panel, engine::Vector2 anchor, engine::Ve
 void LockButtons(engine::GameObject* content) {
   if (!content) return;
   for (engine::Button* button : content->GetComponentsInChildren<engine::Button>(true)) button->SetInteractable(false);
+}
+
+bool PageCoversMatch(const UIMenuPause* pause) {
+  if (pause && pause->IsOpen()) return true;
+  const UIInGameShop* shop = UIInGameShop::Instance();
+  if (shop && shop->IsOpen()) return true;
+  const UILevelUP* levelUp = UILevelUP::Instance();
+  if (levelUp && levelUp->IsOpen()) return true;
+  const UIMatchInfor* clock = UIMatchInfor::Instance();
+  const auto* end = clock ? dynamic_cast<const UIGameFinish*>(clock->EndPage.get()) : nullptr;
+  return end && end->IsOpen();
 }
 
 void ReportMidGameQuit() {

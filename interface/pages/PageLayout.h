@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "interface/stats/UIPlayerAttributes.h"
 
+class UIMenuPause;
+
 // What the pause and end-of-run pages share: their content, the stats panel
 // they show beside it and the buttons that leave the scene.
 namespace pages {
@@ -17,6 +19,10 @@ void PlacePanel(engine::RectTransform* panel, engine::Vector2 anchor, engine::Ve
 
 // Every button under `content` stops taking presses: the page leaves once.
 void LockButtons(engine::GameObject* content);
+
+// Whether a page has the screen over the match: the shop, the level-up page,
+// the end-of-run page or `pause` (the scene's pause page, may be null).
+bool PageCoversMatch(const UIMenuPause* pause);
 
 // The analytics event of a run left half-way: difficulty and character.
 void ReportMidGameQuit();

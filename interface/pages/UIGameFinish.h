@@ -24,6 +24,7 @@ class UIGameFinish : public EndOfRunPage {
 
   // Opened by the wave clock when the run ends.
   void ShowPage() override;
+  bool IsOpen() const { return Content && Content->activeInHierarchy(); }
   // Scene-bound: the page's three buttons. The first press wins.
   void BackMenu();
   void NewGame();

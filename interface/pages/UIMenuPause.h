@@ -22,6 +22,8 @@ class UIMenuPause : public engine::Component {
   // Does nothing in the shop, after the run has ended or while the rebirth
   // offer waits for its answer (the offer holds the time scale at 0).
   void GamePause(bool pause);
+  // Whether the page is up (the match paused under it).
+  bool IsOpen() const { return Content && Content->activeInHierarchy(); }
   // Scene-bound: quit to the menu, restart the run. Each leaves once.
   void BackMenu();
   void NewGame();

@@ -29,12 +29,12 @@ struct Picture {
 };
 
 // Runs the game for a screenshot; its JSON, the picture loaded into `picture`.
-nlohmann::json Shoot(int frames, Picture& picture) {
+nlohmann::json Shoot(int frames, Picture& picture, const std::string& extra = " --seed=1") {
   desktoptest::UseDummyDrivers();
   const std::string file = desktoptest::PictureFile("wave_" + std::to_string(frames) + ".png");
   std::filesystem::remove(file);
   const std::string command = std::string("\"") + ARENA_GAME_EXE + "\" --screenshot=\"" + file +
-                              "\" --frames=" + std::to_string(frames) + " --seed=1 >/dev/null 2>&1";
+                              "\" --frames=" + std::to_string(frames) + extra + " >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   SDL_Surface* loaded = IMG_Load(file.c_str());
   EXPECT_NE(loaded, nullptr) << file;
@@ -119,6 +119,22 @@ TEST(Screenshot, AShotOfTheFifthWaveGetsPastThePagesBetweenWaves) {
   EXPECT_NE(out.find(R"("event":"wave_start","wave":5)"), std::string::npos) << out;
   EXPECT_EQ(out.find(R"("event":"wave_start","wave":6)"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// This run is lost in its eleventh wave: the shot shows the end page, its
+// stats panel drawn behind its rows on the left and no countdown over it.
+TEST(Screenshot, TheEndPageDrawsItsStatsPanelWhereItsRowsAreAndNoCountdown) {
+  Picture shot;
+  const nlohmann::json points = Shoot(30000, shot, " --seed=6 --difficulty=4");
+  ASSERT_NE(shot.surface, nullptr);
+  ASSERT_FALSE(points.is_discarded());
+  ASSERT_EQ(points["hud_text"].size(), 1u);
+  EXPECT_EQ(points["hud_text"][0]["text"], "");
+  const Color32 page = shot.At(1200, 400);
+  // The panel's top right corner, right of its rows' values, and the spot
+  // below and left of it that the panel keeps clear.
+  EXPECT_GT(Difference(shot.At(370, 150), page), 40) << "inside the panel";
+  EXPECT_LT(Difference(shot.At(40, 600), page), 10) << "left of the panel";
 }
 
 }  // namespace

@@ -243,6 +243,29 @@ TEST(CanvasBatches, AnUnchangedFrameRebuildsNothingAndAMoveIsPickedUp) {
   uitest::ExpectXY(canvas->vertices()[7].position, {593, 355}, "the icon, now drawn second");
 }
 
+// A panel moved to another corner keeps its size, so only its pivot tells
+// the canvas that the local quad moved.
+TEST(CanvasBatches, ANewPivotAtTheSameSizeMovesTheDrawnQuad) {
+  Canvas* canvas = OverlayCanvas();
+  RectTransform* panel = Element("Panel", Root(canvas), {260, 384});
+  panel->gameObject()->AddComponent<Image>();
+  panel->SetAnchors({1, 1}, {1, 1});
+  panel->SetPivot({1, 1});
+  panel->SetAnchoredPosition({-5, -85});
+  Canvas::UpdateCanvases();
+  uitest::ExpectXY(canvas->vertices()[0].position, {1136 - 5 - 260, 640 - 85}, "top-left at the top right corner");
+
+  panel->SetAnchorMin({0, 0.5f});
+  panel->SetAnchorMax({0, 0.5f});
+  panel->SetPivot({0, 0.5f});
+  panel->SetAnchoredPosition({80, 0});
+  Canvas::UpdateCanvases();
+  ASSERT_EQ(canvas->vertices().size(), 4u);
+  uitest::ExpectXY(canvas->vertices()[0].position, {80, 320 + 192}, "top-left on the left edge");
+  uitest::ExpectXY(canvas->vertices()[2].position, {80 + 260, 320 - 192}, "bottom-right");
+  uitest::ExpectXY(canvas->raycastTargets()[0].corners[0], {80, 320 - 192}, "the hit area agrees");
+}
+
 TEST(CanvasBatches, ADerivedTextsMeshAndPreferredSizeReachBatchesAndLayout) {
   Canvas* canvas = OverlayCanvas();
   RectTransform* row = Element("Row", Root(canvas), {400, 60});

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "interface/pages/PageLayout.h"
 #include "interface/pages/UIGameFinish.h"
 #include "interface/pages/UIMenuPause.h"
 #include "platform/ads/dialog/ADBuyUI.h"
@@ -152,6 +153,23 @@ TEST_F(Pages, PausingStopsTheMatchShowsTheDifficultyAndResumingGoesOn) {
   EXPECT_FALSE(page->Content->activeSelf());
   EXPECT_EQ(panel->alpha(), 0.0f);
   EXPECT_TRUE(loads.empty());
+}
+
+// The window's countdown keeps off an open pause page and an open end page.
+TEST_F(Pages, AnOpenPauseOrEndPageCoversTheMatch) {
+  UIMenuPause* pause = PausePage();
+  EXPECT_FALSE(pages::PageCoversMatch(pause));
+  Tap(kPauseButton);
+  EXPECT_TRUE(pages::PageCoversMatch(pause));
+  Tap(kFirst);
+  EXPECT_FALSE(pages::PageCoversMatch(pause));
+  pause->gameObject()->SetActive(false);
+
+  UIGameFinish* end = EndPage();
+  clock->EndPage = end;
+  EXPECT_FALSE(pages::PageCoversMatch(nullptr));
+  end->ShowPage();
+  EXPECT_TRUE(pages::PageCoversMatch(nullptr));
 }
 
 // In the shop, after the run and while the rebirth offer waits, the pause
