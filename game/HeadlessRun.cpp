@@ -292,7 +292,10 @@ int RunImpl(const game::RunOptions& options) {
 
   engine::ManualClock manual;
   engine::RealClock real;
-  engine::FrameClock& clock = headless ? static_cast<engine::FrameClock&>(manual) : real;
+  // A screenshot is played by the built-in player on frames of 1/60 s too, so
+  // its start-up (and everything after) does not hang on the wall clock.
+  const bool fixedFrames = headless || options.builtInPlayer;
+  engine::FrameClock& clock = fixedFrames ? static_cast<engine::FrameClock&>(manual) : real;
   // The start-up scenes lead to the menu and its set-up page.
   const auto startup = game::RunStartup(options.agreeForPlayer, clock, [] {
     Print({{"event", "startup"}, {"source", game::StartupSource()}, {"menu_frame", engine::Time::frameCount()}});
