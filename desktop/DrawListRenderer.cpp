@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Transform.h"
 #include "engine/draw/DrawList.h"
@@ -28,6 +29,9 @@ float AlphaOf(const engine::Material* m) {
   if (m->shader() == "UI/Vignette") return std::clamp((0.8f - multiplier) / 0.5f, 0.0f, 1.0f);
   return std::clamp(multiplier, 0.0f, 1.0f);
 }
+
+// The material property holding the atlas inline icons are cut from.
+constexpr std::string_view kIconAtlas = "_IconTex";
 
 }  // namespace
 
@@ -136,14 +140,20 @@ void DrawListRenderer::DrawCanvas(const engine::DrawItem& item, const engine::Ca
     if (batch.vertexCount <= 0) continue;
     Entry* entry = Upload(batch.texture);
     const float alpha = AlphaOf(batch.material);
-    vertices_.clear();
-    indices_.clear();
-    for (int i = 0; i < batch.vertexCount; ++i) {
-      const engine::UIVertex& v = verts[static_cast<size_t>(batch.firstVertex + i)];
-      vertices_.push_back({toScreen(v.position), ToSdl(v.color, alpha), {v.uv0.x, 1.0f - v.uv0.y}});
-    }
-    for (int q = 0; q + 3 < batch.vertexCount; q += 4)
-      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(q + k);
+    // An inline-icon material: a quad whose second channel is set shows that
+    // spot of the icon atlas, untinted, in place of its glyph.
+    const engine::Texture* atlas = batch.material && batch.material->HasTexture(kIconAtlas)
+                                       ? batch.material->GetTexture(kIconAtlas).get()
+                                       : nullptr;
+    Entry* icons = atlas ? Upload(atlas) : nullptr;
+    const auto isIcon = [&](int q) {
+      if (!atlas) return false;
+      for (int k = 0; k < 4; ++k) {
+        const engine::Vector2 uv = verts[static_cast<size_t>(batch.firstVertex + q + k)].uv1;
+        if (uv.x != 0.0f || uv.y != 0.0f) return true;
+      }
+      return false;
+    };
     if (batch.clipped) {
       const SDL_FPoint a = toScreen({batch.clip.x, batch.clip.y, 0});
       const SDL_FPoint b = toScreen({batch.clip.x + batch.clip.width, batch.clip.y + batch.clip.height, 0});
@@ -152,7 +162,27 @@ void DrawListRenderer::DrawCanvas(const engine::DrawItem& item, const engine::Ca
                     static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
       SDL_RenderSetClipRect(renderer_, &clip);
     }
-    Submit(entry, batch.material);
+    // Runs of glyph quads and of icon quads, each drawn with its own texture, in order.
+    for (int start = 0; start + 3 < batch.vertexCount;) {
+      const bool icon = isIcon(start);
+      int end = start + 4;
+      while (end + 3 < batch.vertexCount && isIcon(end) == icon) end += 4;
+      vertices_.clear();
+      indices_.clear();
+      for (int i = start; i < end; ++i) {
+        const engine::UIVertex& v = verts[static_cast<size_t>(batch.firstVertex + i)];
+        if (icon) {
+          const engine::Color white{1, 1, 1, v.color.a};
+          vertices_.push_back({toScreen(v.position), ToSdl(white, alpha), {v.uv1.x, 1.0f - v.uv1.y}});
+        } else {
+          vertices_.push_back({toScreen(v.position), ToSdl(v.color, alpha), {v.uv0.x, 1.0f - v.uv0.y}});
+        }
+      }
+      for (int q = 0; q + 3 < end - start; q += 4)
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(q + k);
+      Submit(icon ? icons : entry, batch.material);
+      start = end;
+    }
     if (batch.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
   }
 }

@@ -23,7 +23,9 @@ namespace desktop {
 // shaders here; their properties are drawn by hand: "_hint_range" a white
 // silhouette over the sprite at that alpha, "_lineColor" / "_lineWidth" the
 // silhouette tinted and offset behind it, "_multiplier" the alpha (for the
-// "UI/Vignette" shader the vignette's strength: none at 0.8, full at 0.3).
+// "UI/Vignette" shader the vignette's strength: none at 0.8, full at 0.3),
+// "_IconTex" an atlas that interface quads with a second texture channel
+// show untinted at those coordinates instead of the batch's texture.
 class DrawListRenderer {
  public:
   explicit DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -339,6 +339,37 @@ TEST_F(ShippedData, EveryCaptionTermIsInTheTableAndNoTextShowsARawKey) {
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
+// A text with inline icons draws them from its material's atlas; without one
+// every icon would be its placeholder glyph.
+TEST_F(ShippedData, EveryInlineIconTextNamesAMaterialWithTheIconAtlas) {
+  std::vector<std::string> faults;
+  int texts = 0;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                            const std::string& file) {
+    if (node.is_object()) {
+      const auto type = node.find("type");
+      const auto fields = node.find("fields");
+      if (type != node.end() && *type == "EmojiText" && fields != node.end() && fields->is_object()) {
+        ++texts;
+        const auto material = fields->find("material");
+        const auto loaded = material != fields->end() && material->is_string()
+                                ? engine::Material::Load(material->get<std::string>())
+                                : nullptr;
+        if (!loaded || !loaded->GetTexture("_IconTex"))
+          faults.push_back(file + ": an EmojiText's material has no \"_IconTex\"");
+      }
+      for (const auto& [key, value] : node.items()) walk(value, file);
+    } else if (node.is_array()) {
+      for (const auto& value : node) walk(value, file);
+    }
+  };
+  for (const char* folder : {"Prefabs", "Scenes"})
+    for (const auto& p : FilesUnder(folder, ".json"))
+      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+  EXPECT_GE(texts, 16) << "the stats panel's rows";
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
 TEST_F(ShippedData, NoListOfSoundsInATemplateIsEmpty) {
   // Sound lists are the template fields whose name ends in "Sounds" or "sounds",
   // and the music's tracks.

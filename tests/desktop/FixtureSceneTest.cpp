@@ -204,6 +204,68 @@ TEST_F(FixtureScene, AResizeLaysTheCanvasOutAgain) {
   EXPECT_FLOAT_EQ(canvas->GetComponent<RectTransform>()->rect().width, 800.0f);
 }
 
+// A line as an inline-icon text builds it: a glyph quad, then two quads whose
+// second channel points into the icon atlas's lower-left and upper-right
+// cells. Each quad is 100 x 100 around the screen centre's row.
+class IconLine : public Graphic {
+ public:
+  std::shared_ptr<Texture> glyphs;
+  const Texture* mainTexture() const override { return glyphs.get(); }
+  void OnPopulateMesh(std::vector<UIVertex>& out) override {
+    AddQuad(out, -150, -50, -50, 50, color(), {0, 0}, {1, 1});
+    const Vector2 cells[2][2] = {{{0.05f, 0.05f}, {0.45f, 0.45f}}, {{0.55f, 0.55f}, {0.95f, 0.95f}}};
+    for (int i = 0; i < 2; ++i) {
+      const size_t first = out.size();
+      AddQuad(out, -50.0f + 100.0f * i, -50, 50.0f + 100.0f * i, 50, color(), {0, 0}, {1, 1});
+      const Vector2 lo = cells[i][0], hi = cells[i][1];
+      const Vector2 uv1[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+      for (int c = 0; c < 4; ++c) out[first + static_cast<size_t>(c)].uv1 = uv1[c];
+    }
+  }
+};
+
+// The icon quads show their atlas cells untinted; the glyph keeps the batch's
+// texture and the tint; a material with no atlas draws every quad as a glyph.
+TEST_F(FixtureScene, InlineIconQuadsShowTheirAtlasCellsInsteadOfTheGlyph) {
+  const Color32 red{220, 30, 30, 255}, blue{40, 60, 230, 255}, yellow{230, 210, 40, 255}, magenta{200, 40, 200, 255};
+  // 16 x 16, rows from the bottom: red and blue below, yellow and magenta above.
+  auto atlas = Texture::Create("icons", 16, 16);
+  atlas->Allocate(16, 16);
+  std::vector<std::uint8_t> px(16 * 16 * 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const Color32 c = y < 8 ? (x < 8 ? red : blue) : (x < 8 ? yellow : magenta);
+      std::uint8_t* p = &px[static_cast<size_t>((y * 16 + x) * 4)];
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+  atlas->SetPixels(0, 0, 16, 16, px);
+
+  GameObject* hud = GameObject::Create("Hud");
+  hud->AddComponent<RectTransform>();
+  hud->AddComponent<Canvas>();
+  auto* rect = GameObject::Create("Line", hud->transform())->AddComponent<RectTransform>();
+  rect->SetSizeDelta({300, 100});
+  auto* line = rect->gameObject()->AddComponent<IconLine>();
+  line->glyphs = Solid("glyphs", {255, 255, 255, 255});
+  line->SetColor(Color{0, 1, 0, 1});
+  auto icons = Material::Create("icons", "UI/InlineIcons");
+  icons->SetTexture("_IconTex", atlas);
+  line->SetMaterial(icons);
+
+  Canvas::UpdateCanvases();
+  app_.Draw();
+  app_.SaveScreenshot(desktoptest::PictureFile("inline_icons.png"));
+  SDL_Renderer* r = app_.window().renderer();
+  EXPECT_TRUE(Near(ReadPixel(r, 540, 360), {0, 255, 0, 255})) << "the glyph, tinted";
+  EXPECT_TRUE(Near(ReadPixel(r, 640, 360), red)) << "the lower-left cell";
+  EXPECT_TRUE(Near(ReadPixel(r, 740, 360), magenta)) << "the upper-right cell";
+
+  line->SetMaterial(Material::Create("plain", "UI/Default"));
+  Canvas::UpdateCanvases();
+  app_.Draw();
+  for (int x : {540, 640, 740}) EXPECT_TRUE(Near(ReadPixel(r, x, 360), {0, 255, 0, 255})) << x;
+}
+
 SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;

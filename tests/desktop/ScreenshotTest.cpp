@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color32.h"
 #include "tests/desktop/DesktopTestSupport.h"
@@ -135,6 +136,59 @@ TEST(Screenshot, TheEndPageDrawsItsStatsPanelWhereItsRowsAreAndNoCountdown) {
   // below and left of it that the panel keeps clear.
   EXPECT_GT(Difference(shot.At(370, 150), page), 40) << "inside the panel";
   EXPECT_LT(Difference(shot.At(40, 600), page), 10) << "left of the panel";
+}
+
+std::string Channels(Color32 c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// The average colour of what stands out from `ground` in a box, and how many
+// pixels do.
+struct Ink {
+  Color32 colour;
+  int pixels = 0;
+};
+Ink InkIn(const Picture& shot, int x0, int x1, int y0, int y1, Color32 ground) {
+  int sum[3] = {}, n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Color32 c = shot.At(x, y);
+      if (Difference(c, ground) <= 60) continue;
+      sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, ++n;
+    }
+  if (n == 0) return {};
+  return {{static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
+           static_cast<std::uint8_t>(sum[2] / n), 255},
+          n};
+}
+
+// The same end page: each of the sixteen stats rows starts with its own icon
+// from the atlas, not with a mark in the colour of the row's text.
+TEST(Screenshot, TheEndPageStatsRowsShowTheirOwnIcons) {
+  Picture shot;
+  Shoot(30000, shot, " --seed=6 --difficulty=4");
+  ASSERT_NE(shot.surface, nullptr);
+  const Color32 panel = shot.At(370, 150);
+  std::vector<Color32> icons;
+  for (int row = 0; row < 16; ++row) {
+    const int y = 165 + row * 388 / 15;  // the rows' centres, first to last
+    const Ink icon = InkIn(shot, 98, 124, y - 8, y + 9, panel);
+    const Ink label = InkIn(shot, 128, 180, y - 8, y + 9, panel);
+    ASSERT_GT(icon.pixels, 4) << "row " << row;
+    ASSERT_GT(label.pixels, 4) << "row " << row;
+    EXPECT_GT(Difference(icon.colour, label.colour), 50)
+        << "row " << row << ": icon " << Channels(icon.colour) << ", text " << Channels(label.colour);
+    icons.push_back(icon.colour);
+  }
+  // Maximum health's heart is red.
+  EXPECT_GT(icons[0].r, icons[0].g + 60);
+  int distinct = 0;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    bool seen = false;
+    for (size_t j = 0; j < i; ++j) seen = seen || Difference(icons[i], icons[j]) < 20;
+    distinct += !seen;
+  }
+  EXPECT_GE(distinct, 10) << "icons of different colours";
 }
 
 }  // namespace
