@@ -211,6 +211,24 @@ TEST_F(ShippedData, EveryDifficultyPlaysTwentyWavesOfMonstersItKnows) {
   EXPECT_TRUE(strays.empty()) << ::testing::PrintToString(strays);
 }
 
+// Calls `visit` with every JSON object of the shipped templates under the
+// folders, and the template it is in.
+void ForEachTemplateObject(std::initializer_list<const char*> folders,
+                           const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                            const std::string& file) {
+    if (node.is_object()) {
+      visit(node, file);
+      for (const auto& [key, value] : node.items()) walk(value, file);
+    } else if (node.is_array()) {
+      for (const auto& value : node) walk(value, file);
+    }
+  };
+  for (const char* folder : folders)
+    for (const auto& p : FilesUnder(folder, ".json"))
+      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+}
+
 TEST_F(ShippedData, SummonsNameMonstersOfTheCatalogue) {
   const GameData* data = GameData::Instance();
   ASSERT_NE(data, nullptr);
@@ -218,20 +236,11 @@ TEST_F(ShippedData, SummonsNameMonstersOfTheCatalogue) {
   for (const MonsterSettings* monster : data->AllMonsters) names.insert(monster->Name);
   // The summoning field is read from the template documents as written.
   std::vector<std::string> unknown;
-  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                            const std::string& file) {
-    if (node.is_object()) {
-      for (const auto& [key, value] : node.items()) {
-        if (key == "EnemyToSpawnName" && (!value.is_string() || !names.count(value.get<std::string>())))
-          unknown.push_back(file + ": " + value.dump());
-        walk(value, file);
-      }
-    } else if (node.is_array()) {
-      for (const auto& value : node) walk(value, file);
-    }
-  };
-  for (const auto& p : FilesUnder("Prefabs", ".json"))
-    if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+  ForEachTemplateObject({"Prefabs"}, [&](const nlohmann::json& node, const std::string& file) {
+    for (const auto& [key, value] : node.items())
+      if (key == "EnemyToSpawnName" && (!value.is_string() || !names.count(value.get<std::string>())))
+        unknown.push_back(file + ": " + value.dump());
+  });
   EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
 }
 
@@ -313,29 +322,17 @@ TEST_F(ShippedData, EveryCaptionTermIsInTheTableAndNoTextShowsARawKey) {
   const auto rows = TextCells(header);
   ASSERT_FALSE(rows.empty());
   std::vector<std::string> faults;
-  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                            const std::string& file) {
-    if (node.is_object()) {
-      const auto type = node.find("type");
-      const auto fields = node.find("fields");
-      if (type != node.end() && type->is_string() && fields != node.end() && fields->is_object()) {
-        const auto text = fields->find("text");
-        if (*type == "Text" && text != fields->end() && text->is_string() &&
-            text->get<std::string>().starts_with("Txt_"))
-          faults.push_back(file + ": a Text shows the key " + text->get<std::string>());
-        const auto term = fields->find("Term");
-        if (*type == "LocalizedText" && term != fields->end() && term->is_string() &&
-            !rows.count(term->get<std::string>()))
-          faults.push_back(file + ": " + term->get<std::string>() + " is not in the table");
-      }
-      for (const auto& [key, value] : node.items()) walk(value, file);
-    } else if (node.is_array()) {
-      for (const auto& value : node) walk(value, file);
-    }
-  };
-  for (const char* folder : {"Prefabs", "Scenes"})
-    for (const auto& p : FilesUnder(folder, ".json"))
-      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+  ForEachTemplateObject({"Prefabs", "Scenes"}, [&](const nlohmann::json& node, const std::string& file) {
+    const auto type = node.find("type");
+    const auto fields = node.find("fields");
+    if (type == node.end() || !type->is_string() || fields == node.end() || !fields->is_object()) return;
+    const auto text = fields->find("text");
+    if (*type == "Text" && text != fields->end() && text->is_string() && text->get<std::string>().starts_with("Txt_"))
+      faults.push_back(file + ": a Text shows the key " + text->get<std::string>());
+    const auto term = fields->find("Term");
+    if (*type == "LocalizedText" && term != fields->end() && term->is_string() && !rows.count(term->get<std::string>()))
+      faults.push_back(file + ": " + term->get<std::string>() + " is not in the table");
+  });
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
@@ -344,28 +341,18 @@ TEST_F(ShippedData, EveryCaptionTermIsInTheTableAndNoTextShowsARawKey) {
 TEST_F(ShippedData, EveryInlineIconTextNamesAMaterialWithTheIconAtlas) {
   std::vector<std::string> faults;
   int texts = 0;
-  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                            const std::string& file) {
-    if (node.is_object()) {
-      const auto type = node.find("type");
-      const auto fields = node.find("fields");
-      if (type != node.end() && *type == "EmojiText" && fields != node.end() && fields->is_object()) {
-        ++texts;
-        const auto material = fields->find("material");
-        const auto loaded = material != fields->end() && material->is_string()
-                                ? engine::Material::Load(material->get<std::string>())
-                                : nullptr;
-        if (!loaded || !loaded->GetTexture("_IconTex"))
-          faults.push_back(file + ": an EmojiText's material has no \"_IconTex\"");
-      }
-      for (const auto& [key, value] : node.items()) walk(value, file);
-    } else if (node.is_array()) {
-      for (const auto& value : node) walk(value, file);
-    }
-  };
-  for (const char* folder : {"Prefabs", "Scenes"})
-    for (const auto& p : FilesUnder(folder, ".json"))
-      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+  ForEachTemplateObject({"Prefabs", "Scenes"}, [&](const nlohmann::json& node, const std::string& file) {
+    const auto type = node.find("type");
+    const auto fields = node.find("fields");
+    if (type == node.end() || *type != "EmojiText" || fields == node.end() || !fields->is_object()) return;
+    ++texts;
+    const auto material = fields->find("material");
+    const auto loaded = material != fields->end() && material->is_string()
+                            ? engine::Material::Load(material->get<std::string>())
+                            : nullptr;
+    if (!loaded || !loaded->GetTexture("_IconTex"))
+      faults.push_back(file + ": an EmojiText's material has no \"_IconTex\"");
+  });
   EXPECT_GE(texts, 16) << "the stats panel's rows";
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
@@ -374,22 +361,13 @@ TEST_F(ShippedData, NoListOfSoundsInATemplateIsEmpty) {
   // Sound lists are the template fields whose name ends in "Sounds" or "sounds",
   // and the music's tracks.
   std::vector<std::string> empty;
-  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                            const std::string& file) {
-    if (node.is_object()) {
-      for (const auto& [key, value] : node.items()) {
-        const bool soundList =
-            key.size() >= 6 && (key.ends_with("Sounds") || key.ends_with("sounds") || key == "MusicTracks");
-        if (soundList && value.is_array() && value.empty()) empty.push_back(file + ": " + key);
-        walk(value, file);
-      }
-    } else if (node.is_array()) {
-      for (const auto& value : node) walk(value, file);
+  ForEachTemplateObject({"Prefabs", "Scenes", "Singletons"}, [&](const nlohmann::json& node, const std::string& file) {
+    for (const auto& [key, value] : node.items()) {
+      const bool soundList =
+          key.size() >= 6 && (key.ends_with("Sounds") || key.ends_with("sounds") || key == "MusicTracks");
+      if (soundList && value.is_array() && value.empty()) empty.push_back(file + ": " + key);
     }
-  };
-  for (const std::string folder : {"Prefabs", "Scenes", "Singletons"})
-    for (const auto& p : FilesUnder(folder, ".json"))
-      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc, p);
+  });
   EXPECT_TRUE(empty.empty()) << ::testing::PrintToString(empty);
 }
 
