@@ -142,9 +142,7 @@ void DrawListRenderer::DrawCanvas(const engine::DrawItem& item, const engine::Ca
     const float alpha = AlphaOf(batch.material);
     // An inline-icon material: a quad whose second channel is set shows that
     // spot of the icon atlas, untinted, in place of its glyph.
-    const engine::Texture* atlas = batch.material && batch.material->HasTexture(kIconAtlas)
-                                       ? batch.material->GetTexture(kIconAtlas).get()
-                                       : nullptr;
+    const engine::Texture* atlas = batch.material ? batch.material->GetTexture(kIconAtlas).get() : nullptr;
     Entry* icons = atlas ? Upload(atlas) : nullptr;
     const auto isIcon = [&](int q) {
       if (!atlas) return false;
