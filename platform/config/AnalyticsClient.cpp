@@ -10,6 +10,11 @@ std::unique_ptr<AnalyticsClient>& Installed() {
   static std::unique_ptr<AnalyticsClient> client;
   return client;
 }
+
+// Player-supplied text may not be valid UTF-8; such bytes are replaced rather than lost with the line.
+std::string Dump(const nlohmann::ordered_json& line) {
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 }  // namespace
 
 AnalyticsClient* AnalyticsClient::Current() { return Installed().get(); }
@@ -68,22 +73,15 @@ void JsonLinesAnalytics::SetLogEnabled(bool) {}
 void JsonLinesAnalytics::Event(const std::string& id, const std::string& label) {
   nlohmann::ordered_json line{{"event", id}};
   if (!label.empty()) line["label"] = label;
-  Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  Write(Dump(line));
 }
 void JsonLinesAnalytics::SetUserLevel(int level) { Write(nlohmann::ordered_json{{"user_level", level}}.dump()); }
 void JsonLinesAnalytics::UseItem(const std::string& item, int count, double price) {
-  Write(nlohmann::ordered_json{{"use_item", item}, {"count", count}, {"price", price}}.dump(
-      -1, ' ', false, nlohmann::json::error_handler_t::replace));
+  Write(Dump({{"use_item", item}, {"count", count}, {"price", price}}));
 }
-void JsonLinesAnalytics::StartLevel(const std::string& level) {
-  Write(nlohmann::ordered_json{{"level_start", level}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-}
-void JsonLinesAnalytics::FinishLevel(const std::string& level) {
-  Write(nlohmann::ordered_json{{"level_finish", level}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-}
-void JsonLinesAnalytics::FailLevel(const std::string& level) {
-  Write(nlohmann::ordered_json{{"level_fail", level}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-}
+void JsonLinesAnalytics::StartLevel(const std::string& level) { Write(Dump({{"level_start", level}})); }
+void JsonLinesAnalytics::FinishLevel(const std::string& level) { Write(Dump({{"level_finish", level}})); }
+void JsonLinesAnalytics::FailLevel(const std::string& level) { Write(Dump({{"level_fail", level}})); }
 void JsonLinesAnalytics::OnPause() { Write(R"({"app":"pause"})"); }
 void JsonLinesAnalytics::OnResume() { Write(R"({"app":"resume"})"); }
 void JsonLinesAnalytics::OnKillProcess() { Write(R"({"app":"quit"})"); }
