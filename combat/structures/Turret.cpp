@@ -115,7 +115,7 @@ Unit* Turret::GetNearsetMonster() {
     Unit* unit = target.unit.get();
     if (!unit) continue;
     const engine::Transform* where = target.at;
-    const engine::Vector2 d = Flat(where->parent() ? where->position() : where->localPosition()) - at;
+    const engine::Vector2 d = Flat(where->position()) - at;
     const float squared = d.x * d.x + d.y * d.y;
     // Strictly nearer: of equal distances the one that entered first stays.
     if (!best || squared < bestSquared) {

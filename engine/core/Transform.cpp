@@ -112,9 +112,7 @@ Affine2D Transform::localMatrix() const { return LocalMatrixOf(*this); }
 
 Affine2D Transform::localToWorldMatrix() const { return WorldMatrixOf(*this); }
 
-Vector3 Transform::position() const {
-  return parent_ ? WorldMatrixOf(*parent_).MultiplyPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::PositionUnderParent() const { return WorldMatrixOf(*parent_).MultiplyPoint(localPosition_); }
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;

@@ -36,7 +36,8 @@ class Transform : public Component {
     localPosition_ = p;
     Touch();
   }
-  Vector3 position() const;
+  // A root's position is its local one: no matrix to build on the hot paths.
+  Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
   void SetPosition(Vector3 p);
 
   float localEulerZ() const { return localEulerZ_; }
@@ -105,6 +106,7 @@ class Transform : public Component {
   static std::uint64_t changeClock() { return changeClock_; }
 
  private:
+  Vector3 PositionUnderParent() const;
   friend class GameObject;
   friend class World;
   void DetachFromParentOrScene();
