@@ -67,7 +67,7 @@ void JsonLinesAnalytics::Write(const std::string& line) {
 
 void JsonLinesAnalytics::Start(const std::string&, const std::string& channel) {
   // The key stays out of the file: it is the operator's, not the player's.
-  Write(nlohmann::ordered_json{{"app", "start"}, {"channel", channel}}.dump());
+  Write(Dump({{"app", "start"}, {"channel", channel}}));
 }
 void JsonLinesAnalytics::SetLogEnabled(bool) {}
 void JsonLinesAnalytics::Event(const std::string& id, const std::string& label) {

@@ -128,6 +128,8 @@ TEST(AnalyticsTest, TheDesktopClientAppendsJsonLines) {
   {
     JsonLinesAnalytics again(file);
     again.Event("next", "");
+    // A channel that is not UTF-8 is written with replacements, never thrown.
+    again.Start("key", "bad\xff");
   }
   std::ifstream in(file);
   std::vector<std::string> lines;
@@ -135,7 +137,8 @@ TEST(AnalyticsTest, TheDesktopClientAppendsJsonLines) {
   EXPECT_EQ(lines,
             (std::vector<std::string>{R"({"app":"start","channel":"App_Android"})", R"({"event":"scene_Splash"})",
                                       R"({"event":"GameFail_1_X","label":"why"})", R"({"app":"pause"})",
-                                      R"({"app":"resume"})", R"({"app":"quit"})", R"({"event":"next"})"}));
+                                      R"({"app":"resume"})", R"({"app":"quit"})", R"({"event":"next"})",
+                                      "{\"app\":\"start\",\"channel\":\"bad\xEF\xBF\xBD\"}"}));
   fs::remove_all(file.parent_path());
   engine::LogCapture log;
   JsonLinesAnalytics nowhere("/proc/arena/cannot/analytics.jsonl");
