@@ -50,9 +50,6 @@ int DifficultyCount() {
 
 int ADNumber() { return ClientStaticConfig::Instance.CharacterADNumber; }
 
-// Not locked, or enough ads watched toward it.
-bool Usable(const CharacterCard* card) { return card && (!card->IsLock() || card->GetADPro() >= ADNumber()); }
-
 void FadeIn(UIItemBase* tile, int index) {
   engine::CanvasGroup* group = tile ? tile->CanvasGroup.get() : nullptr;
   if (!group) return;
@@ -68,6 +65,10 @@ engine::Toggle* ToggleOf(UIItemBase* tile) {
 }  // namespace
 
 int UIChoicePage::ClampedLevel(int level) { return std::clamp(level, -1, std::max(DifficultyCount() - 1, -1)); }
+
+bool UIChoicePage::Usable(const CharacterCard* card) {
+  return card && (!card->IsLock() || card->GetADPro() >= ADNumber());
+}
 
 void UIChoicePage::Start() {
   if (CharacterItemTemplate) CharacterItemTemplate->gameObject()->SetActive(false);
