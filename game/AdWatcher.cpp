@@ -5,6 +5,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TestReset.h"
 #include "platform/ads/dialog/ADBuyUI.h"
 #include "platform/ads/network/DesktopAdNetwork.h"
 #include "platform/ads/registry/ADMgr.h"
@@ -74,4 +75,12 @@ AdWatcher::~AdWatcher() {
   watching = false;
   waiting.Reset();
   waited = 0.0f;
+}
+
+void RegisterAdWatcherTypes() {
+  engine::RegisterReset([] {
+    watching = false;
+    waiting.Reset();
+    waited = 0.0f;
+  });
 }

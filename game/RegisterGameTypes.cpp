@@ -2,9 +2,11 @@
 
 #include "platform/RegisterPlatformTypes.h"
 
+void RegisterAdWatcherTypes();
 void RegisterHeadlessPilotTypes();
 
 void RegisterGameTypes() {
   RegisterPlatformTypes();
+  RegisterAdWatcherTypes();
   RegisterHeadlessPilotTypes();
 }

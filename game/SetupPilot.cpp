@@ -5,7 +5,6 @@
 #include "interface/setup/UIChoicePage.h"
 #include "platform/ads/network/DesktopAdNetwork.h"
 #include "platform/ads/registry/ADMgr.h"
-#include "platform/config/ClientStaticConfig.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/DifficultyCard.h"
 #include "run_model/cards/WeaponCard.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr int kPatience = 600;
 // The pointer the set-up's clicks use.
 constexpr int kPointer = 3;
-
-bool Usable(const CharacterCard* card) {
-  return card && (!card->IsLock() || card->GetADPro() >= ClientStaticConfig::Instance.CharacterADNumber);
-}
 
 UIChoicePage* Page() { return engine::FindObjectOfType<UIChoicePage>(); }
 }  // namespace
@@ -51,7 +46,7 @@ bool SetupPilot::Step() {
         // The first usable character, else the first.
         m_Choice.character = 0;
         for (std::size_t i = 0; i < characters.size(); ++i)
-          if (characters[i] && Usable(dynamic_cast<CharacterCard*>(characters[i]->propertyBase))) {
+          if (characters[i] && UIChoicePage::Usable(dynamic_cast<CharacterCard*>(characters[i]->propertyBase))) {
             m_Choice.character = static_cast<int>(i);
             break;
           }
@@ -76,7 +71,7 @@ bool SetupPilot::Step() {
       return true;
     }
     case Stage::Unlock: {
-      if (Usable(page->m_SelectCharacter)) {
+      if (UIChoicePage::Usable(page->m_SelectCharacter)) {
         m_Waited = 0;
         m_Stage = Stage::Weapon;
         return true;

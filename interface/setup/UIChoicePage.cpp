@@ -50,9 +50,6 @@ int DifficultyCount() {
 
 int ADNumber() { return ClientStaticConfig::Instance.CharacterADNumber; }
 
-// Not locked, or enough ads watched toward it.
-bool Usable(const CharacterCard* card) { return card && (!card->IsLock() || card->GetADPro() >= ADNumber()); }
-
 void FadeIn(UIItemBase* tile, int index) {
   engine::CanvasGroup* group = tile ? tile->CanvasGroup.get() : nullptr;
   if (!group) return;
@@ -68,6 +65,10 @@ engine::Toggle* ToggleOf(UIItemBase* tile) {
 }  // namespace
 
 int UIChoicePage::ClampedLevel(int level) { return std::clamp(level, -1, std::max(DifficultyCount() - 1, -1)); }
+
+bool UIChoicePage::Usable(const CharacterCard* card) {
+  return card && (!card->IsLock() || card->GetADPro() >= ADNumber());
+}
 
 void UIChoicePage::Start() {
   if (CharacterItemTemplate) CharacterItemTemplate->gameObject()->SetActive(false);
@@ -305,9 +306,7 @@ void UIChoicePage::SelectDifficult(int value) {
   m_SelectDifficulty = card;
   RunData::SetDifficulty(card);
   SetStatsText(StatsType::Difficult);
-  if (StartButton)
-    StartButton->SetInteractable(m_Ready && !m_Started && !DifficultyLocked() && Usable(m_SelectCharacter));
-  if (DifficultLock) DifficultLock->SetAlpha(DifficultyLocked() ? 1.0f : 0.0f);
+  UpdateStartButtonState(Usable(m_SelectCharacter));
 }
 
 bool UIChoicePage::DifficultyLocked() const { return !m_SelectDifficulty || m_SelectDifficulty->IsLock(); }
@@ -318,12 +317,12 @@ void UIChoicePage::UpdateStartButtonState(bool value) {
 }
 
 void UIChoicePage::UpdateCharacterLockProgress(CharacterCard* card) {
-  const bool waiting = card && card->IsLock() && card->GetADPro() < ADNumber();
+  const bool waiting = card && !Usable(card);
   if (CharacterRewardADBtn) CharacterRewardADBtn->gameObject()->SetActive(waiting);
   if (waiting && LockProgressTxt)
     LockProgressTxt->SetText(GameText::SafeFormat(
         "{0}/{1}", {std::to_string(card->GetADPro()), std::to_string(ADNumber())}, "LockProgressTxt"));
-  UpdateStartButtonState(card && !waiting);
+  UpdateStartButtonState(Usable(card));
 }
 
 void UIChoicePage::WatchRewardAD(engine::PointerEventData&) {

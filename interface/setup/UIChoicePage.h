@@ -85,6 +85,8 @@ class UIChoicePage : public engine::Component {
 
   // A stored best level read back as a difficulty index: -1 (none) up to the last difficulty.
   static int ClampedLevel(int level);
+  // Not locked, or enough ads watched toward it.
+  static bool Usable(const CharacterCard* card);
 
  private:
   void ChooseCharacter(CharacterCard* card, UIItemBase* tile);

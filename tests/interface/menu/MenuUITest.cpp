@@ -130,11 +130,15 @@ TEST_F(Menu, TheSetUpPageOpensUnderTheMenusParentAtTheEndOfTheFirstFrame) {
   canvas = GameObject::Create("Canvas");
   GameObject* object = GameObject::Create("Menu", canvas->transform());
   object->SetActive(false);
-  object->AddComponent<MenuUI>()->SelectPage = pageTemplate;
+  auto* menu = object->AddComponent<MenuUI>();
+  menu->SelectPage = pageTemplate;
   object->SetActive(true);
   EXPECT_EQ(PagesUnderCanvas(), 0);
+  EXPECT_EQ(menu->CreatedPage(), nullptr);
   Engine::Step(1.0f / 60.0f);
   ASSERT_EQ(PagesUnderCanvas(), 1);
+  ASSERT_NE(menu->CreatedPage(), nullptr);
+  EXPECT_EQ(menu->CreatedPage()->transform()->parent(), canvas->transform());
   Engine::Step(1.0f / 60.0f);
   Engine::Step(1.0f / 60.0f);
   EXPECT_EQ(PagesUnderCanvas(), 1) << "opened once";

@@ -18,7 +18,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
-#include "interface/menu/MenuUI.h"
 #include "interface/setup/UIChoicePage.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "run_model/cards/AppearanceData.h"
@@ -407,19 +406,6 @@ TEST_F(SetupPage, TheFlourishPlaysInAboutThreeOfTenChoicesAndASweepNeverMoves) {
     ui.Frame();
     EXPECT_EQ(melee->transform()->localPosition(), (Vector3{0, 0, 0}));
   }
-}
-
-TEST(MenuStandIn, TheSetUpPageAppearsUnderTheMenusParentAFrameLater) {
-  Resources::SetRoot(TestFixtureDir() + "/setup");
-  uitest::Page ui;
-  GameObject* menu = GameObject::Create("Menu", ui.canvas->transform());
-  auto* stand = menu->AddComponent<MenuUI>();
-  stand->SelectPage = Template::FromJson(nlohmann::json::parse(R"({"name": "Page"})"), "page");
-  World::RunPendingStarts();
-  EXPECT_EQ(stand->CreatedPage(), nullptr);
-  ui.Frame();
-  ASSERT_NE(stand->CreatedPage(), nullptr);
-  EXPECT_EQ(stand->CreatedPage()->transform()->parent(), ui.canvas->transform());
 }
 
 }  // namespace
