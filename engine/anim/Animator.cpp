@@ -102,6 +102,7 @@ void Animator::ApplyTracks() {
     trackClip_ = clip;
     trackClipKeep_ = state->clip;
     trackTargets_.clear();
+    trackRenderers_.assign(clip->tracks().size(), {});
     for (const auto& track : clip->tracks()) {
       Transform* t = track.path.empty() ? go->transform() : go->transform()->Find(track.path);
       if (!t)
@@ -128,14 +129,21 @@ void Animator::ApplyTracks() {
         if (target->activeSelf() != key.active) target->SetActive(key.active);
         break;
       case AnimationTrackProperty::Sprite:
-        if (auto* r = target->GetComponent<SpriteRenderer>()) r->SetSprite(key.sprite);
+        if (auto* r = TrackRenderer(i, *target)) r->SetSprite(key.sprite);
         break;
       case AnimationTrackProperty::Colour:
-        if (auto* r = target->GetComponent<SpriteRenderer>()) r->SetColor(key.colour);
+        if (auto* r = TrackRenderer(i, *target)) r->SetColor(key.colour);
         break;
     }
     if (machine_.controller() != controller || destroyed()) return;  // an activation hook swapped things under us
   }
+}
+
+SpriteRenderer* Animator::TrackRenderer(size_t track, const GameObject& target) {
+  // Looked up again only once the one found is gone (or none was there yet).
+  Ref<SpriteRenderer>& kept = trackRenderers_[track];
+  if (!kept) kept = target.GetComponent<SpriteRenderer>();
+  return kept.get();
 }
 
 void Animator::OnEnable() {

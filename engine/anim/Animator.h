@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class SpriteRenderer;
+
 // A state animator on an object. Each time it becomes enabled it starts over
 // in the controller's default state with default parameters. It is advanced
 // with scaled game time in the frame's animation phase; clip events call the
@@ -56,11 +58,13 @@ class Animator : public Component {
   void OnClipEvent(const AnimationClipEvent& event);
   void RunHooks(const AnimatorState& state, bool enter);
   void ApplyTracks();
+  SpriteRenderer* TrackRenderer(size_t track, const GameObject& target);
 
   // The objects the bound clip's tracks drive, by track (null when missing).
   const AnimationClip* trackClip_ = nullptr;
   std::shared_ptr<const AnimationClip> trackClipKeep_;
   std::vector<Ref<GameObject>> trackTargets_;
+  std::vector<Ref<SpriteRenderer>> trackRenderers_;  // found at the first sprite or colour key
 
   AnimatorStateMachine machine_;
   std::vector<std::vector<std::unique_ptr<AnimatorStateHook>>> hooks_;  // by state index

@@ -18,8 +18,6 @@ Component::~Component() {
   World::Unregister(this);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const {
   static const std::string none;
   return gameObject_ ? gameObject_->name() : none;

@@ -34,7 +34,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   // The name of this component's object.
   const std::string& name() const;
 
@@ -93,6 +93,7 @@ class Component : public Object {
   using CloneFn = Component* (*)(const Component&);
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept at hand: read on every move
   CloneFn clone_ = nullptr;  // set by AddComponent<T> / the type registry
   int listIndex_ = -1;       // position in the world's behaviour list
   bool enabled_ = true;

@@ -62,6 +62,8 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  if (!transform_) transform_ = dynamic_cast<Transform*>(c);  // an object's first component is its transform
+  c->transform_ = transform_;
   components_.push_back(std::move(component));
   World::Register(c);
   if (activeInHierarchy_ && !destroyed()) World::DeliverEnable(c);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Assert.h"
@@ -25,6 +26,14 @@ struct DelayedDestroy {
 struct Store {
   std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null once freed
   std::vector<Component*> behaviours;                // creation order; null once freed
+  // Per pass, the positions in `behaviours` of components that may still
+  // take it, in the same order: a class found to leave a hook to its default
+  // drops out of that pass's list, so a pass reads only the components that
+  // do something in it.
+  std::vector<uint32_t> hookLists[4];
+  std::vector<uint32_t> compactMap;
+  int passDepth = 0;  // positions must not move while a pass walks them
+  bool walking[4] = {};
   std::vector<ObjectId> pendingStarts;
   std::vector<Object*> destroyQueue;
   std::vector<Object*> destroyBatch;
@@ -71,6 +80,9 @@ void World::ResetWorld() {
   for (auto& go : s.objects) go.reset();
   s.objects.clear();
   s.behaviours.clear();
+  for (auto& hooks : s.hookLists) hooks.clear();
+  s.passDepth = 0;
+  for (bool& w : s.walking) w = false;
   s.pendingStarts.clear();
   s.destroyQueue.clear();
   s.destroyBatch.clear();
@@ -87,9 +99,26 @@ void World::Compact() {
     for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->listIndex_ = static_cast<int>(i);
     s.freedObjects = 0;
   }
-  if (s.freedBehaviours > 0) {
-    std::erase(s.behaviours, nullptr);
-    for (size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->listIndex_ = static_cast<int>(i);
+  if (s.freedBehaviours > 0 && s.passDepth == 0) {
+    auto& map = s.compactMap;
+    map.resize(s.behaviours.size());
+    uint32_t kept = 0;
+    for (size_t i = 0; i < s.behaviours.size(); ++i) {
+      if (Component* c = s.behaviours[i]) {
+        map[i] = kept;
+        c->listIndex_ = static_cast<int>(kept);
+        s.behaviours[kept++] = c;
+      } else {
+        map[i] = UINT32_MAX;
+      }
+    }
+    s.behaviours.resize(kept);
+    for (auto& hooks : s.hookLists) {
+      size_t w = 0;
+      for (uint32_t at : hooks)
+        if (map[at] != UINT32_MAX) hooks[w++] = map[at];
+      hooks.resize(w);
+    }
     s.freedBehaviours = 0;
   }
 }
@@ -145,6 +174,7 @@ void World::Register(Component* c) {
   if (dynamic_cast<Transform*>(c)) return;  // transforms take no per-frame calls
   auto& s = State();
   c->listIndex_ = static_cast<int>(s.behaviours.size());
+  for (auto& hooks : s.hookLists) hooks.push_back(static_cast<uint32_t>(s.behaviours.size()));
   s.behaviours.push_back(c);
 }
 
@@ -253,28 +283,49 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-void World::ForEachRunning(const char* hook, unsigned char idle, F call) {
-  auto& list = State().behaviours;
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (c && !(c->idleHooks_ & idle) && c->started_ && c->enabled() && !c->destroyed() &&
-        c->gameObject()->activeInHierarchy())
+void World::ForEachRunning(const char* hook, int pass, unsigned char idle, F call) {
+  auto& s = State();
+  auto& hooks = s.hookLists[pass];
+  const bool nested = s.walking[pass];  // a pass run from inside itself only reads
+  struct Walk {
+    int& depth;
+    bool& walking;
+    bool was;
+    Walk(int& d, bool& w) : depth(d), walking(w), was(w) { ++depth, walking = true; }
+    ~Walk() { --depth, walking = was; }
+  } walk(s.passDepth, s.walking[pass]);
+  // Components made by a call are appended and walked in this same pass.
+  bool dropped = false;
+  for (size_t r = 0; r < hooks.size(); ++r) {
+    Component* c = s.behaviours[hooks[r]];
+    if (!c || (c->idleHooks_ & idle)) {
+      dropped = true;
+      continue;
+    }
+    if (c->started_ && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy())
       detail::RunGuarded(
           hook, [c]() -> const std::string& { return c->name(); }, [&] { call(c); });
   }
+  // Idle and freed entries leave once the walk is over, so a walk never sees
+  // the list half moved.
+  if (dropped && !nested)
+    std::erase_if(hooks, [&s, idle](uint32_t at) {
+      const Component* c = s.behaviours[at];
+      return !c || (c->idleHooks_ & idle);
+    });
 }
 
 void World::RunFixedUpdate() {
-  ForEachRunning("FixedUpdate", Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+  ForEachRunning("FixedUpdate", 0, Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunning("Update", Component::kIdleUpdate, [](Component* c) { c->Update(); });
+  ForEachRunning("Update", 1, Component::kIdleUpdate, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunning("LateUpdate", Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
+  ForEachRunning("LateUpdate", 2, Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 void World::RunOnGUI() {
-  ForEachRunning("OnGUI", Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); });
+  ForEachRunning("OnGUI", 3, Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
@@ -450,6 +501,7 @@ GameObject* World::Clone(const GameObject* original) {
         }
         used.push_back(c->id().slot);
         made->gameObject_ = copy;
+        made->transform_ = copy->transform_;  // the transform is copied first, as it was made first
         copy->components_.emplace_back(made);
         Register(made);
       }

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
@@ -187,6 +188,28 @@ TEST(Animator, DestroyedAnimatorIsNotSteppedAgain) {
   Destroy(r.go);  // marked now, freed at the end of the frame
   Frames(40);
   EXPECT_EQ(g_shotsEverywhere, 0);
+}
+
+TEST(Animator, AColourTrackFollowsARendererThatReplacesTheOneItFound) {
+  auto controller = std::make_shared<AnimatorController>();
+  auto tint = std::make_shared<AnimationClip>("tint", 1.0f, true);
+  AnimationTrack track;
+  track.property = AnimationTrackProperty::Colour;
+  track.keys.push_back({});
+  track.keys.back().colour = Color{1.0f, 0.0f, 0.0f, 1.0f};
+  tint->AddTrack(track);
+  controller->AddState("tint", tint);
+  GameObject* go = GameObject::Create("Tinted");
+  auto* first = go->AddComponent<SpriteRenderer>();
+  go->AddComponent<Animator>()->SetController(controller);
+  Frames(2);
+  EXPECT_EQ(first->color().g, 0.0f);
+  Destroy(first);
+  Frames(1);
+  auto* second = go->AddComponent<SpriteRenderer>();
+  ASSERT_EQ(second->color().g, 1.0f);
+  Frames(1);
+  EXPECT_EQ(second->color().g, 0.0f);
 }
 
 }  // namespace

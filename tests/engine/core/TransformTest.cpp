@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace {
 using namespace engine;
@@ -120,4 +121,26 @@ TEST(Transform, EverySetterAndEveryParentChangeMovesTheChangeMark) {
   EXPECT_EQ(child->changeMark(), settled);
   EXPECT_LE(settled, Transform::changeClock());
 }
+// Components keep their object's transform at hand; every way of making one
+// must hand it the right one.
+TEST(Transform, EveryComponentReachesItsOwnObjectsTransform) {
+  struct Marker : Component {};
+  GameObject* made = GameObject::Create("Made");
+  GameObject* child = GameObject::Create("Child", made->transform());
+  GameObject* templ = GameObject::CreateTemplate("Template");
+  for (GameObject* go : {made, child, templ}) {
+    go->AddComponent<Marker>();
+    EXPECT_EQ(go->transform()->transform(), go->transform()) << go->name();
+    EXPECT_EQ(go->GetComponent<Marker>()->transform(), go->transform()) << go->name();
+  }
+  GameObject* copy = Instantiate(made);
+  GameObject* copiedChild = copy->transform()->GetChild(0)->gameObject();
+  for (GameObject* go : {copy, copiedChild}) {
+    ASSERT_NE(go->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(go->transform()->transform(), go->transform());
+    EXPECT_EQ(go->GetComponent<Marker>()->transform(), go->transform());
+  }
+  EXPECT_NE(copy->transform(), made->transform());
+}
+
 }  // namespace
