@@ -80,9 +80,7 @@ void World::ResetWorld() {
   for (auto& go : s.objects) go.reset();
   s.objects.clear();
   s.behaviours.clear();
-  for (auto& hooks : s.hookLists) hooks.clear();
-  s.passDepth = 0;
-  for (bool& w : s.walking) w = false;
+  for (auto& hooks : s.hookLists) hooks.clear();  // a pass under way ends with its emptied list
   s.pendingStarts.clear();
   s.destroyQueue.clear();
   s.destroyBatch.clear();
