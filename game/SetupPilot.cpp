@@ -30,9 +30,8 @@ bool SetupPilot::Fail(std::string why) {
 
 bool SetupPilot::Step() {
   if (!m_Fault.empty()) return false;
-  if (m_Clicker.Tick()) return true;
+  if (m_Clicker.Tick() || m_Stage == Stage::Started) return true;
   UIChoicePage* page = Page();
-  if (m_Stage == Stage::Started) return true;
   if (!page || !page->Ready()) {
     if (++m_Waited > kPatience) return Fail("the menu showed no set-up page");
     return true;

@@ -36,12 +36,22 @@ std::optional<T> WholeNumber(std::string_view text) {
   return value;
 }
 
+// The text after `name` (an option's "--name=") when `arg` is that option.
+std::optional<std::string_view> OptionValue(std::string_view arg, std::string_view name) {
+  if (!arg.starts_with(name)) return std::nullopt;
+  return arg.substr(name.size());
+}
+
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "game: %s\nusage: game [--headless] [--character=N] [--weapon=N] [--difficulty=N] [--seed=N]\n"
                "            [--screenshot=FILE [--frames=N]] [--analytics=FILE] [--set=KEY=VALUE]...\n",
                problem.c_str());
   return 2;
+}
+
+int NotWhole(const char* option, std::string_view text) {
+  return Usage(std::string(option) + " takes a whole number, not \"" + std::string(text) + "\"");
 }
 
 }  // namespace
@@ -53,9 +63,9 @@ static void PrintLine(const std::string& line) {
 
 int main(int argc, char** argv) {
   game::ShowOptions show;
-  int difficulty = 0;
+  std::optional<int> difficulty = 0;
   std::optional<int> character;
-  int weapon = 0;
+  std::optional<int> weapon = 0;
   std::optional<std::uint32_t> seed;
   std::string analytics;
   std::vector<std::string> settings;
@@ -63,35 +73,32 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--headless") {
       show.headless = true;
-    } else if (arg.starts_with("--screenshot=")) {
-      show.screenshot = std::string(arg.substr(13));
+    } else if (auto text = OptionValue(arg, "--screenshot=")) {
+      show.screenshot = std::string(*text);
       if (show.screenshot.empty()) return Usage("--screenshot takes a file name");
-    } else if (arg.starts_with("--frames=")) {
-      const auto value = WholeNumber<int>(arg.substr(9));
+    } else if (auto text = OptionValue(arg, "--frames=")) {
+      const auto value = WholeNumber<int>(*text);
       if (!value || *value < 1)
-        return Usage("--frames takes a whole number from 1, not \"" + std::string(arg.substr(9)) + "\"");
+        return Usage("--frames takes a whole number from 1, not \"" + std::string(*text) + "\"");
       show.frames = *value;
       show.framesGiven = true;
-    } else if (arg.starts_with("--difficulty=")) {
-      const auto value = WholeNumber<int>(arg.substr(13));
-      if (!value) return Usage("--difficulty takes a whole number, not \"" + std::string(arg.substr(13)) + "\"");
-      difficulty = *value;
-    } else if (arg.starts_with("--character=")) {
-      character = WholeNumber<int>(arg.substr(12));
-      if (!character) return Usage("--character takes a whole number, not \"" + std::string(arg.substr(12)) + "\"");
-    } else if (arg.starts_with("--weapon=")) {
-      const auto value = WholeNumber<int>(arg.substr(9));
-      if (!value) return Usage("--weapon takes a whole number, not \"" + std::string(arg.substr(9)) + "\"");
-      weapon = *value;
-    } else if (arg.starts_with("--seed=")) {
-      seed = WholeNumber<std::uint32_t>(arg.substr(7));
-      if (!seed)
-        return Usage("--seed takes a whole number up to 4294967295, not \"" + std::string(arg.substr(7)) + "\"");
-    } else if (arg.starts_with("--analytics=")) {
-      analytics = std::string(arg.substr(12));
+    } else if (auto text = OptionValue(arg, "--difficulty=")) {
+      difficulty = WholeNumber<int>(*text);
+      if (!difficulty) return NotWhole("--difficulty", *text);
+    } else if (auto text = OptionValue(arg, "--character=")) {
+      character = WholeNumber<int>(*text);
+      if (!character) return NotWhole("--character", *text);
+    } else if (auto text = OptionValue(arg, "--weapon=")) {
+      weapon = WholeNumber<int>(*text);
+      if (!weapon) return NotWhole("--weapon", *text);
+    } else if (auto text = OptionValue(arg, "--seed=")) {
+      seed = WholeNumber<std::uint32_t>(*text);
+      if (!seed) return Usage("--seed takes a whole number up to 4294967295, not \"" + std::string(*text) + "\"");
+    } else if (auto text = OptionValue(arg, "--analytics=")) {
+      analytics = std::string(*text);
       if (analytics.empty()) return Usage("--analytics takes a file name");
-    } else if (arg.starts_with("--set=")) {
-      settings.emplace_back(arg.substr(6));
+    } else if (auto text = OptionValue(arg, "--set=")) {
+      settings.emplace_back(*text);
     } else {
       return Usage("unknown argument \"" + std::string(arg) + "\"");
     }
@@ -110,9 +117,9 @@ int main(int argc, char** argv) {
   }
   game::RunOptions options;
   options.headless = !windowed;
-  options.difficulty = difficulty;
+  options.difficulty = *difficulty;
   options.character = character;
-  options.weapon = weapon;
+  options.weapon = *weapon;
   options.seed = seed;
   // A screenshot keeps its run in memory, as a headless one does.
   options.useSaveFile = windowed && show.screenshot.empty();

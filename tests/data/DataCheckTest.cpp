@@ -211,6 +211,15 @@ TEST_F(ShippedData, EveryDifficultyPlaysTwentyWavesOfMonstersItKnows) {
   EXPECT_TRUE(strays.empty()) << ::testing::PrintToString(strays);
 }
 
+// Calls `visit` with every card of the catalogue's five lists.
+void ForEachCard(const GameData& data, const std::function<void(const CardBase&)>& visit) {
+  for (const auto* card : data.AllCharacter) visit(*card);
+  for (const auto* card : data.AllWeapon) visit(*card);
+  for (const auto* card : data.AllProp) visit(*card);
+  for (const auto* card : data.AllDifficulty) visit(*card);
+  for (const auto* card : data.AllLevelUpCards) visit(*card);
+}
+
 // Calls `visit` with every JSON object of the shipped templates under the
 // folders, and the template it is in.
 void ForEachTemplateObject(std::initializer_list<const char*> folders,
@@ -300,18 +309,13 @@ TEST_F(ShippedData, EveryTermHasEnglishAndChineseWithBalancedPlaceholders) {
   // Every term the catalogue's cards name is in the table.
   const GameData* data = GameData::Instance();
   ASSERT_NE(data, nullptr);
-  auto named = [&](const CardBase* card) {
-    if (!card->ItemName.empty() && !rows.count(card->ItemName)) faults.push_back(card->ItemName + ": not in the table");
+  ForEachCard(*data, [&](const CardBase& card) {
+    if (!card.ItemName.empty() && !rows.count(card.ItemName)) faults.push_back(card.ItemName + ": not in the table");
     // An effect's own description term, when it names one, is there too.
-    for (const Effect* effect : card->Effects)
+    for (const Effect* effect : card.Effects)
       if (effect && !effect->TextKey.empty() && !rows.count(effect->TextKey))
-        faults.push_back(card->ItemName + ": effect text " + effect->TextKey + " not in the table");
-  };
-  for (const auto* card : data->AllCharacter) named(card);
-  for (const auto* card : data->AllWeapon) named(card);
-  for (const auto* card : data->AllProp) named(card);
-  for (const auto* card : data->AllDifficulty) named(card);
-  for (const auto* card : data->AllLevelUpCards) named(card);
+        faults.push_back(card.ItemName + ": effect text " + effect->TextKey + " not in the table");
+  });
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
@@ -403,15 +407,10 @@ TEST_F(ShippedData, TheMusicHasAtLeastTwoTracksOfTwentyToFortySeconds) {
 // Every effect the catalogues' cards carry, by key.
 std::set<std::string> CardEffectKeys(const GameData& data) {
   std::set<std::string> keys;
-  auto add = [&](const CardBase* card) {
-    for (const Effect* effect : card->Effects)
+  ForEachCard(data, [&](const CardBase& card) {
+    for (const Effect* effect : card.Effects)
       if (effect) keys.insert(effect->Key);
-  };
-  for (const auto* card : data.AllCharacter) add(card);
-  for (const auto* card : data.AllWeapon) add(card);
-  for (const auto* card : data.AllProp) add(card);
-  for (const auto* card : data.AllDifficulty) add(card);
-  for (const auto* card : data.AllLevelUpCards) add(card);
+  });
   return keys;
 }
 
@@ -565,15 +564,9 @@ TEST_F(ShippedData, EveryEffectKindIsOnSomeCard) {
     if (auto* starting = dynamic_cast<const StartingItemEffect*>(effect); starting && starting->Item)
       for (const Effect* inner : starting->Item->Effects) reach(inner);
   };
-  auto cards = [&](const auto& list) {
-    for (const auto* card : list)
-      for (const Effect* effect : card->Effects) reach(effect);
-  };
-  cards(data->AllCharacter);
-  cards(data->AllWeapon);
-  cards(data->AllProp);
-  cards(data->AllDifficulty);
-  cards(data->AllLevelUpCards);
+  ForEachCard(*data, [&](const CardBase& card) {
+    for (const Effect* effect : card.Effects) reach(effect);
+  });
   for (const SuitCardEffect* set : items->Sets)
     for (const auto& bonus : set->SetBonuses)
       for (const Effect* effect : bonus.Effects) reach(effect);
@@ -587,20 +580,12 @@ TEST_F(ShippedData, EveryEffectKindIsOnSomeCard) {
 // The component class names the shipped templates and scenes write.
 std::set<std::string> TemplateComponentTypes() {
   std::set<std::string> types;
-  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
-    if (node.is_object()) {
-      if (auto list = node.find("components"); list != node.end() && list->is_array())
-        for (const auto& component : *list)
-          if (component.is_object() && component.contains("type") && component["type"].is_string())
-            types.insert(component["type"].get<std::string>());
-      for (const auto& [key, value] : node.items()) walk(value);
-    } else if (node.is_array()) {
-      for (const auto& value : node) walk(value);
-    }
-  };
-  for (const std::string folder : {"Prefabs", "Scenes"})
-    for (const auto& p : FilesUnder(folder, ".json"))
-      if (auto doc = engine::Resources::LoadJson(p)) walk(*doc);
+  ForEachTemplateObject({"Prefabs", "Scenes"}, [&](const nlohmann::json& node, const std::string&) {
+    if (auto list = node.find("components"); list != node.end() && list->is_array())
+      for (const auto& component : *list)
+        if (component.is_object() && component.contains("type") && component["type"].is_string())
+          types.insert(component["type"].get<std::string>());
+  });
   return types;
 }
 
