@@ -61,13 +61,8 @@ void UICardBase::InitCardInfor(CardBase* card, SelectCallback select_call, bool 
     if (const GameData* data = GameData::Instance()) ItemName->SetColor(data->GetLevelTextColor(level - 1, 1.0f));
   }
   if (ItemType) {
-    std::string line;
-    for (size_t start = 0; start <= card->ItemType.size();) {
-      const size_t comma = std::min(card->ItemType.find(',', start), card->ItemType.size());
-      if (start > 0) line += ",";
-      line += TranslateForUI(std::string_view(card->ItemType).substr(start, comma - start), "UICardBase");
-      start = comma + 1;
-    }
+    std::string line =
+        MapCommaParts(card->ItemType, ",", [](std::string_view part) { return TranslateForUI(part, "UICardBase"); });
     if (HasType(*card, CardType::Astrict)) {
       const auto* prop = dynamic_cast<PropCard*>(card);
       line = GameText::SafeFormat(line, {std::to_string(prop ? prop->NumberLimit : 0)}, card->ItemType);

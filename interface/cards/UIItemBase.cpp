@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "interface/cards/ParentField.h"
 #include "interface/sound/UISFX.h"
 #include "run_model/cards/CharacterCard.h"
 #include "run_model/cards/PropCard.h"
@@ -188,22 +189,10 @@ void UICardList::UpdateCardList(CardBase* card, bool equip) {
   }
 }
 
-namespace {
-// A template names an object, not its transform: the parents are written as objects.
-auto ParentField(engine::Ref<engine::Transform> UICardList::*field) {
-  return [field](UICardList& list, engine::Ref<engine::GameObject> object) {
-    if (!object) return false;
-    list.*field = object->transform();
-    return true;
-  };
-}
-}  // namespace
-
 void RegisterUIItemBaseTypes() {
   ARENA_REGISTER_TYPE(UIItemBase, ARENA_FIELD(Icon), ARENA_FIELD(LockSprite), ARENA_FIELD(CanvasGroup),
                       ARENA_FIELD(ItemMenu), ARENA_FIELD(CardTipPage), ARENA_FIELD(CountText));
-  ARENA_REGISTER_TYPE(
-      UICardList, ARENA_FIELD(ItemTemplate),
-      b.Checked<engine::Ref<engine::GameObject>>("PropItemParent", ParentField(&UICardList::PropItemParent)),
-      b.Checked<engine::Ref<engine::GameObject>>("WeaponItemParent", ParentField(&UICardList::WeaponItemParent)));
+  ARENA_REGISTER_TYPE(UICardList, ARENA_FIELD(ItemTemplate),
+                      RegisterParentField(b, "PropItemParent", &Self::PropItemParent),
+                      RegisterParentField(b, "WeaponItemParent", &Self::WeaponItemParent));
 }

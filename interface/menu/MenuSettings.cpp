@@ -31,7 +31,6 @@ void MenuSettings::Start() {
   languageSettings->AddOptions(names);
   languageSettings->SetValueWithoutNotify(SavedRow());
   languageSettings->RefreshShownValue();
-  if (m_Listener != 0) return;
   engine::Ref<MenuSettings> self(this);
   m_Listener = languageSettings->onValueChanged().AddListener([self](int value) {
     if (MenuSettings* settings = self.get()) settings->DropdownChangeValue(value);

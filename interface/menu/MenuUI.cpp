@@ -27,14 +27,11 @@ void MenuUI::Start() {
   Advertisement::NOAD = WatchedToday() >= ClientStaticConfig::Instance.PauseADNumber;
   UpdateRewardText();
   StartCoroutine(OpenSelectPage());
-  if (m_Subscribed) return;
-  m_Subscribed = true;
   EventHelper::onWatchRewardAD.Add(this, &MenuUI::UpdateRewardText);
 }
 
 void MenuUI::OnDestroy() {
-  if (!m_Subscribed) return;
-  m_Subscribed = false;
+  // Nothing when Start never ran.
   EventHelper::onWatchRewardAD.Remove(this, &MenuUI::UpdateRewardText);
 }
 

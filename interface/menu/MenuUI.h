@@ -35,6 +35,5 @@ class MenuUI : public engine::Component {
  private:
   engine::Task OpenSelectPage();
 
-  bool m_Subscribed = false;
   engine::Ref<engine::GameObject> m_Page;
 };

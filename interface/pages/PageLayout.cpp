@@ -32,9 +32,13 @@ void PlacePanel(engine::RectTransform* panel, engine::Vector2 anchor, engine::Ve
   panel->SetAnchoredPosition(position);
 }
 
-void LockButtons(engine::GameObject* content) {
-  if (!content) return;
-  for (engine::Button* button : content->GetComponentsInChildren<engine::Button>(true)) button->SetInteractable(false);
+bool LeaveOnce(bool& leaving, engine::GameObject* content) {
+  if (leaving) return false;
+  leaving = true;
+  if (content)
+    for (engine::Button* button : content->GetComponentsInChildren<engine::Button>(true))
+      button->SetInteractable(false);
+  return true;
 }
 
 bool PageCoversMatch(const UIMenuPause* pause) {

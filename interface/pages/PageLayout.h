@@ -17,8 +17,9 @@ UIPlayerAttributes* FindAttributes(const engine::Ref<engine::RectTransform>& pan
 // Moves the panel to `position`, its anchors and pivot at `anchor`.
 void PlacePanel(engine::RectTransform* panel, engine::Vector2 anchor, engine::Vector2 position);
 
-// Every button under `content` stops taking presses: the page leaves once.
-void LockButtons(engine::GameObject* content);
+// The first call marks the page `leaving` and stops every button under
+// `content` taking presses; later calls refuse: a page leaves once.
+bool LeaveOnce(bool& leaving, engine::GameObject* content);
 
 // Whether a page has the screen over the match: the shop, the level-up page,
 // the end-of-run page or `pause` (the scene's pause page, may be null).

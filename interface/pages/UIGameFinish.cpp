@@ -47,9 +47,7 @@ void UIGameFinish::ShowPage() {
 }
 
 void UIGameFinish::BackMenu() {
-  if (m_Leaving) return;
-  m_Leaving = true;
-  pages::LockButtons(Content.get());
+  if (!pages::LeaveOnce(m_Leaving, Content.get())) return;
   GameManager::GameDifficulty = -1;
   StartCoroutine(
       Advertisement::PlayAD([] { AdMgrHelper::ShowAD(ClientStaticConfig::Instance.EnableBackToGameloginAD); }));
@@ -57,17 +55,13 @@ void UIGameFinish::BackMenu() {
 }
 
 void UIGameFinish::NewGame() {
-  if (m_Leaving) return;
-  m_Leaving = true;
-  pages::LockButtons(Content.get());
+  if (!pages::LeaveOnce(m_Leaving, Content.get())) return;
   GameManager::GameDifficulty = -1;
   engine::SceneManager::LoadScene("Menu");
 }
 
 void UIGameFinish::ReTry() {
-  if (m_Leaving) return;
-  m_Leaving = true;
-  pages::LockButtons(Content.get());
+  if (!pages::LeaveOnce(m_Leaving, Content.get())) return;
   GameManager::GameIsRetry = true;
   engine::SceneManager::LoadScene(GameLevelScene::Name);
 }

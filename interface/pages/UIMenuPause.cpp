@@ -36,18 +36,14 @@ void UIMenuPause::GamePause(bool pause) {
 }
 
 void UIMenuPause::BackMenu() {
-  if (m_Leaving) return;
-  m_Leaving = true;
-  pages::LockButtons(Content.get());
+  if (!pages::LeaveOnce(m_Leaving, Content.get())) return;
   engine::Time::SetTimeScale(1.0f);
   engine::SceneManager::LoadScene("Menu");
   pages::ReportMidGameQuit();
 }
 
 void UIMenuPause::NewGame() {
-  if (m_Leaving) return;
-  m_Leaving = true;
-  pages::LockButtons(Content.get());
+  if (!pages::LeaveOnce(m_Leaving, Content.get())) return;
   engine::Time::SetTimeScale(1.0f);
   GameManager::GameIsRetry = true;
   engine::SceneManager::LoadScene(GameLevelScene::Name);

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "interface/cards/ParentField.h"
 #include "run_model/cards/AppearanceData.h"
 #include "run_model/cards/WeaponCard.h"
 #include "run_model/run/RunData.h"
@@ -111,17 +112,7 @@ void ShowPlayer::AddWeapon(WeaponCard* data) {
 
 void RegisterShowPlayerTypes() {
   ARENA_REGISTER_TYPE(ShowPlayer, ARENA_FIELD(MeleeWeapon), ARENA_FIELD(RangedWeapon),
-                      b.Checked<engine::Ref<engine::GameObject>>("WeaponContainer",
-                                                                 [](ShowPlayer& p, engine::Ref<engine::GameObject> o) {
-                                                                   if (!o) return false;
-                                                                   p.WeaponContainer = o->transform();
-                                                                   return true;
-                                                                 }),
+                      RegisterParentField(b, "WeaponContainer", &Self::WeaponContainer),
                       ARENA_FIELD(AppeareanceTemplate),
-                      b.Checked<engine::Ref<engine::GameObject>>("AppeareanceParent",
-                                                                 [](ShowPlayer& p, engine::Ref<engine::GameObject> o) {
-                                                                   if (!o) return false;
-                                                                   p.AppeareanceParent = o->transform();
-                                                                   return true;
-                                                                 }));
+                      RegisterParentField(b, "AppeareanceParent", &Self::AppeareanceParent));
 }

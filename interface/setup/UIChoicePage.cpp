@@ -10,6 +10,8 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/PropertyTweens.h"
+#include "interface/cards/ParentField.h"
+#include "interface/text/UIText.h"
 #include "platform/ads/policy/AdMgrHelper.h"
 #include "platform/config/ClientStaticConfig.h"
 #include "platform/config/Reporter.h"
@@ -24,24 +26,6 @@
 
 namespace {
 const char* const Who = "UIChoicePage";
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::string::size_type from = 0;
-  while (from <= text.size()) {
-    const auto at = text.find(by, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return parts;
-}
-
-std::string Join(const std::vector<std::string>& parts, const std::string& by) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? by : std::string()) + parts[i];
-  return out;
-}
 
 int DifficultyCount() {
   const GameData* data = GameData::Instance();
@@ -97,12 +81,11 @@ void UIChoicePage::Start() {
   GameManager::InstallHooks();
   StartCoroutine(GenerateShowPlayer());
   EventHelper::onLanguageChanged.Add(this, &UIChoicePage::OnLanguageChanged);
-  m_Subscribed = true;
 }
 
 void UIChoicePage::OnDestroy() {
-  if (m_Subscribed) EventHelper::onLanguageChanged.Remove(this, &UIChoicePage::OnLanguageChanged);
-  m_Subscribed = false;
+  // Nothing when Start never ran.
+  EventHelper::onLanguageChanged.Remove(this, &UIChoicePage::OnLanguageChanged);
 }
 
 void UIChoicePage::InitDifficultPage() {
@@ -133,12 +116,8 @@ engine::Task UIChoicePage::GenerateShowPlayer() {
     engine::Log::Error(std::string(Who) + ": ShowPlayer is missing; the set-up page shows no preview");
   }
   co_await engine::WaitForEndOfFrame();
-  if (GameData* data = GameData::Instance(); data && !data->AllDifficulty.empty() && data->AllDifficulty.front()) {
-    DifficultyCard* card = data->AllDifficulty.front();
-    GameManager::GameDifficulty = card->Level();
-    m_SelectDifficulty = card;
-    RunData::SetDifficulty(card);
-  }
+  if (GameData* data = GameData::Instance(); data && !data->AllDifficulty.empty() && data->AllDifficulty.front())
+    EquipDifficulty(data->AllDifficulty.front());
   co_await engine::WaitForEndOfFrame();
   InitCharacterPage();
   engine::Resources::UnloadUnusedAssets();
@@ -152,24 +131,25 @@ void UIChoicePage::InitCharacterPage() {
     engine::Log::Error(GameData::Path() + ": AllCharacter is empty; the set-up page offers no character");
     return;
   }
-  if (!CharacterItemTemplate)
-    engine::Log::Error(std::string(Who) +
-                       ": CharacterItemTemplate is missing; the first character is chosen without tiles");
-  int i = 0;
-  for (CharacterCard* card : data->AllCharacter) {
-    if (!CharacterItemTemplate) break;
+  if (CharacterItemTemplate) {
     engine::Transform* under =
         CharacterItemParent ? CharacterItemParent.get() : CharacterItemTemplate->transform()->parent();
-    engine::GameObject* copy = engine::Instantiate(CharacterItemTemplate->gameObject(), under);
-    UIItemBase* tile = copy ? copy->GetComponent<UIItemBase>() : nullptr;
-    if (!tile) continue;
     engine::Ref<UIChoicePage> self(this);
-    tile->ItemInit(card, [self](UIItemBase* item) {
-      if (UIChoicePage* page = self.get()) page->SelectCharacter(item);
-    });
-    tile->SetLockState();
-    FadeIn(tile, i++);
-    m_CharacterItems.emplace_back(tile);
+    int i = 0;
+    for (CharacterCard* card : data->AllCharacter) {
+      engine::GameObject* copy = engine::Instantiate(CharacterItemTemplate->gameObject(), under);
+      UIItemBase* tile = copy ? copy->GetComponent<UIItemBase>() : nullptr;
+      if (!tile) continue;
+      tile->ItemInit(card, [self](UIItemBase* item) {
+        if (UIChoicePage* page = self.get()) page->SelectCharacter(item);
+      });
+      tile->SetLockState();
+      FadeIn(tile, i++);
+      m_CharacterItems.emplace_back(tile);
+    }
+  } else {
+    engine::Log::Error(std::string(Who) +
+                       ": CharacterItemTemplate is missing; the first character is chosen without tiles");
   }
   if (!m_CharacterItems.empty() && m_CharacterItems.front()) {
     UIItemBase* first = m_CharacterItems.front().get();
@@ -234,6 +214,7 @@ void UIChoicePage::InitWeaponList(const std::vector<WeaponCard*>& propertyBase) 
   if (!WeaponItemTemplate && !propertyBase.empty())
     engine::Log::Error(std::string(Who) +
                        ": WeaponItemTemplate is missing; the first unlocked weapon is chosen without tiles");
+  engine::Ref<UIChoicePage> self(this);
   for (std::size_t j = 0; j < propertyBase.size(); ++j) {
     WeaponCard* weapon = propertyBase[j];
     UIItemBase* tile = nullptr;
@@ -255,7 +236,6 @@ void UIChoicePage::InitWeaponList(const std::vector<WeaponCard*>& propertyBase) 
       tile->gameObject()->SetActive(false);
       continue;
     }
-    engine::Ref<UIChoicePage> self(this);
     tile->ItemInit(weapon, [self](UIItemBase* item) {
       if (UIChoicePage* page = self.get()) page->SelectWeapon(item);
     });
@@ -302,11 +282,15 @@ void UIChoicePage::SelectDifficult(int value) {
   DifficultyCard* card = GameData::Instance()->AllDifficulty[static_cast<std::size_t>(value)];
   if (!card) return;
   if (m_SelectDifficulty) m_SelectDifficulty->DiscardThis();
+  EquipDifficulty(card);
+  SetStatsText(StatsType::Difficult);
+  UpdateStartButtonState(Usable(m_SelectCharacter));
+}
+
+void UIChoicePage::EquipDifficulty(DifficultyCard* card) {
   GameManager::GameDifficulty = card->Level();
   m_SelectDifficulty = card;
   RunData::SetDifficulty(card);
-  SetStatsText(StatsType::Difficult);
-  UpdateStartButtonState(Usable(m_SelectCharacter));
 }
 
 bool UIChoicePage::DifficultyLocked() const { return !m_SelectDifficulty || m_SelectDifficulty->IsLock(); }
@@ -363,10 +347,9 @@ void UIChoicePage::SetStatsText(StatsType stats) {
     case StatsType::Weapon:
       if (WeaponCard* weapon = m_SelectWeapon) {
         const int level = weapon->Level();
-        std::vector<std::string> kinds;
-        for (const std::string& part : Split(weapon->ItemType, ','))
-          kinds.push_back(
-              GameText::SafeFormat(GameText::SECONDARY_FONT_COLOR, {GameText::Translate(part)}, "ItemType"));
+        const std::string kinds = MapCommaParts(weapon->ItemType, ",", [](std::string_view part) {
+          return GameText::SafeFormat(GameText::SECONDARY_FONT_COLOR, {GameText::Translate(part)}, "ItemType");
+        });
         const auto numeral = GameText::IntToStringLevelText.find(level);
         const std::string header =
             GameText::SafeFormat("{0} {1}\r\n",
@@ -377,16 +360,12 @@ void UIChoicePage::SetStatsText(StatsType stats) {
         m_Builder = tiered ? GameText::SafeFormat(GameText::LevelColorText[static_cast<std::size_t>(level - 1)],
                                                   {header}, "LevelColorText")
                            : header;
-        m_Builder += Join(kinds, ",") + "\r\n" + weapon->GetWeaponStatsText() + weapon->GetEffectsText();
+        m_Builder += kinds + "\r\n" + weapon->GetWeaponStatsText() + weapon->GetEffectsText();
       }
       break;
     case StatsType::Difficult:
-      if (m_SelectDifficulty) {
-        std::vector<std::string> lines;
-        for (const std::string& part : Split(m_SelectDifficulty->PropertyDescribe, ','))
-          lines.push_back(GameText::Translate(part));
-        m_Builder = Join(lines, "\r\n");
-      }
+      if (m_SelectDifficulty)
+        m_Builder = MapCommaParts(m_SelectDifficulty->PropertyDescribe, "\r\n", &GameText::Translate);
       break;
   }
   m_CurrentStats = stats;
@@ -404,23 +383,11 @@ void UIChoicePage::OnLanguageChanged() {
   SetStatsText(m_CurrentStats);
 }
 
-namespace {
-auto TransformField(engine::Ref<engine::Transform> UIChoicePage::*field) {
-  return [field](UIChoicePage& page, engine::Ref<engine::GameObject> object) {
-    if (!object) return false;
-    page.*field = object->transform();
-    return true;
-  };
-}
-}  // namespace
-
 void RegisterUIChoicePageTypes() {
   ARENA_REGISTER_TYPE(
       UIChoicePage, ARENA_FIELD(InforText), ARENA_FIELD(RecordText), ARENA_FIELD(CharacterItemTemplate),
-      b.Checked<engine::Ref<engine::GameObject>>("CharacterItemParent",
-                                                 TransformField(&UIChoicePage::CharacterItemParent)),
-      ARENA_FIELD(CharacterName), ARENA_FIELD(WeaponItemTemplate),
-      b.Checked<engine::Ref<engine::GameObject>>("WeaponItemParent", TransformField(&UIChoicePage::WeaponItemParent)),
+      RegisterParentField(b, "CharacterItemParent", &Self::CharacterItemParent), ARENA_FIELD(CharacterName),
+      ARENA_FIELD(WeaponItemTemplate), RegisterParentField(b, "WeaponItemParent", &Self::WeaponItemParent),
       ARENA_FIELD(DifficultDropdown), ARENA_FIELD(DifficultLock), ARENA_FIELD(CharacterRewardADBtn),
       ARENA_FIELD(LockProgressTxt), ARENA_FIELD(LoadPage), ARENA_FIELD(StartButton), ARENA_FIELD(ShowPlayer));
 }

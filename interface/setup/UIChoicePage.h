@@ -91,6 +91,8 @@ class UIChoicePage : public engine::Component {
  private:
   void ChooseCharacter(CharacterCard* card, UIItemBase* tile);
   void ChooseWeapon(WeaponCard* card);
+  // The match, the page and the run record all take `card`.
+  void EquipDifficulty(DifficultyCard* card);
   void ShowRecord();
   bool DifficultyLocked() const;
 
@@ -98,6 +100,5 @@ class UIChoicePage : public engine::Component {
   std::vector<engine::Ref<UIItemBase>> m_CharacterItems;
   bool m_Ready = false;
   bool m_Started = false;
-  bool m_Subscribed = false;
   bool m_LoggedNoDifficulty = false;
 };

@@ -8,14 +8,11 @@
 
 void LocalizedText::Start() {
   Refresh();
-  if (m_Subscribed) return;
-  m_Subscribed = true;
   EventHelper::onLanguageChanged.Add(this, &LocalizedText::Refresh);
 }
 
 void LocalizedText::OnDestroy() {
-  if (!m_Subscribed) return;
-  m_Subscribed = false;
+  // Nothing when Start never ran.
   EventHelper::onLanguageChanged.Remove(this, &LocalizedText::Refresh);
 }
 

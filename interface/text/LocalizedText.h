@@ -14,7 +14,4 @@ class LocalizedText : public engine::Component {
   void OnDestroy() override;
 
   void Refresh();
-
- private:
-  bool m_Subscribed = false;
 };

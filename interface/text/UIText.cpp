@@ -1,5 +1,6 @@
 #include "interface/text/UIText.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/TestReset.h"
@@ -20,6 +21,18 @@ std::string TranslateForUI(std::string_view term, std::string_view who) {
     engine::Log::Warning(std::string(who) + ": no translation for \"" + std::string(term) + "\"; shown empty");
   }
   return text;
+}
+
+std::string MapCommaParts(std::string_view list, std::string_view by,
+                          const std::function<std::string(std::string_view)>& each) {
+  std::string out;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    if (start > 0) out += by;
+    out += each(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return out;
 }
 
 void RegisterUITextTypes() {

@@ -35,7 +35,8 @@ class Menu : public ::testing::Test {
     pageTemplate = std::make_shared<Template>(pageRoot);
   }
 
-  MenuUI* ShowMenu() {
+  // The menu, active but before its first frame.
+  MenuUI* MakeMenu() {
     canvas = GameObject::Create("Canvas");
     GameObject* object = GameObject::Create("Menu", canvas->transform());
     object->SetActive(false);
@@ -43,6 +44,10 @@ class Menu : public ::testing::Test {
     menu->ADProgress = GameObject::Create("Progress", object->transform())->AddComponent<Text>();
     menu->SelectPage = pageTemplate;
     object->SetActive(true);
+    return menu;
+  }
+  MenuUI* ShowMenu() {
+    MenuUI* menu = MakeMenu();
     Engine::Step(1.0f / 60.0f);
     return menu;
   }
@@ -61,13 +66,34 @@ class Menu : public ::testing::Test {
   GameObject* canvas = nullptr;
 };
 
-TEST_F(Menu, TheFirstStartEverResetsTheCountAndStoresTheDate) {
-  PlayerPrefs::SetInt(MenuUI::ProgressKey, 5);  // a count without a date: never reset
-  MenuUI* menu = ShowMenu();
-  EXPECT_EQ(PlayerPrefs::GetString(MenuUI::LastLoginKey), Today());
-  EXPECT_EQ(PlayerPrefs::GetInt(MenuUI::ProgressKey, -1), 0);
-  EXPECT_FALSE(Advertisement::NOAD);
-  EXPECT_EQ(menu->ADProgress->text(), "0/99");
+// The first start ever and the first start of a new day reset the count,
+// store today's date and turn forced ads back on.
+TEST_F(Menu, AFirstStartOfTheDayResetsTheCountAndStoresTheDate) {
+  struct Case {
+    const char* what;
+    bool dated;  // a date stored by an earlier start
+    int stored;
+    bool noAdsBefore;
+    std::int64_t later;
+  };
+  const Case cases[] = {
+      {"the first start ever: a count without a date", false, 5, false, 0},
+      {"a new day", true, 99, true, kDay},
+  };
+  for (const Case& c : cases) {
+    ResetForTests();
+    now = kDec30Noon;
+    SetUp();
+    if (c.dated) PlayerPrefs::SetString(MenuUI::LastLoginKey, Today());
+    PlayerPrefs::SetInt(MenuUI::ProgressKey, c.stored);
+    Advertisement::NOAD = c.noAdsBefore;
+    now += c.later;
+    MenuUI* menu = ShowMenu();
+    EXPECT_EQ(PlayerPrefs::GetString(MenuUI::LastLoginKey), Today()) << c.what;
+    EXPECT_EQ(PlayerPrefs::GetInt(MenuUI::ProgressKey, -1), 0) << c.what;
+    EXPECT_FALSE(Advertisement::NOAD) << c.what;
+    EXPECT_EQ(menu->ADProgress->text(), "0/99") << c.what;
+  }
 }
 
 TEST_F(Menu, TheSameDayKeepsTheCountAndSetsTheGateFromIt) {
@@ -99,18 +125,6 @@ TEST_F(Menu, TheSameDayKeepsTheCountAndSetsTheGateFromIt) {
   }
 }
 
-TEST_F(Menu, ANewDayResetsTheCountAndTurnsForcedAdsBackOn) {
-  PlayerPrefs::SetString(MenuUI::LastLoginKey, Today());
-  PlayerPrefs::SetInt(MenuUI::ProgressKey, 99);
-  Advertisement::NOAD = true;
-  now += kDay;
-  MenuUI* menu = ShowMenu();
-  EXPECT_EQ(PlayerPrefs::GetString(MenuUI::LastLoginKey), Today());
-  EXPECT_EQ(PlayerPrefs::GetInt(MenuUI::ProgressKey, -1), 0);
-  EXPECT_FALSE(Advertisement::NOAD);
-  EXPECT_EQ(menu->ADProgress->text(), "0/99");
-}
-
 TEST_F(Menu, ARewardWhileTheMenuIsOpenUpdatesTheTextUntilTheMenuGoes) {
   ClientStaticConfig::Instance.PauseADNumber = 2;
   MenuUI* menu = ShowMenu();
@@ -127,12 +141,7 @@ TEST_F(Menu, ARewardWhileTheMenuIsOpenUpdatesTheTextUntilTheMenuGoes) {
 }
 
 TEST_F(Menu, TheSetUpPageOpensUnderTheMenusParentAtTheEndOfTheFirstFrame) {
-  canvas = GameObject::Create("Canvas");
-  GameObject* object = GameObject::Create("Menu", canvas->transform());
-  object->SetActive(false);
-  auto* menu = object->AddComponent<MenuUI>();
-  menu->SelectPage = pageTemplate;
-  object->SetActive(true);
+  MenuUI* menu = MakeMenu();
   EXPECT_EQ(PagesUnderCanvas(), 0);
   EXPECT_EQ(menu->CreatedPage(), nullptr);
   Engine::Step(1.0f / 60.0f);

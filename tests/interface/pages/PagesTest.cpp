@@ -285,29 +285,41 @@ TEST_F(Pages, BackToTheMenuClearsTheDifficultyPlaysItsAdAndActsOnce) {
   EXPECT_FALSE(GameManager::GameIsRetry);
 }
 
-TEST_F(Pages, ANewRunGoesToTheMenuWithoutADifficulty) {
-  UIGameFinish* page = EndPage();
-  page->ShowPage();
-  ui.Frame();
-  Tap(kSecond);
-  page->ReTry();  // refused: the page already leaves
-  ui.Frame();
-  EXPECT_EQ(loads, (std::vector<std::string>{"Menu"}));
-  EXPECT_EQ(GameManager::GameDifficulty, -1);
-  EXPECT_FALSE(GameManager::GameIsRetry);
-}
+// The second and third buttons: a new run from the menu without a
+// difficulty, or a retry of the game with the same one; the other button,
+// pressed after, is refused.
+struct Leaving {
+  const char* name;
+  Vector2 button;
+  void (UIGameFinish::*refused)();
+  const char* scene;
+  int difficulty;
+  bool retry;
+};
 
-TEST_F(Pages, ARetryReloadsTheGameWithTheSameDifficulty) {
+void PrintTo(const Leaving& c, std::ostream* os) { *os << c.name; }
+
+class EndPageLeaving : public Pages, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(EndPageLeaving, ItLoadsItsSceneOnce) {
+  const Leaving& c = GetParam();
   GameManager::GameIsRetry = false;
   UIGameFinish* page = EndPage();
   page->ShowPage();
   ui.Frame();
-  Tap(kThird);
-  page->NewGame();  // refused: the page already leaves
+  Tap(c.button);
+  (page->*c.refused)();  // refused: the page already leaves
   ui.Frame();
-  EXPECT_EQ(loads, (std::vector<std::string>{"GameLevel"}));
-  EXPECT_EQ(GameManager::GameDifficulty, 2);
-  EXPECT_TRUE(GameManager::GameIsRetry);
+  EXPECT_EQ(loads, (std::vector<std::string>{c.scene}));
+  EXPECT_EQ(GameManager::GameDifficulty, c.difficulty);
+  EXPECT_EQ(GameManager::GameIsRetry, c.retry);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, EndPageLeaving,
+                         ::testing::Values(Leaving{"ANewRunGoesToTheMenuWithoutADifficulty", kSecond,
+                                                   &UIGameFinish::ReTry, "Menu", -1, false},
+                                           Leaving{"ARetryReloadsTheGameWithTheSameDifficulty", kThird,
+                                                   &UIGameFinish::NewGame, "GameLevel", 2, true}),
+                         [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -106,6 +106,12 @@ class SetupPage : public ::testing::Test {
     Click(content->GetChild(option));
   }
   bool StartOn() { return page->StartButton->IsInteractable(); }
+  // The starting item the fixture's characters bring.
+  static int Charms() {
+    int n = 0;
+    for (CardBase* item : RunData::Items) n += item && item->ItemName == "Prop_Charm";
+    return n;
+  }
   int ActiveWeaponTiles() {
     int n = 0;
     for (auto& tile : page->m_WeaponItems) n += tile && tile->gameObject()->activeSelf();
@@ -117,8 +123,7 @@ class SetupPage : public ::testing::Test {
     RunData::AddCharacter(c);
     RunData::AddWeapon(w, true);
     RunData::SetDifficulty(d);
-    std::map<std::string, int> out = IntEntries();
-    return out;
+    return IntEntries();
   }
 
   uitest::Page ui;
@@ -173,9 +178,7 @@ TEST_F(SetupPage, TheBestDifficultyWonPicksTheRecordAndTheNextOption) {
     EXPECT_EQ(page->RecordText->text(), c.record) << c.stored;
     EXPECT_EQ(page->DifficultDropdown->value(), c.option) << c.stored;
     EXPECT_EQ(RunData::Difficulty, GameData::Instance()->AllDifficulty[static_cast<size_t>(c.option)]) << c.stored;
-    bool logged = false;
-    for (const auto& line : log.Lines()) logged |= line.text.find("Char_Wren_Level") != std::string::npos;
-    EXPECT_EQ(logged, c.logged) << c.stored;
+    EXPECT_EQ(log.Contains("Char_Wren_Level"), c.logged) << c.stored;
     // The name takes the record's tier colour at once, the record fades into it.
     const Color colour = GameData::Instance()->GetLevelTextColor(std::clamp(c.stored, -1, 3), 1.0f);
     EXPECT_EQ(page->CharacterName->color(), colour) << c.stored;
@@ -273,9 +276,7 @@ TEST_F(SetupPage, ADifficultyValuePastTheListTakesTheLastWithALogLine) {
   page->SelectDifficult(9);
   EXPECT_EQ(RunData::Difficulty, Card<DifficultyCard>("peril_3"));
   EXPECT_EQ(GameManager::GameDifficulty, 3);
-  bool logged = false;
-  for (const auto& line : log.Lines()) logged |= line.text.find("past AllDifficulty") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(log.Contains("past AllDifficulty"));
   // The previous difficulty was taken back: only the last one's effects stay.
   const auto seen = IntEntries();
   EXPECT_EQ(seen, Expected(Card<CharacterCard>("char_wren"), Card<WeaponCard>("weapon_flint"),
@@ -342,9 +343,7 @@ TEST_F(SetupPage, StartAddsTheStartingItemsOnceAndLoadsTheGameScene) {
   ASSERT_EQ(built, 1);
   // The page has gone with the menu; the record is complete.
   EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_wren"));
-  int charms = 0;
-  for (CardBase* item : RunData::Items) charms += item && item->ItemName == "Prop_Charm";
-  EXPECT_EQ(charms, 1);
+  EXPECT_EQ(Charms(), 1);
 }
 
 TEST_F(SetupPage, AStartPressedTwiceInOneFrameActsOnce) {
@@ -355,9 +354,7 @@ TEST_F(SetupPage, AStartPressedTwiceInOneFrameActsOnce) {
   EXPECT_FALSE(StartOn());
   EXPECT_TRUE(page->LoadPage->activeSelf());
   page->StartButton->onClick().Invoke();
-  int charms = 0;
-  for (CardBase* item : RunData::Items) charms += item && item->ItemName == "Prop_Charm";
-  EXPECT_EQ(charms, 1);
+  EXPECT_EQ(Charms(), 1);
   ui.Frame();
   EXPECT_EQ(built, 1);
 }
@@ -368,9 +365,7 @@ TEST_F(SetupPage, WithNoDifficultiesThereAreNoOptionsAndStartStaysOff) {
   Open();
   EXPECT_TRUE(page->DifficultDropdown->options().empty());
   EXPECT_FALSE(StartOn());
-  bool logged = false;
-  for (const auto& line : log.Lines()) logged |= line.text.find("AllDifficulty is empty") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(log.Contains("AllDifficulty is empty"));
 }
 
 TEST_F(SetupPage, WithoutTileOrPreviewTemplatesItLogsAndStillStartsARun) {
@@ -384,11 +379,8 @@ TEST_F(SetupPage, WithoutTileOrPreviewTemplatesItLogsAndStillStartsARun) {
   });
   EXPECT_EQ(RunData::CurrentCharacter, Card<CharacterCard>("char_wren"));
   EXPECT_EQ(RunData::StartingWeapon, Card<WeaponCard>("weapon_flint"));
-  for (const char* field : {"CharacterItemTemplate", "WeaponItemTemplate", "ShowPlayer"}) {
-    bool logged = false;
-    for (const auto& line : log.Lines()) logged |= line.text.find(field) != std::string::npos;
-    EXPECT_TRUE(logged) << field;
-  }
+  for (const char* field : {"CharacterItemTemplate", "WeaponItemTemplate", "ShowPlayer"})
+    EXPECT_TRUE(log.Contains(field)) << field;
   Click(page->StartButton.get());
   ui.Frame();
   EXPECT_EQ(built, 1);

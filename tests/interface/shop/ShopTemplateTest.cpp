@@ -66,9 +66,7 @@ TEST(ShopTemplate, AListWithAnEntryThatFindsNothingOrTooManyEntriesIsLoggedAndLe
     GameObject* root = Instantiate(page->root());
     auto* shop = root->GetComponent<UIInGameShop>();
     for (const auto& lock : shop->CardLockBtns) EXPECT_EQ(lock.get(), nullptr) << locks;
-    bool logged = false;
-    for (const auto& line : log.Lines()) logged |= line.text.find("CardLockBtns") != std::string::npos;
-    EXPECT_TRUE(logged) << locks;
+    EXPECT_TRUE(log.Contains("CardLockBtns")) << locks;
   }
 }
 
