@@ -1,14 +1,13 @@
 #include "platform/ads/managers/CSJManagers.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
 
 namespace {
 
 BridgeBinding Binding(const std::string& key, const char* displayName) {
   return {csj::kBridgeClass,
-          false,
+          DebugSwitch::InDevelopment,
           {key, std::string(displayName)},
           "[TTADMgr] init sdk fail.",
           {engine::LogLevel::Warning, "[TTADMgr] init sdk fail: "}};
@@ -20,11 +19,6 @@ BridgeFailText Plain(const engine::Component& m) { return {engine::LogLevel::Err
 }  // namespace
 
 // ---- 401, the rewarded video ----
-
-void CSJRewardADMgr::OnCreate() {
-  CADManager<CSJRewardADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 
 void CSJRewardADMgr::InitSDK() { _ttADJC = BindBridge(Binding(APPID, "Moskarin")); }
 
@@ -92,10 +86,6 @@ BridgeFailText LoadError(const engine::Component& m) { return {engine::LogLevel:
 
 }  // namespace
 
-void CSJFullscreenADMgr::OnCreate() {
-  CADManager<CSJFullscreenADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJFullscreenADMgr::InitSDK() { _ttADJC = BindBridge(Binding(APPID, "Tellumbra")); }
 void CSJFullscreenADMgr::ADLoad(const std::string&, bool useCount) {
   if (LoadBudget(useCount)) BridgeTell(_ttADJC, "loadFullScreenAd", {ADUINTFULL, 2}, Plain(*this));
@@ -126,10 +116,6 @@ void CSJFullscreenADMgr::TTFullADLoadFail(std::string) { adevents::LoadFail(*thi
 void CSJFullscreenADMgr::TTFullADLoadOk() { DevLog("TTFullADLoadOk"); }
 void CSJFullscreenADMgr::TTFullADVideoClicked() { DevLog("TTFullADVideoClicked"); }
 
-void CSJNewInterstitialADMgr::OnCreate() {
-  CADManager<CSJNewInterstitialADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJNewInterstitialADMgr::InitSDK() { _ttADJC = BindBridge(Binding(AppKey, "Tellumbra")); }
 void CSJNewInterstitialADMgr::ADLoad(const std::string&, bool useCount) {
   engine::Log::Info(name() + " loadAd");
@@ -163,10 +149,6 @@ void CSJNewInterstitialADMgr::TTNewInterADVideoClicked() { DevLog("TTNewInterADV
 
 // ---- 403, the banner ----
 
-void CSJBannerADMgr::OnCreate() {
-  CADManager<CSJBannerADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJBannerADMgr::InitSDK() { _ttADJC = BindBridge(Binding(APPID, "Tellumbra")); }
 void CSJBannerADMgr::ADLoad(const std::string&, bool useCount) {
   if (LoadBudget(useCount)) BridgeTell(_ttADJC, "loadBanner", {ADUINT}, LoadError(*this));
@@ -205,10 +187,6 @@ void CSJBannerADMgr::OnADClicked() { DevLog("OnADClicked"); }
 
 // ---- 404, the interstitial ----
 
-void CSJInterstitialADMgr::OnCreate() {
-  CADManager<CSJInterstitialADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJInterstitialADMgr::InitSDK() { _ttADJC = BindBridge(Binding(AppKey, "Tellumbra")); }
 void CSJInterstitialADMgr::ADLoad(const std::string&, bool useCount) {
   engine::Log::Info(name() + " loadAd");

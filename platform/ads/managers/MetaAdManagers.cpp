@@ -1,20 +1,13 @@
 #include "platform/ads/managers/MetaAdManagers.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
-
-template <class T>
-void MetaAdManager<T>::OnCreate() {
-  CADManager<T>::OnCreate();
-  admanagers::NameAfterClass(static_cast<T&>(*this));
-}
 
 // The debug switch goes out in every build.
 template <class T>
 void MetaAdManager<T>::InitSDK() {
   _plugin = this->BindBridge({metaad::kBridgeClass,
-                              true,
+                              DebugSwitch::Always,
                               {AppKey},
                               "Can't find MetaAdBridge",
                               {engine::LogLevel::Error, std::string(T::kLogName) + " init error: "}});
