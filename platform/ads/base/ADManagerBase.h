@@ -213,6 +213,18 @@ class CADManager : public SingletonBehavior<T>, public IADManager {
     return std::move(found.handle);
   }
 
+  // A show that tests the cache first: with nothing cached it asks for a
+  // normal load instead and answers false.
+  bool ShowIfCached(const BridgeHandle& handle, const std::string& userId, const std::string& method,
+                    const BridgeFailText& fail) {
+    if (!handle) return false;
+    if (!HasCached()) {
+      ADLoad(userId, false);
+      return false;
+    }
+    return BridgeTell(handle, method, {}, fail);
+  }
+
   // The debug line of a callback, only in development builds.
   void DevLog(const std::string& what) const {
     if (m_IsDebug) engine::Log::Info("from android/ios, " + what);

@@ -83,12 +83,8 @@ void ADUnionInterstitialADMgr::ADLoad(const std::string& userId, bool useCount) 
 bool ADUnionInterstitialADMgr::ADShow() {
   engine::Log::Info("Adunion adShowInterstitialAd");
   CADManager::ADShow();
-  if (!_plugin) return false;
-  if (!HasCached()) {
-    ADLoad(_userId, false);
-    return false;
-  }
-  return BridgeTell(_plugin, "adShowInterstitialAd", {}, {LogLevel::Error, "ADUnionInterstitialADMgr ADShow Error:"});
+  return ShowIfCached(_plugin, _userId, "adShowInterstitialAd",
+                      {LogLevel::Error, "ADUnionInterstitialADMgr ADShow Error:"});
 }
 
 bool ADUnionInterstitialADMgr::HasCached() {
@@ -136,12 +132,7 @@ void ADUnionVideoADMgr::ADLoad(const std::string& userId, bool useCount) {
 bool ADUnionVideoADMgr::ADShow() {
   engine::Log::Info(name() + " loadAd");
   CADManager::ADShow();
-  if (!_plugin) return false;
-  if (!HasCached()) {
-    ADLoad(_userId, false);
-    return false;
-  }
-  return BridgeTell(_plugin, "adShowVideoAd", {}, {LogLevel::Error, "ADUnionVideoADMgr ADShow Error:"});
+  return ShowIfCached(_plugin, _userId, "adShowVideoAd", {LogLevel::Error, "ADUnionVideoADMgr ADShow Error:"});
 }
 
 bool ADUnionVideoADMgr::HasCached() {

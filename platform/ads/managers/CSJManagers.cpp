@@ -27,7 +27,7 @@ void CSJRewardADMgr::ADLoad(const std::string& userId, bool useCount) {
   BridgeTell(_ttADJC, "loadAd", {ADUINTREWARD, 2, userId}, Plain(*this));
 }
 
-bool CSJRewardADMgr::ADShow() { return BridgeCall(_ttADJC, "showAd", {}, android::Kind::Bool, Plain(*this)).Bool(); }
+bool CSJRewardADMgr::ADShow() { return BridgeAsk(_ttADJC, "showAd", Plain(*this)); }
 
 bool CSJRewardADMgr::HasCachedAll() {
   return BridgeAsk(_ttADJC, "hasCachedFinished", {engine::LogLevel::Error, "[CSJ Reward HasCachedAll] error: "});
@@ -67,7 +67,7 @@ namespace {
 // stays as it is.
 template <class M>
 bool ShowFullScreen(M& m) {
-  const bool shown = M::BridgeCall(m._ttADJC, "showFullScreenAd", {}, android::Kind::Bool, Plain(m)).Bool();
+  const bool shown = M::BridgeAsk(m._ttADJC, "showFullScreenAd", Plain(m));
   engine::Log::Info(m.name() + " showFullScreenAd:" + (shown ? "true" : "false"));
   return shown;
 }
@@ -77,8 +77,7 @@ const BridgeFailText kFullScreenCache{engine::LogLevel::Error, "[CSJ FullScreen 
 // The banner's and the interstitial's show: the base's, then one call.
 template <class M>
 bool ShowOnce(M& m, const char* method) {
-  m.m_IsCompleted = false;
-  if (!m._ttADJC) return false;
+  m.CADManager<M>::ADShow();
   return M::BridgeTell(m._ttADJC, method, {}, {engine::LogLevel::Error, m.name() + " ADShow Error:"});
 }
 

@@ -28,13 +28,8 @@ bool MetaAdManager<T>::ADShow() {
   if (Refuses()) return false;
   engine::Log::Info(this->name() + T::kShowLog);
   CADManager<T>::ADShow();
-  if (!_plugin) return false;
-  if (!HasCached()) {
-    ADLoad(_userId, false);
-    return false;
-  }
-  return this->BridgeTell(_plugin, T::kShow, {},
-                          {engine::LogLevel::Error, std::string(T::kLogName) + " ADShow Error:"});
+  return this->ShowIfCached(_plugin, _userId, T::kShow,
+                            {engine::LogLevel::Error, std::string(T::kLogName) + " ADShow Error:"});
 }
 
 template <class T>
