@@ -262,3 +262,17 @@ TEST_F(AllManagers, TheStandInClassesKeepEachNetworksShape) {
   EXPECT_EQ(EventsOf(1101), (std::vector<std::string>{"LoadOk 1101", "Show 1101"}));
   EXPECT_EQ(AdEvents().back(), "ev_ADBanner_XMBanner_Show");
 }
+
+// Made on an object of another name, every manager but the GDT and GAD ones
+// renames it after its class, so that its network's callbacks still find it.
+TEST_F(AllManagers, EveryManagerButGDTAndGADNamesItsObjectAfterItsClass) {
+  for (std::string_view name : ADManagerNames()) {
+    SCOPED_TRACE(std::string(name));
+    engine::GameObject* go = engine::GameObject::Create("Elsewhere");
+    ASSERT_NE(go->AddComponent(name), nullptr);
+    const bool keeps = name.starts_with("GDT") || name.starts_with("GAD");
+    EXPECT_EQ(go->name(), keeps ? std::string("Elsewhere") : std::string(name));
+    engine::Destroy(go);
+    Frames(1);
+  }
+}

@@ -15,6 +15,7 @@
 #include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/network/DesktopAdNetwork.h"
 #include "platform_ads/AdsFixture.h"
+#include "platform_ads/NetworkFixture.h"
 #include "support/RecordingBridge.h"
 
 namespace adstest {
@@ -35,13 +36,7 @@ class Bridged : public Ads {
   void SetUp() override {
     Ads::SetUp();
     fake = &test_support::RecordingBridge::Install();
-    const char* names[] = {"LoadOk", "LoadFail", "Show", "Close", "Complete", "Clicked", "Skip"};
-    ADEvent* events[] = {&registry->OnADLoadOk,   &registry->OnADLoadFail, &registry->OnADShow,  &registry->OnADClose,
-                         &registry->OnADComplete, &registry->OnADClicked,  &registry->OnADSkiped};
-    for (int i = 0; i < 7; ++i)
-      events[i]->Add([this, name = std::string(names[i])](EADSDKType type, const std::string& message) {
-        raised.push_back(name + " " + std::to_string(static_cast<int>(type)) + (message.empty() ? "" : " " + message));
-      });
+    RecordEvents(*registry, raised, "Skip");
   }
 
   // A manager made on an object of its name, configured and bound as the

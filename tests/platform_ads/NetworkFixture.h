@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -14,27 +15,27 @@
 
 namespace adstest {
 
+// Writes the registry's seven events down as "Show 502 ADVIDEO_SHOW" (the
+// message left out when empty); `skip` is the word the skip is written with.
+inline void RecordEvents(ADMgr& registry, std::vector<std::string>& out, const char* skip) {
+  const std::pair<const char*, ADEvent*> events[] = {
+      {"LoadOk", &registry.OnADLoadOk}, {"LoadFail", &registry.OnADLoadFail}, {"Show", &registry.OnADShow},
+      {"Close", &registry.OnADClose},   {"Complete", &registry.OnADComplete}, {"Clicked", &registry.OnADClicked},
+      {skip, &registry.OnADSkiped}};
+  for (const auto& [what, event] : events)
+    event->Add([&out, what = std::string(what)](EADSDKType type, const std::string& message) {
+      out.push_back(what + " " + std::to_string(static_cast<int>(type)) + (message.empty() ? "" : " " + message));
+    });
+}
+
 // Managers made from a document over the recording fake, with the
-// registry's events written down as "Show 502 ADVIDEO_SHOW" (the message
-// left out when empty).
+// registry's events written down.
 class Network : public Ads {
  protected:
   void SetUp() override {
     Ads::SetUp();
     fake = &test_support::RecordingBridge::Install();
-    const auto note = [this](const char* what) {
-      return [this, what](EADSDKType type, const std::string& message) {
-        events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(type)) +
-                         (message.empty() ? "" : " " + message));
-      };
-    };
-    registry->OnADLoadOk.Add(note("LoadOk"));
-    registry->OnADLoadFail.Add(note("LoadFail"));
-    registry->OnADShow.Add(note("Show"));
-    registry->OnADClose.Add(note("Close"));
-    registry->OnADComplete.Add(note("Complete"));
-    registry->OnADClicked.Add(note("Clicked"));
-    registry->OnADSkiped.Add(note("Skiped"));
+    RecordEvents(*registry, events, "Skiped");
   }
 
   // Everything afresh, in a development or a release build.

@@ -96,15 +96,19 @@ struct BridgeFailText {
   void Write(const std::string& message) const { engine::Log::Write(level, prefix + message); }
 };
 
-// How a manager binds its bridge class: the class, whether the debug switch
-// is sent in release builds too, what follows the activity in "bind", and the
-// texts of the two ways binding fails.
+// In which builds "enableDebug" goes out before the bind.
+enum class DebugSwitch { InDevelopment, Always, Never };
+
+// How a manager binds its bridge class: the class, when the debug switch is
+// sent, what follows the activity in the bind, the texts of the two ways
+// binding fails, and the name of the binding method.
 struct BridgeBinding {
   std::string className;
-  bool debugSwitchAlways = false;
+  DebugSwitch debugSwitch = DebugSwitch::InDevelopment;
   std::vector<android::Value> bindArgs;
   std::string noClassError;
   BridgeFailText failure;
+  std::string bindMethod = "bind";
 };
 
 using BridgeHandle = std::unique_ptr<android::JavaClass>;
@@ -152,6 +156,14 @@ class CADManager : public SingletonBehavior<T>, public IADManager {
   }
 
  protected:
+  // Names the object after the class, so a manager made any other way still
+  // receives its network's callbacks; a class whose `kKeepsObjectName` is
+  // true keeps the name its object was made with.
+  void OnCreate() override {
+    SingletonBehavior<T>::OnCreate();
+    if constexpr (!requires { requires T::kKeepsObjectName; }) this->gameObject()->SetName(T::kClassName);
+  }
+
   // A retry spends one of the budget, a normal load refills it; true while
   // a load may still go out.
   bool LoadBudget(bool useCount) {
@@ -184,7 +196,7 @@ class CADManager : public SingletonBehavior<T>, public IADManager {
       engine::Log::Error(how.noClassError);
       return nullptr;
     }
-    if (m_IsDebug || how.debugSwitchAlways) {
+    if (how.debugSwitch == DebugSwitch::Always || (how.debugSwitch == DebugSwitch::InDevelopment && m_IsDebug)) {
       android::Result r = found->CallStatic("enableDebug", {m_IsDebug, m_IsDebug});
       if (!r.ok()) {
         how.failure.Write(r.message());
@@ -193,12 +205,24 @@ class CADManager : public SingletonBehavior<T>, public IADManager {
     }
     std::vector<android::Value> args{activity->AsArg()};
     args.insert(args.end(), how.bindArgs.begin(), how.bindArgs.end());
-    android::Result r = found->CallStatic("bind", std::move(args));
+    android::Result r = found->CallStatic(how.bindMethod, std::move(args));
     if (!r.ok()) {
       how.failure.Write(r.message());
       return nullptr;
     }
     return std::move(found.handle);
+  }
+
+  // A show that tests the cache first: with nothing cached it asks for a
+  // normal load instead and answers false.
+  bool ShowIfCached(const BridgeHandle& handle, const std::string& userId, const std::string& method,
+                    const BridgeFailText& fail) {
+    if (!handle) return false;
+    if (!HasCached()) {
+      ADLoad(userId, false);
+      return false;
+    }
+    return BridgeTell(handle, method, {}, fail);
   }
 
   // The debug line of a callback, only in development builds.

@@ -20,20 +20,12 @@
 // talks to its bridge class; the GAD managers have no bridge: they keep the
 // base's operations and never hold an ad.
 
-namespace admanagers {
-// The creation hook of most managers names the object after the class, so
-// a manager made any other way still receives its network's callbacks.
-template <class T>
-void NameAfterClass(T& m) {
-  m.gameObject()->SetName(T::kClassName);
-}
-}  // namespace admanagers
-
 // A GAD manager: the base's operations, only the setters' fields.
 #define ARENA_GAD_MANAGER(Class, Type, Style, ...)                                \
   class Class : public CADManager<Class> {                                        \
    public:                                                                        \
     static constexpr const char* kClassName = #Class;                             \
+    static constexpr bool kKeepsObjectName = true;                                \
     std::string APPKey = Settings::AdCredential(kClassName, "AppKey");            \
     __VA_ARGS__                                                                   \
     Class() { PosID = Settings::AdCredential(kClassName, "PosID"); }              \

@@ -1,9 +1,7 @@
 #include "platform/ads/managers/ADUnionADMgrs.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
-#include "platform/config/Settings.h"
 
 using engine::LogLevel;
 
@@ -11,21 +9,16 @@ namespace {
 
 // Debug switched in every build, then a bind with two arguments.
 BridgeBinding Binding(const std::string& appId, const std::string& failurePrefix) {
-  return {
-      "com.vemb.adunion.AdUnionBridge", true, {appId}, "Can't find AdUnionBridge", {LogLevel::Error, failurePrefix}};
+  return {"com.vemb.adunion.AdUnionBridge",
+          DebugSwitch::Always,
+          {appId},
+          "Can't find AdUnionBridge",
+          {LogLevel::Error, failurePrefix}};
 }
 
 }  // namespace
 
 // ---- banner (503)
-
-ADUnionBannerADMgr::ADUnionBannerADMgr()
-    : APPID(Settings::AdCredential(kClassName, "AppKey")), VIDEO_POSID(Settings::AdCredential(kClassName, "PosID")) {}
-
-void ADUnionBannerADMgr::OnCreate() {
-  CADManager::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 
 void ADUnionBannerADMgr::InitSDK() { _plugin = BindBridge(Binding(APPID, name() + " init error: ")); }
 
@@ -75,14 +68,6 @@ void ADUnionBannerADMgr::OnADClicked() { DevLog("OnADClicked"); }
 
 // ---- interstitial (501)
 
-ADUnionInterstitialADMgr::ADUnionInterstitialADMgr()
-    : APPID(Settings::AdCredential(kClassName, "AppKey")), VIDEO_POSID(Settings::AdCredential(kClassName, "PosID")) {}
-
-void ADUnionInterstitialADMgr::OnCreate() {
-  CADManager::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
-
 void ADUnionInterstitialADMgr::InitSDK() {
   _plugin = BindBridge(Binding(APPID, "ADUnionInterstitialADMgr init error: "));
 }
@@ -98,12 +83,8 @@ void ADUnionInterstitialADMgr::ADLoad(const std::string& userId, bool useCount) 
 bool ADUnionInterstitialADMgr::ADShow() {
   engine::Log::Info("Adunion adShowInterstitialAd");
   CADManager::ADShow();
-  if (!_plugin) return false;
-  if (!HasCached()) {
-    ADLoad(_userId, false);
-    return false;
-  }
-  return BridgeTell(_plugin, "adShowInterstitialAd", {}, {LogLevel::Error, "ADUnionInterstitialADMgr ADShow Error:"});
+  return ShowIfCached(_plugin, _userId, "adShowInterstitialAd",
+                      {LogLevel::Error, "ADUnionInterstitialADMgr ADShow Error:"});
 }
 
 bool ADUnionInterstitialADMgr::HasCached() {
@@ -139,14 +120,6 @@ void ADUnionInterstitialADMgr::AdInterstitialLoadFailed(std::string) { adevents:
 
 // ---- rewarded video (502)
 
-ADUnionVideoADMgr::ADUnionVideoADMgr()
-    : APPID(Settings::AdCredential(kClassName, "AppKey")), VIDEO_POSID(Settings::AdCredential(kClassName, "PosID")) {}
-
-void ADUnionVideoADMgr::OnCreate() {
-  CADManager::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
-
 void ADUnionVideoADMgr::InitSDK() { _plugin = BindBridge(Binding(APPID, "ADUnionVideoADMgr init error: ")); }
 
 void ADUnionVideoADMgr::ADLoad(const std::string& userId, bool useCount) {
@@ -159,12 +132,7 @@ void ADUnionVideoADMgr::ADLoad(const std::string& userId, bool useCount) {
 bool ADUnionVideoADMgr::ADShow() {
   engine::Log::Info(name() + " loadAd");
   CADManager::ADShow();
-  if (!_plugin) return false;
-  if (!HasCached()) {
-    ADLoad(_userId, false);
-    return false;
-  }
-  return BridgeTell(_plugin, "adShowVideoAd", {}, {LogLevel::Error, "ADUnionVideoADMgr ADShow Error:"});
+  return ShowIfCached(_plugin, _userId, "adShowVideoAd", {LogLevel::Error, "ADUnionVideoADMgr ADShow Error:"});
 }
 
 bool ADUnionVideoADMgr::HasCached() {
@@ -200,37 +168,14 @@ void ADUnionVideoADMgr::AdUnionVideoAdShowFail(std::string) {}
 void ADUnionVideoADMgr::AdUnionVideoAdFailed(std::string) { adevents::LoadFail(*this, "ADVideoLoadFail"); }
 
 void RegisterADUnionADMgrsTypes() {
-  engine::TypeRegistry::Define<ADUnionBannerADMgr>("ADUnionBannerADMgr",
-                                                   [](engine::TypeBuilder<ADUnionBannerADMgr>& b) {
-                                                     using Self = ADUnionBannerADMgr;
-                                                     ARENA_METHOD(OnADShow);
-                                                     ARENA_METHOD(OnADClose);
-                                                     ARENA_METHOD(OnADComplete);
-                                                     ARENA_METHOD(OnADLoadFail);
-                                                     ARENA_METHOD(OnADLoadOk);
-                                                     ARENA_METHOD(OnADClicked);
-                                                   });
-  engine::TypeRegistry::Define<ADUnionInterstitialADMgr>("ADUnionInterstitialADMgr",
-                                                         [](engine::TypeBuilder<ADUnionInterstitialADMgr>& b) {
-                                                           using Self = ADUnionInterstitialADMgr;
-                                                           ARENA_METHOD(AdUnionInitResult);
-                                                           ARENA_METHOD(AdInterstitialLoaded);
-                                                           ARENA_METHOD(AdInterstitialShow);
-                                                           ARENA_METHOD(AdInterstitialClick);
-                                                           ARENA_METHOD(AdInterstitialClosed);
-                                                           ARENA_METHOD(AdInterstitialComplete);
-                                                           ARENA_METHOD(AdInterstitialShowFail);
-                                                           ARENA_METHOD(AdInterstitialLoadFailed);
-                                                         });
-  engine::TypeRegistry::Define<ADUnionVideoADMgr>("ADUnionVideoADMgr", [](engine::TypeBuilder<ADUnionVideoADMgr>& b) {
-    using Self = ADUnionVideoADMgr;
-    ARENA_METHOD(AdUnionInitResult);
-    ARENA_METHOD(AdUnionVideoAdLoaded);
-    ARENA_METHOD(AdUnionVideoAdShow);
-    ARENA_METHOD(AdUnionVideoAdClick);
-    ARENA_METHOD(AdUnionVideoAdClosed);
-    ARENA_METHOD(AdUnionVideoAdComplete);
-    ARENA_METHOD(AdUnionVideoAdShowFail);
-    ARENA_METHOD(AdUnionVideoAdFailed);
-  });
+  ARENA_REGISTER_TYPE(ADUnionBannerADMgr, ARENA_METHOD(OnADShow), ARENA_METHOD(OnADClose), ARENA_METHOD(OnADComplete),
+                      ARENA_METHOD(OnADLoadFail), ARENA_METHOD(OnADLoadOk), ARENA_METHOD(OnADClicked));
+  ARENA_REGISTER_TYPE(ADUnionInterstitialADMgr, ARENA_METHOD(AdUnionInitResult), ARENA_METHOD(AdInterstitialLoaded),
+                      ARENA_METHOD(AdInterstitialShow), ARENA_METHOD(AdInterstitialClick),
+                      ARENA_METHOD(AdInterstitialClosed), ARENA_METHOD(AdInterstitialComplete),
+                      ARENA_METHOD(AdInterstitialShowFail), ARENA_METHOD(AdInterstitialLoadFailed));
+  ARENA_REGISTER_TYPE(ADUnionVideoADMgr, ARENA_METHOD(AdUnionInitResult), ARENA_METHOD(AdUnionVideoAdLoaded),
+                      ARENA_METHOD(AdUnionVideoAdShow), ARENA_METHOD(AdUnionVideoAdClick),
+                      ARENA_METHOD(AdUnionVideoAdClosed), ARENA_METHOD(AdUnionVideoAdComplete),
+                      ARENA_METHOD(AdUnionVideoAdShowFail), ARENA_METHOD(AdUnionVideoAdFailed));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ads/base/ADManagerBase.h"
 #include "platform/ads/bridge/AndroidBridge.h"
+#include "platform/config/Settings.h"
 
 // The ADUnion network's three managers, all on "com.vemb.adunion.AdUnionBridge".
 // Their ids fall back to the settings; the document sets the ones in use.
@@ -12,11 +13,10 @@
 class ADUnionBannerADMgr : public CADManager<ADUnionBannerADMgr> {
  public:
   static constexpr const char* kClassName = "ADUnionBannerADMgr";
-  std::string APPID;
-  std::string VIDEO_POSID;
+  std::string APPID = Settings::AdCredential(kClassName, "AppKey");
+  std::string VIDEO_POSID = Settings::AdCredential(kClassName, "PosID");
   std::unique_ptr<android::JavaClass> _plugin;
 
-  ADUnionBannerADMgr();
   EADStyle ADStyle() const override { return EADStyle::Banner; }
   EADSDKType SDKType() const override { return EADSDKType::ADUnionBanner; }
   void SetAPPKEY(const std::string& key) override { APPID = key; }
@@ -33,20 +33,16 @@ class ADUnionBannerADMgr : public CADManager<ADUnionBannerADMgr> {
   void OnADLoadFail(std::string message);
   void OnADLoadOk();
   void OnADClicked();
-
- protected:
-  void OnCreate() override;
 };
 
 class ADUnionInterstitialADMgr : public CADManager<ADUnionInterstitialADMgr> {
  public:
   static constexpr const char* kClassName = "ADUnionInterstitialADMgr";
-  std::string APPID;
-  std::string VIDEO_POSID;
+  std::string APPID = Settings::AdCredential(kClassName, "AppKey");
+  std::string VIDEO_POSID = Settings::AdCredential(kClassName, "PosID");
   std::unique_ptr<android::JavaClass> _plugin;
   std::string _userId = "user123";
 
-  ADUnionInterstitialADMgr();
   // Not Interstitial: a style-filtered question for interstitials misses it.
   EADStyle ADStyle() const override { return EADStyle::FullScreenVideo; }
   EADSDKType SDKType() const override { return EADSDKType::ADUnionInter; }
@@ -65,20 +61,16 @@ class ADUnionInterstitialADMgr : public CADManager<ADUnionInterstitialADMgr> {
   void AdInterstitialComplete(std::string placement);
   void AdInterstitialShowFail(std::string placement);
   void AdInterstitialLoadFailed(std::string message);
-
- protected:
-  void OnCreate() override;
 };
 
 class ADUnionVideoADMgr : public CADManager<ADUnionVideoADMgr> {
  public:
   static constexpr const char* kClassName = "ADUnionVideoADMgr";
-  std::string APPID;
-  std::string VIDEO_POSID;
+  std::string APPID = Settings::AdCredential(kClassName, "AppKey");
+  std::string VIDEO_POSID = Settings::AdCredential(kClassName, "PosID");
   std::unique_ptr<android::JavaClass> _plugin;
   std::string _userId = "user123";
 
-  ADUnionVideoADMgr();
   EADStyle ADStyle() const override { return EADStyle::RewardVideo; }
   EADSDKType SDKType() const override { return EADSDKType::ADUnionVideo; }
   void SetAPPKEY(const std::string& key) override { APPID = key; }
@@ -96,7 +88,4 @@ class ADUnionVideoADMgr : public CADManager<ADUnionVideoADMgr> {
   void AdUnionVideoAdComplete(std::string placement);
   void AdUnionVideoAdShowFail(std::string placement);
   void AdUnionVideoAdFailed(std::string message);
-
- protected:
-  void OnCreate() override;
 };

@@ -1,14 +1,13 @@
 #include "platform/ads/managers/CSJManagers.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
 
 namespace {
 
 BridgeBinding Binding(const std::string& key, const char* displayName) {
   return {csj::kBridgeClass,
-          false,
+          DebugSwitch::InDevelopment,
           {key, std::string(displayName)},
           "[TTADMgr] init sdk fail.",
           {engine::LogLevel::Warning, "[TTADMgr] init sdk fail: "}};
@@ -21,11 +20,6 @@ BridgeFailText Plain(const engine::Component& m) { return {engine::LogLevel::Err
 
 // ---- 401, the rewarded video ----
 
-void CSJRewardADMgr::OnCreate() {
-  CADManager<CSJRewardADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
-
 void CSJRewardADMgr::InitSDK() { _ttADJC = BindBridge(Binding(APPID, "Moskarin")); }
 
 void CSJRewardADMgr::ADLoad(const std::string& userId, bool useCount) {
@@ -33,7 +27,7 @@ void CSJRewardADMgr::ADLoad(const std::string& userId, bool useCount) {
   BridgeTell(_ttADJC, "loadAd", {ADUINTREWARD, 2, userId}, Plain(*this));
 }
 
-bool CSJRewardADMgr::ADShow() { return BridgeCall(_ttADJC, "showAd", {}, android::Kind::Bool, Plain(*this)).Bool(); }
+bool CSJRewardADMgr::ADShow() { return BridgeAsk(_ttADJC, "showAd", Plain(*this)); }
 
 bool CSJRewardADMgr::HasCachedAll() {
   return BridgeAsk(_ttADJC, "hasCachedFinished", {engine::LogLevel::Error, "[CSJ Reward HasCachedAll] error: "});
@@ -73,7 +67,7 @@ namespace {
 // stays as it is.
 template <class M>
 bool ShowFullScreen(M& m) {
-  const bool shown = M::BridgeCall(m._ttADJC, "showFullScreenAd", {}, android::Kind::Bool, Plain(m)).Bool();
+  const bool shown = M::BridgeAsk(m._ttADJC, "showFullScreenAd", Plain(m));
   engine::Log::Info(m.name() + " showFullScreenAd:" + (shown ? "true" : "false"));
   return shown;
 }
@@ -83,8 +77,7 @@ const BridgeFailText kFullScreenCache{engine::LogLevel::Error, "[CSJ FullScreen 
 // The banner's and the interstitial's show: the base's, then one call.
 template <class M>
 bool ShowOnce(M& m, const char* method) {
-  m.m_IsCompleted = false;
-  if (!m._ttADJC) return false;
+  m.CADManager<M>::ADShow();
   return M::BridgeTell(m._ttADJC, method, {}, {engine::LogLevel::Error, m.name() + " ADShow Error:"});
 }
 
@@ -92,10 +85,6 @@ BridgeFailText LoadError(const engine::Component& m) { return {engine::LogLevel:
 
 }  // namespace
 
-void CSJFullscreenADMgr::OnCreate() {
-  CADManager<CSJFullscreenADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJFullscreenADMgr::InitSDK() { _ttADJC = BindBridge(Binding(APPID, "Tellumbra")); }
 void CSJFullscreenADMgr::ADLoad(const std::string&, bool useCount) {
   if (LoadBudget(useCount)) BridgeTell(_ttADJC, "loadFullScreenAd", {ADUINTFULL, 2}, Plain(*this));
@@ -126,10 +115,6 @@ void CSJFullscreenADMgr::TTFullADLoadFail(std::string) { adevents::LoadFail(*thi
 void CSJFullscreenADMgr::TTFullADLoadOk() { DevLog("TTFullADLoadOk"); }
 void CSJFullscreenADMgr::TTFullADVideoClicked() { DevLog("TTFullADVideoClicked"); }
 
-void CSJNewInterstitialADMgr::OnCreate() {
-  CADManager<CSJNewInterstitialADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJNewInterstitialADMgr::InitSDK() { _ttADJC = BindBridge(Binding(AppKey, "Tellumbra")); }
 void CSJNewInterstitialADMgr::ADLoad(const std::string&, bool useCount) {
   engine::Log::Info(name() + " loadAd");
@@ -163,10 +148,6 @@ void CSJNewInterstitialADMgr::TTNewInterADVideoClicked() { DevLog("TTNewInterADV
 
 // ---- 403, the banner ----
 
-void CSJBannerADMgr::OnCreate() {
-  CADManager<CSJBannerADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJBannerADMgr::InitSDK() { _ttADJC = BindBridge(Binding(APPID, "Tellumbra")); }
 void CSJBannerADMgr::ADLoad(const std::string&, bool useCount) {
   if (LoadBudget(useCount)) BridgeTell(_ttADJC, "loadBanner", {ADUINT}, LoadError(*this));
@@ -205,10 +186,6 @@ void CSJBannerADMgr::OnADClicked() { DevLog("OnADClicked"); }
 
 // ---- 404, the interstitial ----
 
-void CSJInterstitialADMgr::OnCreate() {
-  CADManager<CSJInterstitialADMgr>::OnCreate();
-  admanagers::NameAfterClass(*this);
-}
 void CSJInterstitialADMgr::InitSDK() { _ttADJC = BindBridge(Binding(AppKey, "Tellumbra")); }
 void CSJInterstitialADMgr::ADLoad(const std::string&, bool useCount) {
   engine::Log::Info(name() + " loadAd");

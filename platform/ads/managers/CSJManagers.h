@@ -36,9 +36,6 @@ class CSJRewardADMgr : public CADManager<CSJRewardADMgr> {
   void TTADLoadFail(std::string codeAndMessage);
   void TTADLoadOk();
   void TTADClicked();
-
- protected:
-  void OnCreate() override;
 };
 
 // The full-screen video (402) and the new interstitial (405) share the
@@ -68,9 +65,6 @@ class CSJFullscreenADMgr : public CADManager<CSJFullscreenADMgr> {
   void TTFullADLoadFail(std::string codeAndMessage);
   void TTFullADLoadOk();
   void TTFullADVideoClicked();
-
- protected:
-  void OnCreate() override;
 };
 
 class CSJBannerADMgr : public CADManager<CSJBannerADMgr> {
@@ -97,9 +91,6 @@ class CSJBannerADMgr : public CADManager<CSJBannerADMgr> {
   void OnADLoadFail(std::string codeAndMessage);
   void OnADLoadOk();
   void OnADClicked();
-
- protected:
-  void OnCreate() override;
 };
 
 class CSJInterstitialADMgr : public CADManager<CSJInterstitialADMgr> {
@@ -125,9 +116,6 @@ class CSJInterstitialADMgr : public CADManager<CSJInterstitialADMgr> {
   void TTInteractionLoadFail(std::string codeAndMessage);
   void TTInteractionLoadOk();
   void TTInteractionOnClicked();
-
- protected:
-  void OnCreate() override;
 };
 
 class CSJNewInterstitialADMgr : public CADManager<CSJNewInterstitialADMgr> {
@@ -154,7 +142,4 @@ class CSJNewInterstitialADMgr : public CADManager<CSJNewInterstitialADMgr> {
   void TTNewInterADLoadFail(std::string codeAndMessage);
   void TTNewInterADLoadOk();
   void TTNewInterADVideoClicked();
-
- protected:
-  void OnCreate() override;
 };

@@ -16,6 +16,7 @@ inline constexpr const char* kBridgeClass = "com.tiskel.gdtsdkbridge.GDTADBridge
 template <class T>
 class GDTADManager : public CADManager<T> {
  public:
+  static constexpr bool kKeepsObjectName = true;
   std::string AppKey;
   std::string PosID;
   BridgeHandle _plugin;
@@ -27,7 +28,7 @@ class GDTADManager : public CADManager<T> {
 
   void InitSDK() override {
     _plugin = this->BindBridge({gdt::kBridgeClass,
-                                true,
+                                DebugSwitch::Always,
                                 {AppKey, std::string("TEST")},
                                 "Can't find GDTADBridge",
                                 {engine::LogLevel::Error, this->name() + " init error: "}});

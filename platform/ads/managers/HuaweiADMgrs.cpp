@@ -1,7 +1,6 @@
 #include "platform/ads/managers/HuaweiADMgrs.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
 #include "platform/config/Settings.h"
 
@@ -17,15 +16,9 @@ HuaweiADMgr<T>::HuaweiADMgr() : AppKey(Settings::AdCredential(T::kClassName, "Ap
 }
 
 template <class T>
-void HuaweiADMgr<T>::OnCreate() {
-  CADManager<T>::OnCreate();
-  admanagers::NameAfterClass(static_cast<T&>(*this));
-}
-
-template <class T>
 void HuaweiADMgr<T>::InitSDK() {
   _plugin = this->BindBridge({kBridge,
-                              false,
+                              DebugSwitch::InDevelopment,
                               {AppKey, T::kBindFlag},
                               "Can't find HuaWeiBridge",
                               {LogLevel::Error, this->name() + " init error: "}});
@@ -56,9 +49,9 @@ void HuaweiADMgr<T>::LoadOk() {
 
 template <class T>
 void HuaweiADMgr<T>::LoadFail(std::string code) {
-  // Raised whatever m_WhenLoadFailIsReload holds. The line names the object
-  // by its name, which is all of its text form this engine has.
-  if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadFail(T::kType, "huaweiAD load Fail");
+  // The line names the object by its name, which is all of its text form
+  // this engine has.
+  adevents::LoadFailAlways(static_cast<T&>(*this), "huaweiAD load Fail");
   engine::Log::Info(this->name() + T::kFailText + code);
 }
 
@@ -74,33 +67,14 @@ template class HuaweiADMgr<HuaweiSplashADMgr>;
 
 void HuaweiRewardADMgr::OnShow() { adevents::Show(*this, "huaweiADShow"); }
 void HuaweiRewardADMgr::OnClick() { adevents::Clicked(*this, "huaweiADClick"); }
-// No completed flag: the policy grants on the completion itself.
-void HuaweiRewardADMgr::OnComplete() {
-  if (ADMgr* r = ADMgr::Instance()) r->TriggerADComplete(kType, "huaweiADComplete");
-}
-
-namespace {
-template <class T>
-void DefineHuawei(void (*more)(engine::TypeBuilder<T>&)) {
-  static void (*extra)(engine::TypeBuilder<T>&) = more;
-  engine::TypeRegistry::Define<T>(T::kClassName, [](engine::TypeBuilder<T>& b) {
-    using Self = T;
-    ARENA_METHOD(LoadOk);
-    ARENA_METHOD(LoadFail);
-    ARENA_METHOD(OnClose);
-    if (extra) extra(b);
-  });
-}
-}  // namespace
+void HuaweiRewardADMgr::OnComplete() { adevents::CompleteUnmarked(*this, "huaweiADComplete"); }
 
 void RegisterHuaweiADMgrsTypes() {
-  DefineHuawei<HuaweiBannerADMgr>(nullptr);
-  DefineHuawei<HuaweiInterstitialADMgr>(nullptr);
-  DefineHuawei<HuaweiSplashADMgr>(nullptr);
-  DefineHuawei<HuaweiRewardADMgr>([](engine::TypeBuilder<HuaweiRewardADMgr>& b) {
-    using Self = HuaweiRewardADMgr;
-    ARENA_METHOD(OnShow);
-    ARENA_METHOD(OnClick);
-    ARENA_METHOD(OnComplete);
-  });
+#define ARENA_HUAWEI_CALLBACKS ARENA_METHOD(LoadOk), ARENA_METHOD(LoadFail), ARENA_METHOD(OnClose)
+  ARENA_REGISTER_TYPE(HuaweiBannerADMgr, ARENA_HUAWEI_CALLBACKS);
+  ARENA_REGISTER_TYPE(HuaweiInterstitialADMgr, ARENA_HUAWEI_CALLBACKS);
+  ARENA_REGISTER_TYPE(HuaweiSplashADMgr, ARENA_HUAWEI_CALLBACKS);
+  ARENA_REGISTER_TYPE(HuaweiRewardADMgr, ARENA_HUAWEI_CALLBACKS, ARENA_METHOD(OnShow), ARENA_METHOD(OnClick),
+                      ARENA_METHOD(OnComplete));
+#undef ARENA_HUAWEI_CALLBACKS
 }

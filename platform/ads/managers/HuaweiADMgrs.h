@@ -28,9 +28,6 @@ class HuaweiADMgr : public CADManager<T> {
   void LoadOk();
   void LoadFail(std::string code);
   void OnClose();
-
- protected:
-  void OnCreate() override;
 };
 
 class HuaweiBannerADMgr : public HuaweiADMgr<HuaweiBannerADMgr> {

@@ -1,7 +1,6 @@
 #include "platform/ads/managers/KSADMgrs.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
 
 using engine::LogLevel;
@@ -12,14 +11,9 @@ constexpr const char* kInitFailure = "[KSADMgr] init sdk fail: ";
 }  // namespace
 
 template <class T>
-void KSADMgr<T>::OnCreate() {
-  CADManager<T>::OnCreate();
-  admanagers::NameAfterClass(static_cast<T&>(*this));
-}
-
-template <class T>
 void KSADMgr<T>::InitSDK() {
-  _ttADJC = this->BindBridge({kBridge, false, {AppKey}, "[KSADMgr] init sdk fail.", {LogLevel::Warning, kInitFailure}});
+  _ttADJC = this->BindBridge(
+      {kBridge, DebugSwitch::InDevelopment, {AppKey}, "[KSADMgr] init sdk fail.", {LogLevel::Warning, kInitFailure}});
 }
 
 template <class T>
@@ -41,8 +35,7 @@ void KSADMgr<T>::OnADLoadOk() {
 
 template <class T>
 void KSADMgr<T>::OnADLoadFail(std::string code) {
-  // Raised whatever m_WhenLoadFailIsReload holds.
-  if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadFail(T::kType, code);
+  adevents::LoadFailAlways(static_cast<T&>(*this), code);
   if (this->m_IsDebug) engine::Log::Info(this->name() + "LoadFail:" + code);
 }
 
@@ -60,8 +53,7 @@ void KSADMgr<T>::OnADSkip() {
 }
 template <class T>
 void KSADMgr<T>::OnADComplete() {
-  // No completed flag: the policy grants on the completion itself.
-  if (ADMgr* r = ADMgr::Instance()) r->TriggerADComplete(T::kType, "");
+  adevents::CompleteUnmarked(static_cast<T&>(*this), "");
 }
 template <class T>
 void KSADMgr<T>::OnADClose() {

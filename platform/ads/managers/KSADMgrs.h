@@ -34,9 +34,6 @@ class KSADMgr : public CADManager<T> {
   void OnADSkip();
   void OnADComplete();
   void OnADClose();
-
- protected:
-  void OnCreate() override;
 };
 
 class KSFullScreenADMgr : public KSADMgr<KSFullScreenADMgr> {

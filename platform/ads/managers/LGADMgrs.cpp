@@ -1,7 +1,6 @@
 #include "platform/ads/managers/LGADMgrs.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
 #include "platform/config/Settings.h"
 
@@ -15,15 +14,9 @@ template <class T>
 LGADMgr<T>::LGADMgr() : APPID(Settings::AdCredential(T::kClassName, "AppKey")) {}
 
 template <class T>
-void LGADMgr<T>::OnCreate() {
-  CADManager<T>::OnCreate();
-  admanagers::NameAfterClass(static_cast<T&>(*this));
-}
-
-template <class T>
 void LGADMgr<T>::InitSDK() {
   _lgADJC = this->BindBridge({kBridge,
-                              false,
+                              DebugSwitch::InDevelopment,
                               {APPID, std::string("Moskarin")},
                               this->name() + " init sdk fail.",
                               {LogLevel::Warning, this->name() + " init sdk fail: "}});

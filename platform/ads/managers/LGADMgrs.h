@@ -33,7 +33,6 @@ class LGADMgr : public CADManager<T> {
 
  protected:
   LGADMgr();
-  void OnCreate() override;
 };
 
 class LGRewardADMgr : public LGADMgr<LGRewardADMgr> {

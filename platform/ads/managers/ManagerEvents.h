@@ -18,10 +18,16 @@ template <class M>
 void Close(M& m, const std::string& message) {
   if (ADMgr* r = ADMgr::Instance()) r->TriggerADClose(m.SDKType(), message);
 }
+// For the managers that keep no completed flag: the policy grants on the
+// completion itself.
+template <class M>
+void CompleteUnmarked(M& m, const std::string& message) {
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADComplete(m.SDKType(), message);
+}
 // Marks the video as played to its end.
 template <class M>
 void Complete(M& m, const std::string& message) {
-  if (ADMgr* r = ADMgr::Instance()) r->TriggerADComplete(m.SDKType(), message);
+  CompleteUnmarked(m, message);
   m.m_IsCompleted = true;
 }
 template <class M>
@@ -36,11 +42,15 @@ template <class M>
 void LoadOk(M& m, const std::string& message) {
   if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadOk(m.SDKType(), message);
 }
-// Reaches the registry (which retries) only while the manager lets it.
+// Reaches the registry (which retries) whatever m_WhenLoadFailIsReload holds.
+template <class M>
+void LoadFailAlways(M& m, const std::string& message) {
+  if (ADMgr* r = ADMgr::Instance()) r->TriggerADLoadFail(m.SDKType(), message);
+}
+// Reaches the registry only while the manager lets it.
 template <class M>
 void LoadFail(M& m, const std::string& message) {
-  ADMgr* r = ADMgr::Instance();
-  if (r && m.m_WhenLoadFailIsReload) r->TriggerADLoadFail(m.SDKType(), message);
+  if (m.m_WhenLoadFailIsReload) LoadFailAlways(m, message);
 }
 // After a close: a video played to its end goes to the listener once.
 template <class M>

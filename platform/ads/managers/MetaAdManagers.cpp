@@ -1,20 +1,13 @@
 #include "platform/ads/managers/MetaAdManagers.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
-
-template <class T>
-void MetaAdManager<T>::OnCreate() {
-  CADManager<T>::OnCreate();
-  admanagers::NameAfterClass(static_cast<T&>(*this));
-}
 
 // The debug switch goes out in every build.
 template <class T>
 void MetaAdManager<T>::InitSDK() {
   _plugin = this->BindBridge({metaad::kBridgeClass,
-                              true,
+                              DebugSwitch::Always,
                               {AppKey},
                               "Can't find MetaAdBridge",
                               {engine::LogLevel::Error, std::string(T::kLogName) + " init error: "}});
@@ -35,13 +28,8 @@ bool MetaAdManager<T>::ADShow() {
   if (Refuses()) return false;
   engine::Log::Info(this->name() + T::kShowLog);
   CADManager<T>::ADShow();
-  if (!_plugin) return false;
-  if (!HasCached()) {
-    ADLoad(_userId, false);
-    return false;
-  }
-  return this->BridgeTell(_plugin, T::kShow, {},
-                          {engine::LogLevel::Error, std::string(T::kLogName) + " ADShow Error:"});
+  return this->ShowIfCached(_plugin, _userId, T::kShow,
+                            {engine::LogLevel::Error, std::string(T::kLogName) + " ADShow Error:"});
 }
 
 template <class T>

@@ -31,7 +31,6 @@ class MetaAdManager : public CADManager<T> {
   bool HasCached() override;
 
  protected:
-  void OnCreate() override;
   // The banner refuses once it has been closed five times.
   virtual bool Refuses() const { return false; }
 };

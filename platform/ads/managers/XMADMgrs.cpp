@@ -1,45 +1,23 @@
 #include "platform/ads/managers/XMADMgrs.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/TypeRegistry.h"
-#include "platform/ads/managers/ADManagers.h"
 #include "platform/ads/managers/ManagerEvents.h"
 
 using engine::LogLevel;
 
 namespace {
 constexpr const char* kBridge = "com.vemb.xiaomiad.XiaoMiADBridge";
-
-// XM keeps no completed flag and raises load failures whatever the flag.
-ADMgr* Registry() { return ADMgr::Instance(); }
 }  // namespace
-
-template <class T>
-void XMADMgr<T>::OnCreate() {
-  CADManager<T>::OnCreate();
-  admanagers::NameAfterClass(static_cast<T&>(*this));
-}
 
 // Its own sequence: "Init" with three arguments and never a debug switch.
 template <class T>
 void XMADMgr<T>::InitSDK() {
-  this->m_IsDebug = engine::Application::isDevelopmentBuild();
-  const BridgeFailText failure{LogLevel::Error, "XMADMgr init error: "};
-  android::Found<android::Activity> activity = android::AndroidBridge::CurrentActivity();
-  if (activity.failed) {
-    failure.Write(activity.error);
-  } else if (activity) {
-    android::Found<android::JavaClass> found = android::AndroidBridge::FindClass(kBridge);
-    if (found.failed) {
-      failure.Write(found.error);
-    } else if (!found) {
-      engine::Log::Error("[XMADMgr] init sdk fail.");
-    } else {
-      BridgeHandle handle = std::move(found.handle);
-      if (this->BridgeTell(handle, "Init", {activity->AsArg(), AppKey, std::string()}, failure))
-        _ttADJC = std::move(handle);
-    }
-  }
+  _ttADJC = this->BindBridge({kBridge,
+                              DebugSwitch::Never,
+                              {AppKey, std::string()},
+                              "[XMADMgr] init sdk fail.",
+                              {LogLevel::Error, "XMADMgr init error: "},
+                              "Init"});
   if (T::kInitNotSupported) engine::Log::Info(this->name() + "InitSDK Not Support!");
 }
 
@@ -82,7 +60,7 @@ void XMADMgr<T>::LoadedOk() {
 
 template <class T>
 void XMADMgr<T>::LoadError(const std::string& code) {
-  if (ADMgr* r = Registry()) r->TriggerADLoadFail(T::kType, code);
+  adevents::LoadFailAlways(static_cast<T&>(*this), code);
   engine::Log::Write(T::kType == EADSDKType::XMBanner ? LogLevel::Error : LogLevel::Info,
                      this->name() + "LoadFail:" + code);
 }
@@ -101,7 +79,7 @@ void XMADMgr<T>::Skipped() {
 }
 template <class T>
 void XMADMgr<T>::Completed() {
-  if (ADMgr* r = Registry()) r->TriggerADComplete(T::kType, "");
+  adevents::CompleteUnmarked(static_cast<T&>(*this), "");
 }
 template <class T>
 void XMADMgr<T>::Closed() {
@@ -119,54 +97,17 @@ template class XMADMgr<XMNativeADMgr>;
 template class XMADMgr<XMSplashADMgr>;
 
 void RegisterXMADMgrsTypes() {
-  engine::TypeRegistry::Define<XMBannerADMgr>("XMBannerADMgr", [](engine::TypeBuilder<XMBannerADMgr>& b) {
-    using Self = XMBannerADMgr;
-    ARENA_METHOD(BannerLoadOk);
-    ARENA_METHOD(BannerLoadError);
-    ARENA_METHOD(BannerShow);
-    ARENA_METHOD(BannerClick);
-    ARENA_METHOD(OnADSkip);
-    ARENA_METHOD(OnADComplete);
-    ARENA_METHOD(BannerClose);
-    ARENA_METHOD(BannerShowFail);
-  });
-  engine::TypeRegistry::Define<XMInterstitialADMgr>("XMInterstitialADMgr",
-                                                    [](engine::TypeBuilder<XMInterstitialADMgr>& b) {
-                                                      using Self = XMInterstitialADMgr;
-                                                      ARENA_METHOD(InterLoadOk);
-                                                      ARENA_METHOD(InterLoadError);
-                                                      ARENA_METHOD(InterShow);
-                                                      ARENA_METHOD(InterClicked);
-                                                      ARENA_METHOD(InterSkipped);
-                                                      ARENA_METHOD(InterVideoComplete);
-                                                      ARENA_METHOD(InterClosed);
-                                                      ARENA_METHOD(InterShowFail);
-                                                    });
-  engine::TypeRegistry::Define<XMVideoADMgr>("XMVideoADMgr", [](engine::TypeBuilder<XMVideoADMgr>& b) {
-    using Self = XMVideoADMgr;
-    ARENA_METHOD(RewardAdLoadOk);
-    ARENA_METHOD(RewardAdLoadError);
-    ARENA_METHOD(RewardAdShow);
-    ARENA_METHOD(RewardAdClick);
-    ARENA_METHOD(RewardAdSkipped);
-    ARENA_METHOD(RewardAdReward);
-    ARENA_METHOD(RewardAdClosed);
-    ARENA_METHOD(RewardAdShowFail);
-  });
-  engine::TypeRegistry::Define<XMNativeADMgr>("XMNativeADMgr", [](engine::TypeBuilder<XMNativeADMgr>& b) {
-    using Self = XMNativeADMgr;
-    ARENA_METHOD(LoadOk);
-    ARENA_METHOD(LoadError);
-    ARENA_METHOD(AdShow);
-    ARENA_METHOD(AdClick);
-    ARENA_METHOD(ADError);
-  });
-  engine::TypeRegistry::Define<XMSplashADMgr>("XMSplashADMgr", [](engine::TypeBuilder<XMSplashADMgr>& b) {
-    using Self = XMSplashADMgr;
-    ARENA_METHOD(SplashLoadError);
-    ARENA_METHOD(SplashShow);
-    ARENA_METHOD(SplashClicked);
-    ARENA_METHOD(SplashSkip);
-    ARENA_METHOD(SplashClose);
-  });
+  ARENA_REGISTER_TYPE(XMBannerADMgr, ARENA_METHOD(BannerLoadOk), ARENA_METHOD(BannerLoadError),
+                      ARENA_METHOD(BannerShow), ARENA_METHOD(BannerClick), ARENA_METHOD(OnADSkip),
+                      ARENA_METHOD(OnADComplete), ARENA_METHOD(BannerClose), ARENA_METHOD(BannerShowFail));
+  ARENA_REGISTER_TYPE(XMInterstitialADMgr, ARENA_METHOD(InterLoadOk), ARENA_METHOD(InterLoadError),
+                      ARENA_METHOD(InterShow), ARENA_METHOD(InterClicked), ARENA_METHOD(InterSkipped),
+                      ARENA_METHOD(InterVideoComplete), ARENA_METHOD(InterClosed), ARENA_METHOD(InterShowFail));
+  ARENA_REGISTER_TYPE(XMVideoADMgr, ARENA_METHOD(RewardAdLoadOk), ARENA_METHOD(RewardAdLoadError),
+                      ARENA_METHOD(RewardAdShow), ARENA_METHOD(RewardAdClick), ARENA_METHOD(RewardAdSkipped),
+                      ARENA_METHOD(RewardAdReward), ARENA_METHOD(RewardAdClosed), ARENA_METHOD(RewardAdShowFail));
+  ARENA_REGISTER_TYPE(XMNativeADMgr, ARENA_METHOD(LoadOk), ARENA_METHOD(LoadError), ARENA_METHOD(AdShow),
+                      ARENA_METHOD(AdClick), ARENA_METHOD(ADError));
+  ARENA_REGISTER_TYPE(XMSplashADMgr, ARENA_METHOD(SplashLoadError), ARENA_METHOD(SplashShow),
+                      ARENA_METHOD(SplashClicked), ARENA_METHOD(SplashSkip), ARENA_METHOD(SplashClose));
 }

@@ -26,7 +26,6 @@ class XMADMgr : public CADManager<T> {
   bool HasCachedAll() override;
 
  protected:
-  void OnCreate() override;
   // What the callbacks of each class do, by kind.
   void LoadedOk();
   void LoadError(const std::string& code);
