@@ -74,7 +74,7 @@ class DesktopAdNetwork : public engine::Component {
     bool showWhenLoaded;
   };
   void OpenPage(EADSDKType type, EADStyle style);
-  void ClosePage(bool reportClose);
+  void ClosePage();
 
   std::vector<Pending> loads_;
   std::map<int, bool> cached_;
