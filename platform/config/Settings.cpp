@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -58,6 +59,7 @@ bool IsCredential(std::string_view text) {
   return true;
 }
 
+// A number of seconds in [low, high] (a NaN is none).
 bool ReadSeconds(const std::string& value, float low, float high, float& out) {
   float seconds = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -119,11 +121,9 @@ std::string SetValue(const std::string& key, const std::string& value) {
     if (!value.empty() && !IsHost(value)) return "not a host name";
     v.configHost = value;
   } else if (key == "config.timeout_s") {
-    float seconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (error != std::errc() || end != value.data() + value.size() || !(seconds > 0.0f && seconds <= 120.0f))
+    // The smallest positive float as the low end: any time above 0.
+    if (!ReadSeconds(value, std::numeric_limits<float>::denorm_min(), 120.0f, v.configTimeout))
       return "not a number of seconds in (0, 120]";
-    v.configTimeout = seconds;
   } else if (key == "pages.host") {
     if (!value.empty() && !IsHost(value)) return "not a host name";
     v.pagesHost = value;
