@@ -92,11 +92,6 @@ std::unique_ptr<Backend>& Current() {
   return current;
 }
 
-const engine::ResetRegistrar kReset([] {
-  Current().reset();
-  Requests().clear();
-});
-
 class DesktopActivity : public Activity {
  public:
   const std::string& name() const override {
@@ -153,3 +148,10 @@ Found<Activity> DesktopBridge::CurrentActivity() {
 }
 
 }  // namespace android
+
+void RegisterAndroidBridgeTypes() {
+  engine::RegisterReset([] {
+    android::Current().reset();
+    android::Requests().clear();
+  });
+}
