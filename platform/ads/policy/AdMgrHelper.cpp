@@ -199,13 +199,12 @@ bool AdMgrHelper::Timewait(int type) {
     case 2: return Interval(s.timeFullStamp, config.MetaFullScreenADInterval);
     case 4: return Interval(s.timeInterStamp, config.MetaInterADInterval);
     case 6: return Interval(s.timeNativeStamp, config.MetaNativeADInterval);
-    case 1: {
+    case 1:
+      // Once a MetaAd banner was closed, banners wait for the interval and a scene switch.
       if (!s.closeBanner) return true;
-      if (Clock() - s.timeBannerStamp < config.MetaBannerADInterVal || !s.hadSwtichScene) return false;
-      s.timeBannerStamp = Clock();
+      if (!s.hadSwtichScene || !Interval(s.timeBannerStamp, config.MetaBannerADInterVal)) return false;
       s.closeBanner = false;
       return true;
-    }
     default: return false;
   }
 }
