@@ -1,6 +1,8 @@
 #include "platform/ads/network/DesktopAdNetwork.h"
 
 #include <cmath>
+#include <deque>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -154,15 +156,12 @@ void DesktopAdNetwork::Load(EADSDKType type, EADStyle style, bool showWhenLoaded
                     TakeScripted(S().loadScript, type, Settings::AdStandInAnswer()), showWhenLoaded});
 }
 
-bool DesktopAdNetwork::HasCached(EADSDKType type) const {
-  auto it = cached_.find(static_cast<int>(type));
-  return it != cached_.end() && it->second;
-}
+bool DesktopAdNetwork::HasCached(EADSDKType type) const { return cached_.count(static_cast<int>(type)) != 0; }
 
 bool DesktopAdNetwork::Show(EADSDKType type, EADStyle style) {
   Note("show " + EADSDKTypeName(type));
   if (!HasCached(type) || page_) return false;
-  cached_[static_cast<int>(type)] = false;
+  cached_.erase(static_cast<int>(type));
   OpenPage(type, style);
   return true;
 }
@@ -250,7 +249,7 @@ void DesktopAdNetwork::Update() {
   }
   for (const Pending& p : due) {
     if (SentLoadFailure(p.type, p.answer)) continue;
-    cached_[static_cast<int>(p.type)] = true;
+    cached_.insert(static_cast<int>(p.type));
     Send(p.type, Report::LoadOk);
     if (p.showWhenLoaded) Show(p.type, p.style);
   }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,7 +76,7 @@ class DesktopAdNetwork : public engine::Component {
   void ClosePage();
 
   std::vector<Pending> loads_;
-  std::map<int, bool> cached_;
+  std::set<int> cached_;  // the types with a loaded ad
   engine::Ref<engine::GameObject> page_;
   engine::Ref<engine::Text> countdown_;
   EADSDKType showing_ = EADSDKType::None;
