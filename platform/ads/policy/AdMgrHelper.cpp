@@ -241,13 +241,18 @@ void AdMgrHelper::Init() {
   ADMgr* registry = ADMgr::Instance();
   if (!registry) return;
   s.hasInit = true;
-  ADEvent* events[7] = {&registry->OnADComplete, &registry->OnADClose,  &registry->OnADClicked, &registry->OnADShow,
-                        &registry->OnADSkiped,   &registry->OnADLoadOk, &registry->OnADLoadFail};
-  ADEvent::Handler handlers[7] = {&OnAdComplete, &OnAdClose,  &OnAdClicked, &OnAdShow,
-                                  &OnAdSkiped,   &OnAdLoadOk, &OnAdLoadFail};
+  const struct {
+    ADEvent ADMgr::*event;
+    void (*handler)(EADSDKType, const std::string&);
+  } subscriptions[7] = {
+      {&ADMgr::OnADComplete, &OnAdComplete}, {&ADMgr::OnADClose, &OnAdClose},   {&ADMgr::OnADClicked, &OnAdClicked},
+      {&ADMgr::OnADShow, &OnAdShow},         {&ADMgr::OnADSkiped, &OnAdSkiped}, {&ADMgr::OnADLoadOk, &OnAdLoadOk},
+      {&ADMgr::OnADLoadFail, &OnAdLoadFail},
+  };
   for (int i = 0; i < 7; ++i) {
-    events[i]->Remove(s.tokens[i]);
-    s.tokens[i] = events[i]->Add(handlers[i]);
+    ADEvent& event = registry->*subscriptions[i].event;
+    event.Remove(s.tokens[i]);
+    s.tokens[i] = event.Add(subscriptions[i].handler);
   }
 }
 
