@@ -202,12 +202,11 @@ bool ADMgr::HasCahced(int sdkType, EADStyle style) {
 
 void ADMgr::ADLoad(int sdkType) {
   if (!R().hasInitSDK) return;
-  if (sdkType == -1) {
-    for (int type : mAllADType)
-      if (!HasCahced(type, EADStyle::None)) LoadAD(type, DEFAULT_USER(), false);
-  } else if (!HasCahced(sdkType, EADStyle::None)) {
-    LoadAD(sdkType, DEFAULT_USER(), false);
+  if (sdkType != -1) {
+    LoadADBySDKType(sdkType);
+    return;
   }
+  for (int type : mAllADType) LoadADBySDKType(type);
 }
 
 bool ADMgr::HasCached(int adStyle) { return R().hasInitSDK && HasCachedByStyle(static_cast<EADStyle>(adStyle)); }
