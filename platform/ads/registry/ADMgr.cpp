@@ -223,8 +223,9 @@ bool ADMgr::ShowADByADType(int sdkType) {
 }
 
 const ADMgrInfo* ADMgr::TryGetOneAD(int sdkType, EADStyle style) {
-  IADManager* manager = Registered(sdkType);
-  return manager && manager->ADStyle() == style ? Record(sdkType) : nullptr;
+  const ADMgrInfo* info = Record(sdkType);
+  IADManager* manager = info ? info->_adMgr() : nullptr;
+  return manager && manager->ADStyle() == style ? info : nullptr;
 }
 
 EADStyle ADMgr::GetADStyle(int sdkType) {
