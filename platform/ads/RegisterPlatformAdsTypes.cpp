@@ -3,6 +3,7 @@
 #include "run_model/RegisterRunModelTypes.h"
 
 // One per file that registers something, in the files' path order.
+void RegisterAndroidBridgeTypes();
 void RegisterADBuyUITypes();
 void RegisterADManagersTypes();
 void RegisterADUnionADMgrsTypes();
@@ -30,6 +31,7 @@ void RegisterADMgrListenerTypes();
 void RegisterPlatformAdsTypes() {
   static const bool registered = [] {
     RegisterRunModelTypes();
+    RegisterAndroidBridgeTypes();
     RegisterADBuyUITypes();
     RegisterADManagersTypes();
     RegisterADUnionADMgrsTypes();

@@ -97,13 +97,13 @@ const Field kFields[] = {
     {"PauseADNumber", &ClientStaticConfig::PauseADNumber},
 };
 
-bool Read(const nlohmann::json& v, bool& out) {
+bool Read(const nlohmann::json& v, bool& out, const char* /*field*/) {
   if (!v.is_boolean()) return false;
   out = v.get<bool>();
   return true;
 }
 
-bool Read(const nlohmann::json& v, int& out) {
+bool Read(const nlohmann::json& v, int& out, const char* /*field*/) {
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
     if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
@@ -119,23 +119,21 @@ bool Read(const nlohmann::json& v, int& out) {
   return false;
 }
 
-bool Read(const nlohmann::json& v, std::string& out) {
+bool Read(const nlohmann::json& v, std::string& out, const char* /*field*/) {
   if (!v.is_string()) return false;
   out = v.get<std::string>();
   return true;
 }
 
-// The field being read, for the log lines of its entries.
-const char* readingField = "";
-
-bool Read(const nlohmann::json& v, std::vector<std::string>& out) {
+// `field` names the list in the log lines of its entries.
+bool Read(const nlohmann::json& v, std::vector<std::string>& out, const char* field) {
   if (!v.is_array()) return false;
   std::vector<std::string> items;
   items.reserve(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) {
     // One entry that is not a token is dropped, not the whole order list.
     if (!v[i].is_string()) {
-      engine::Log::Error(std::string("ClientStaticConfig: field \"") + readingField + "\" entry " + std::to_string(i) +
+      engine::Log::Error(std::string("ClientStaticConfig: field \"") + field + "\" entry " + std::to_string(i) +
                          " is not a string; that entry is skipped");
       continue;
     }
@@ -168,8 +166,7 @@ ClientStaticConfig ClientStaticConfig::FromJson(std::string_view text) {
   for (const Field& field : kFields) {
     auto it = doc.find(field.name);
     if (it == doc.end()) continue;
-    readingField = field.name;
-    bool ok = std::visit([&](auto member) { return Read(*it, config.*member); }, field.member);
+    bool ok = std::visit([&](auto member) { return Read(*it, config.*member, field.name); }, field.member);
     if (!ok) {
       engine::Log::Error(std::string("ClientStaticConfig: field \"") + field.name + "\" is not " +
                          TypeName(field.member) + "; it keeps its default");

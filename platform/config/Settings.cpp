@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -58,6 +59,7 @@ bool IsCredential(std::string_view text) {
   return true;
 }
 
+// A number of seconds in [low, high] (a NaN is none).
 bool ReadSeconds(const std::string& value, float low, float high, float& out) {
   float seconds = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -103,27 +105,17 @@ bool IsAnalyticsKey(std::string_view text) {
   return true;
 }
 
-// Marks a reason after which the key took a fall-back instead of keeping its value.
-constexpr std::string_view kTakenAs = "\x01";
-
-// The log line's ending for a value that did not fit.
-std::string Outcome(const std::string& why) {
-  if (why.starts_with(kTakenAs)) return why.substr(kTakenAs.size());
-  return why + "; kept as it was";
-}
-
-// Sets one key from its text; the reason it did not fit, or empty.
-std::string SetValue(const std::string& key, const std::string& value) {
+// Sets one key from its text; the reason it did not fit, or empty. `kept`
+// is cleared when the key took a fall-back instead of keeping its value.
+std::string SetValue(const std::string& key, const std::string& value, bool& kept) {
   Values& v = V();
   if (key == "config.host") {
     if (!value.empty() && !IsHost(value)) return "not a host name";
     v.configHost = value;
   } else if (key == "config.timeout_s") {
-    float seconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (error != std::errc() || end != value.data() + value.size() || !(seconds > 0.0f && seconds <= 120.0f))
+    // The smallest positive float as the low end: any time above 0.
+    if (!ReadSeconds(value, std::numeric_limits<float>::denorm_min(), 120.0f, v.configTimeout))
       return "not a number of seconds in (0, 120]";
-    v.configTimeout = seconds;
   } else if (key == "pages.host") {
     if (!value.empty() && !IsHost(value)) return "not a host name";
     v.pagesHost = value;
@@ -146,7 +138,8 @@ std::string SetValue(const std::string& key, const std::string& value) {
     } else {
       // An answer we do not know plays the ad rather than stopping the game's ad-paid rewards.
       v.adAnswer = "fill";
-      return std::string(kTakenAs) + "\"" + value + "\" is neither \"fill\", \"fail\" nor \"nofill\"; \"fill\" is used";
+      kept = false;
+      return "\"" + value + "\" is neither \"fill\", \"fail\" nor \"nofill\"; \"fill\" is used";
     }
   } else if (key == "hykb.game_id") {
     if (!value.empty() && (value.size() != 5 || value.find_first_not_of("0123456789") != std::string::npos))
@@ -159,6 +152,16 @@ std::string SetValue(const std::string& key, const std::string& value) {
     return "no such setting";
   }
   return "";
+}
+
+// Sets one key; a value that does not fit is logged under `source`.
+bool Set(const std::string& key, const std::string& value, std::string_view source) {
+  bool kept = true;
+  const std::string why = SetValue(key, value, kept);
+  if (why.empty()) return true;
+  engine::Log::Error("Settings: " + std::string(source) + ": field '" + key + "': " + why +
+                     (kept ? "; kept as it was" : ""));
+  return false;
 }
 
 void ReadDocument(std::string_view text, const std::string& source) {
@@ -177,8 +180,7 @@ void ReadDocument(std::string_view text, const std::string& source) {
       engine::Log::Error("Settings: " + source + ": field '" + key + "': not a text or a number; kept as it was");
       continue;
     }
-    if (const std::string why = SetValue(key, asText); !why.empty())
-      engine::Log::Error("Settings: " + source + ": field '" + key + "': " + Outcome(why));
+    Set(key, asText, source);
   }
 }
 
@@ -217,12 +219,7 @@ bool Settings::Apply(std::string_view assignment, std::string_view source) {
                        "\" is not key=value; ignored");
     return false;
   }
-  const std::string key(assignment.substr(0, equals));
-  if (const std::string why = SetValue(key, std::string(assignment.substr(equals + 1))); !why.empty()) {
-    engine::Log::Error("Settings: " + std::string(source) + ": field '" + key + "': " + Outcome(why));
-    return false;
-  }
-  return true;
+  return Set(std::string(assignment.substr(0, equals)), std::string(assignment.substr(equals + 1)), source);
 }
 
 void Settings::Load(const std::vector<std::string>& overrides) {

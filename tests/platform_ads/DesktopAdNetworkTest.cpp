@@ -141,7 +141,10 @@ TEST_F(Network, AnUnknownAnswerSettingFillsAndIsLogged) {
   engine::LogCapture log;
   Settings::Apply("ads.standin.answer=maybe");
   EXPECT_EQ(Settings::AdStandInAnswer(), "fill");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ads.standin.answer"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "field 'ads.standin.answer': \"maybe\" is neither \"fill\", \"fail\" nor \"nofill\"; "
+                           "\"fill\" is used"));
+  EXPECT_FALSE(log.Contains("kept as it was"));  // the key took the fall-back
   ASSERT_TRUE(Settings::Apply("ads.standin.answer=nofill"));
   network->Load(EADSDKType::GDTBanner, EADStyle::Banner);
   Step(0.6f);

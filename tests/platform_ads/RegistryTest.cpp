@@ -203,3 +203,18 @@ TEST_F(Registry, TheOperationsWithoutCallersActAsStated) {
   EXPECT_EQ(registry->GetADStyle(803), EADStyle::Banner);
   EXPECT_EQ(registry->mAllADType.size(), 4u);  // the map only
 }
+
+TEST_F(Registry, ADLoadAsksOnlyTheTypesWithoutACachedAd) {
+  registry->ADLoad(-1);  // nothing before the configuration was read
+  EXPECT_TRUE(DesktopAdNetwork::Requests().empty());
+  registry->InitSDK(R"({"CSJRewardADMgr":{},"GDTRewardADMgr":{}})");
+  Step(0.6f);
+  ASSERT_TRUE(registry->ShowADByADType(401));  // the CSJ ad is used up, the GDT one still cached
+  registry->ADLoad(-1);
+  EXPECT_EQ(Count(DesktopAdNetwork::Requests(), "load CSJReward UUID"), 1);
+  EXPECT_EQ(Count(DesktopAdNetwork::Requests(), "load GDTReward UUID"), 0);
+  registry->ADLoad(701);
+  EXPECT_EQ(Count(DesktopAdNetwork::Requests(), "load GDTReward UUID"), 0);
+  registry->ADLoad(401);
+  EXPECT_EQ(Count(DesktopAdNetwork::Requests(), "load CSJReward UUID"), 2);
+}

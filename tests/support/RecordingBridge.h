@@ -3,7 +3,7 @@
 // otherwise, every call is recorded with its arguments, and answers come from
 // a script (a queue per method, then a standing answer, else "nothing").
 // Handles share the record with the fake, so a kept-alive component's handle
-// may outlive it (the test reset drops the backend before the world).
+// may outlive it (a new install or the test reset drops the fake).
 
 #include <deque>
 #include <map>
@@ -86,7 +86,7 @@ class RecordingBridge : public android::Backend {
     if (auto it = failing_.find(className); it != failing_.end())
       return android::Found<android::JavaClass>::Fail(it->second);
     if (missing_.count(className)) return found;
-    found.handle = std::make_unique<Class>(core_, className);
+    found.handle = std::make_unique<Handle<android::JavaClass>>(core_, className);
     return found;
   }
 
@@ -94,7 +94,7 @@ class RecordingBridge : public android::Backend {
     android::Found<android::Activity> found;
     if (activity_ == Lookup::Fail) return android::Found<android::Activity>::Fail(activityError_);
     if (activity_ == Lookup::None) return found;
-    found.handle = std::make_unique<FakeActivity>(core_);
+    found.handle = std::make_unique<Handle<android::Activity>>(core_, "activity");
     return found;
   }
 
@@ -122,12 +122,14 @@ class RecordingBridge : public android::Backend {
     }
   };
 
-  class Class : public android::JavaClass {
+  // A class or the activity: both record their calls under their name.
+  template <class Base>
+  class Handle : public Base {
    public:
-    Class(std::shared_ptr<Core> core, std::string name) : core_(std::move(core)), name_(std::move(name)) {
+    Handle(std::shared_ptr<Core> core, std::string name) : core_(std::move(core)), name_(std::move(name)) {
       ++core_->live;
     }
-    ~Class() override { --core_->live; }
+    ~Handle() override { --core_->live; }
     const std::string& name() const override { return name_; }
 
    protected:
@@ -138,24 +140,6 @@ class RecordingBridge : public android::Backend {
    private:
     std::shared_ptr<Core> core_;
     std::string name_;
-  };
-
-  class FakeActivity : public android::Activity {
-   public:
-    explicit FakeActivity(std::shared_ptr<Core> core) : core_(std::move(core)) { ++core_->live; }
-    ~FakeActivity() override { --core_->live; }
-    const std::string& name() const override {
-      static const std::string kName = "activity";
-      return kName;
-    }
-
-   protected:
-    android::Result Invoke(const std::string& method, const std::vector<android::Value>& args) override {
-      return core_->Record("activity", method, args);
-    }
-
-   private:
-    std::shared_ptr<Core> core_;
   };
 
   std::shared_ptr<Core> core_ = std::make_shared<Core>();

@@ -51,20 +51,9 @@ Result Result::Fail(std::string message, std::string fullText) {
   return r;
 }
 
-bool Result::Bool() const {
-  const bool* b = ok_ ? std::get_if<bool>(&value_) : nullptr;
-  return b && *b;
-}
-
-int Result::Int() const {
-  const int* i = ok_ ? std::get_if<int>(&value_) : nullptr;
-  return i ? *i : 0;
-}
-
-std::string Result::String() const {
-  const std::string* s = ok_ ? std::get_if<std::string>(&value_) : nullptr;
-  return s ? *s : std::string();
-}
+bool Result::Bool() const { return As<bool>(); }
+int Result::Int() const { return As<int>(); }
+std::string Result::String() const { return As<std::string>(); }
 
 Result JavaTarget::Checked(const std::string& method, const std::vector<Value>& args, Kind answer) {
   Result r = Invoke(method, args);
@@ -91,11 +80,6 @@ std::unique_ptr<Backend>& Current() {
   static std::unique_ptr<Backend> current;
   return current;
 }
-
-const engine::ResetRegistrar kReset([] {
-  Current().reset();
-  Requests().clear();
-});
 
 class DesktopActivity : public Activity {
  public:
@@ -153,3 +137,10 @@ Found<Activity> DesktopBridge::CurrentActivity() {
 }
 
 }  // namespace android
+
+void RegisterAndroidBridgeTypes() {
+  engine::RegisterReset([] {
+    android::Current().reset();
+    android::Requests().clear();
+  });
+}

@@ -46,6 +46,12 @@ class Result {
   std::string String() const;
 
  private:
+  template <class T>
+  T As() const {
+    const T* v = ok_ ? std::get_if<T>(&value_) : nullptr;
+    return v ? *v : T{};
+  }
+
   bool ok_ = true;
   Value value_;
   std::string message_;

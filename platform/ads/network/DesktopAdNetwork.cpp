@@ -1,6 +1,8 @@
 #include "platform/ads/network/DesktopAdNetwork.h"
 
 #include <cmath>
+#include <deque>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestReset.h"
@@ -84,6 +86,14 @@ std::string TakeScripted(std::map<int, std::deque<std::string>>& script, EADSDKT
   return answer;
 }
 
+// A "fail" or "nofill" answer is reported with the network's own code.
+bool SentLoadFailure(EADSDKType type, const std::string& answer) {
+  if (answer != "fail" && answer != "nofill") return false;
+  Send(type, DesktopAdNetwork::Report::LoadFail,
+       answer == "fail" ? "-1 the desktop network failed the load" : "20001 no ad to fill");
+  return true;
+}
+
 engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 min, engine::Vector2 max, engine::Vector2 pos,
                             engine::Vector2 size) {
   auto* rect = go->AddComponent<engine::RectTransform>();
@@ -146,26 +156,19 @@ void DesktopAdNetwork::Load(EADSDKType type, EADStyle style, bool showWhenLoaded
                     TakeScripted(S().loadScript, type, Settings::AdStandInAnswer()), showWhenLoaded});
 }
 
-bool DesktopAdNetwork::HasCached(EADSDKType type) const {
-  auto it = cached_.find(static_cast<int>(type));
-  return it != cached_.end() && it->second;
-}
+bool DesktopAdNetwork::HasCached(EADSDKType type) const { return cached_.count(static_cast<int>(type)) != 0; }
 
 bool DesktopAdNetwork::Show(EADSDKType type, EADStyle style) {
   Note("show " + EADSDKTypeName(type));
   if (!HasCached(type) || page_) return false;
-  cached_[static_cast<int>(type)] = false;
+  cached_.erase(static_cast<int>(type));
   OpenPage(type, style);
   return true;
 }
 
 void DesktopAdNetwork::ShowAtOnce(EADSDKType type, EADStyle style) {
   Note("load " + EADSDKTypeName(type));
-  const std::string answer = TakeScripted(S().loadScript, type, Settings::AdStandInAnswer());
-  if (answer == "fail" || answer == "nofill") {
-    Send(type, Report::LoadFail, answer == "fail" ? "-1 the desktop network failed the load" : "20001 no ad to fill");
-    return;
-  }
+  if (SentLoadFailure(type, TakeScripted(S().loadScript, type, Settings::AdStandInAnswer()))) return;
   if (!page_) OpenPage(type, style);
 }
 
@@ -213,20 +216,20 @@ void DesktopAdNetwork::OpenPage(EADSDKType type, EADStyle style) {
 
 void DesktopAdNetwork::PressClose() {
   if (!canClose()) return;  // the close button works once the video has run
-  ClosePage(true);
+  ClosePage();
 }
 
 void DesktopAdNetwork::Close(EADSDKType type) {
-  if (page_ && showing_ == type && (banner_ || completed_)) ClosePage(true);
+  if (showing_ == type && canClose()) ClosePage();
 }
 
-void DesktopAdNetwork::ClosePage(bool reportClose) {
+void DesktopAdNetwork::ClosePage() {
   const EADSDKType type = showing_;
   if (engine::GameObject* page = page_.get()) engine::Destroy(page);
   page_.Reset();
   countdown_.Reset();
   showing_ = EADSDKType::None;
-  if (reportClose) Send(type, Report::Close);
+  Send(type, Report::Close);
 }
 
 engine::GameObject* DesktopAdNetwork::page() const { return page_.get(); }
@@ -245,20 +248,15 @@ void DesktopAdNetwork::Update() {
     }
   }
   for (const Pending& p : due) {
-    if (p.answer == "fail") {
-      Send(p.type, Report::LoadFail, "-1 the desktop network failed the load");
-    } else if (p.answer == "nofill") {
-      Send(p.type, Report::LoadFail, "20001 no ad to fill");
-    } else {
-      cached_[static_cast<int>(p.type)] = true;
-      Send(p.type, Report::LoadOk);
-      if (p.showWhenLoaded) Show(p.type, p.style);
-    }
+    if (SentLoadFailure(p.type, p.answer)) continue;
+    cached_.insert(static_cast<int>(p.type));
+    Send(p.type, Report::LoadOk);
+    if (p.showWhenLoaded) Show(p.type, p.style);
   }
   if (!page_ || banner_) return;
   if (closeEarly_) {
     // The player left before the end: no completion.
-    ClosePage(true);
+    ClosePage();
     return;
   }
   if (skip_ && !completed_) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,10 @@ class DesktopAdNetwork : public engine::Component {
     bool showWhenLoaded;
   };
   void OpenPage(EADSDKType type, EADStyle style);
-  void ClosePage(bool reportClose);
+  void ClosePage();
 
   std::vector<Pending> loads_;
-  std::map<int, bool> cached_;
+  std::set<int> cached_;  // the types with a loaded ad
   engine::Ref<engine::GameObject> page_;
   engine::Ref<engine::Text> countdown_;
   EADSDKType showing_ = EADSDKType::None;

@@ -1,5 +1,7 @@
 #include "platform/ads/policy/AdMgrHelper.h"
 
+#include <utility>
+
 #include "engine/core/TestReset.h"
 #include "engine/io/Random.h"
 #include "engine/time/LocalClock.h"
@@ -33,11 +35,9 @@ Statics& S() {
   return statics;
 }
 
+// Cleared before the call, so the call may store a new one.
 void CallOnce(AdMgrHelper::Call& call) {
-  if (!call) return;
-  AdMgrHelper::Call c = std::move(call);
-  call = nullptr;
-  c();
+  if (AdMgrHelper::Call c = std::exchange(call, nullptr)) c();
 }
 
 // How the policy asks the manager a token selects.
@@ -94,6 +94,7 @@ const Choice kInterstitial[] = {
 const Choice kNative[] = {
     {"XMI", EADSDKType::XMNative, Treat::LoadOwn, false, &Shared<XMNativeADMgr>},
 };
+const Choice kSplash = {"HUAWEI", EADSDKType::HuaWeiSplash, Treat::Usual, true, &Shared<HuaweiSplashADMgr>};
 // clang-format on
 
 template <std::size_t N>
@@ -105,7 +106,8 @@ const Choice* Find(const Choice (&table)[N], const std::string& token) {
 
 std::string LoadId(bool random) { return random ? std::to_string(engine::Random::Range(1, 10000000)) : std::string(); }
 
-// The usual treatment: show a cached ad, else ask the registry for one.
+// Asks a token's manager as its treatment says; the usual one shows a cached
+// ad, else asks the registry for a load.
 bool Ask(const Choice& c) {
   IADManager* manager = c.instance();
   switch (c.treat) {
@@ -197,13 +199,12 @@ bool AdMgrHelper::Timewait(int type) {
     case 2: return Interval(s.timeFullStamp, config.MetaFullScreenADInterval);
     case 4: return Interval(s.timeInterStamp, config.MetaInterADInterval);
     case 6: return Interval(s.timeNativeStamp, config.MetaNativeADInterval);
-    case 1: {
+    case 1:
+      // Once a MetaAd banner was closed, banners wait for the interval and a scene switch.
       if (!s.closeBanner) return true;
-      if (Clock() - s.timeBannerStamp < config.MetaBannerADInterVal || !s.hadSwtichScene) return false;
-      s.timeBannerStamp = Clock();
+      if (!s.hadSwtichScene || !Interval(s.timeBannerStamp, config.MetaBannerADInterVal)) return false;
       s.closeBanner = false;
       return true;
-    }
     default: return false;
   }
 }
@@ -229,16 +230,8 @@ bool AdMgrHelper::ShowNative() {
 bool AdMgrHelper::ShowSplash() {
   if (!ClientStaticConfig::Instance.EnableADSplash) return false;
   // Every Huawei entry is tried in turn: the first cached splash shows.
-  for (const std::string& token : ClientStaticConfig::Instance.OrderADSplash) {
-    if (token != "HUAWEI") continue;
-    IADManager* manager = SingletonBehavior<HuaweiSplashADMgr>::Instance();
-    if (manager->HasCached()) {
-      DottingReport(EADSDKType::HuaWeiSplash, "Request");
-      manager->ADShow();
-      return true;
-    }
-    if (ADMgr* registry = ADMgr::Instance()) registry->LoadAD(EADSDKType::HuaWeiSplash, LoadId(true), false);
-  }
+  for (const std::string& token : ClientStaticConfig::Instance.OrderADSplash)
+    if (token == kSplash.token && Ask(kSplash)) return true;
   return false;
 }
 
@@ -248,13 +241,18 @@ void AdMgrHelper::Init() {
   ADMgr* registry = ADMgr::Instance();
   if (!registry) return;
   s.hasInit = true;
-  ADEvent* events[7] = {&registry->OnADComplete, &registry->OnADClose,  &registry->OnADClicked, &registry->OnADShow,
-                        &registry->OnADSkiped,   &registry->OnADLoadOk, &registry->OnADLoadFail};
-  ADEvent::Handler handlers[7] = {&OnAdComplete, &OnAdClose,  &OnAdClicked, &OnAdShow,
-                                  &OnAdSkiped,   &OnAdLoadOk, &OnAdLoadFail};
+  const struct {
+    ADEvent ADMgr::*event;
+    void (*handler)(EADSDKType, const std::string&);
+  } subscriptions[7] = {
+      {&ADMgr::OnADComplete, &OnAdComplete}, {&ADMgr::OnADClose, &OnAdClose},   {&ADMgr::OnADClicked, &OnAdClicked},
+      {&ADMgr::OnADShow, &OnAdShow},         {&ADMgr::OnADSkiped, &OnAdSkiped}, {&ADMgr::OnADLoadOk, &OnAdLoadOk},
+      {&ADMgr::OnADLoadFail, &OnAdLoadFail},
+  };
   for (int i = 0; i < 7; ++i) {
-    events[i]->Remove(s.tokens[i]);
-    s.tokens[i] = events[i]->Add(handlers[i]);
+    ADEvent& event = registry->*subscriptions[i].event;
+    event.Remove(s.tokens[i]);
+    s.tokens[i] = event.Add(subscriptions[i].handler);
   }
 }
 
@@ -265,8 +263,7 @@ void AdMgrHelper::OnAdComplete(EADSDKType type, const std::string& data) {
 
 void AdMgrHelper::HandleAdComplete(EADSDKType type, const std::string& /*data*/) {
   // Taken before the call: a second completion of the same ad finds nothing to grant.
-  Call success = std::move(S().mSuccessCall);
-  S().mSuccessCall = nullptr;
+  Call success = std::exchange(S().mSuccessCall, nullptr);
   if (success && IsRewardType(type)) {
     EventHelper::DispatchWatchRewardAD();
     success();

@@ -1,6 +1,8 @@
 #include "platform/ads/registry/ADMgr.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TestReset.h"
@@ -47,6 +49,23 @@ Registry& R() {
   return registry;
 }
 
+// Registering a type again replaces its record in place.
+void Store(EADSDKType type, IADManager* manager) {
+  ADMgrInfo info{engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(manager))};
+  for (auto& [t, record] : R().dic)
+    if (t == type) {
+      record = std::move(info);
+      return;
+    }
+  R().dic.emplace_back(type, std::move(info));
+}
+
+const ADMgrInfo* Record(int sdkType) {
+  for (const auto& [type, info] : R().dic)
+    if (static_cast<int>(type) == sdkType) return &info;
+  return nullptr;
+}
+
 ADMgr::Factory factory = nullptr;
 ADMgr::SharedLookup sharedLookup = nullptr;
 void (*activationHook)() = nullptr;
@@ -73,6 +92,26 @@ bool SetterText(const nlohmann::ordered_json& value, std::string& out) {
   return false;
 }
 
+// A manager entry's setters, in the document's order; anything else is logged and skipped.
+void ApplySetters(IADManager& manager, const std::string& key, const nlohmann::ordered_json& entry) {
+  if (!entry.is_object()) {
+    engine::Log::Warning("ADMgr: \"" + key + "\": not an object; the manager keeps its defaults");
+    return;
+  }
+  for (const auto& [setter, value] : entry.items()) {
+    std::string text;
+    if (setter != "SetAPPKEY" && setter != "SetPOSID") {
+      engine::Log::Warning("ADMgr: \"" + key + "\": unknown setter \"" + setter + "\"; skipped");
+    } else if (!SetterText(value, text)) {
+      engine::Log::Warning("ADMgr: \"" + key + "\"." + setter + ": neither a text nor a number; skipped");
+    } else if (setter == "SetAPPKEY") {
+      manager.SetAPPKEY(text);
+    } else {
+      manager.SetPOSID(text);
+    }
+  }
+}
+
 }  // namespace
 
 const std::vector<std::pair<EADSDKType, ADMgrInfo>>& ADMgr::mAdMgrDic() { return R().dic; }
@@ -86,8 +125,6 @@ const std::string& ADMgr::DEFAULT_USER() {
 void ADMgr::SetManagerFactory(Factory f) { factory = f; }
 void ADMgr::SetActivationHook(void (*hook)()) { activationHook = hook; }
 void ADMgr::SetSharedLookup(SharedLookup lookup) { sharedLookup = lookup; }
-
-void ADMgr::Awake() { SingletonComponent<ADMgr>::Awake(); }
 
 void ADMgr::OnEnable() {
   if (rejected_ || activated_) return;
@@ -123,35 +160,10 @@ bool ADMgr::InitSDKByJsonConfig(const std::string& jsonConfig) {
       engine::Log::Warning("ADMgr: unknown configuration key \"" + key + "\"; skipped");
       continue;
     }
-    if (entry.is_object()) {
-      for (const auto& [setter, value] : entry.items()) {
-        std::string text;
-        if (setter != "SetAPPKEY" && setter != "SetPOSID") {
-          engine::Log::Warning("ADMgr: \"" + key + "\": unknown setter \"" + setter + "\"; skipped");
-          continue;
-        }
-        if (!SetterText(value, text)) {
-          engine::Log::Warning("ADMgr: \"" + key + "\"." + setter + ": neither a text nor a number; skipped");
-          continue;
-        }
-        if (setter == "SetAPPKEY")
-          manager->SetAPPKEY(text);
-        else
-          manager->SetPOSID(text);
-      }
-    } else {
-      engine::Log::Warning("ADMgr: \"" + key + "\": not an object; the manager keeps its defaults");
-    }
+    ApplySetters(*manager, key, entry);
     manager->InitSDK();
     const EADSDKType type = manager->SDKType();
-    ADMgrInfo info{engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(manager))};
-    bool replaced = false;
-    for (auto& [t, record] : R().dic)
-      if (t == type) {
-        record = info;
-        replaced = true;
-      }
-    if (!replaced) R().dic.emplace_back(type, info);
+    Store(type, manager);
     mAllADType.push_back(static_cast<int>(type));
   }
   LoadADAutoAll();
@@ -173,9 +185,8 @@ void ADMgr::LoadADAutoAll() {
 }
 
 IADManager* ADMgr::Registered(int sdkType) const {
-  for (const auto& [type, info] : R().dic)
-    if (static_cast<int>(type) == sdkType) return info._adMgr();
-  return nullptr;
+  const ADMgrInfo* info = Record(sdkType);
+  return info ? info->_adMgr() : nullptr;
 }
 
 void ADMgr::LoadAD(int sdkType, const std::string& userId, bool useCount) {
@@ -191,12 +202,11 @@ bool ADMgr::HasCahced(int sdkType, EADStyle style) {
 
 void ADMgr::ADLoad(int sdkType) {
   if (!R().hasInitSDK) return;
-  if (sdkType == -1) {
-    for (int type : mAllADType)
-      if (!HasCahced(type, EADStyle::None)) LoadAD(type, DEFAULT_USER(), false);
-  } else if (!HasCahced(sdkType, EADStyle::None)) {
-    LoadAD(sdkType, DEFAULT_USER(), false);
+  if (sdkType != -1) {
+    LoadADBySDKType(sdkType);
+    return;
   }
+  for (int type : mAllADType) LoadADBySDKType(type);
 }
 
 bool ADMgr::HasCached(int adStyle) { return R().hasInitSDK && HasCachedByStyle(static_cast<EADStyle>(adStyle)); }
@@ -213,12 +223,9 @@ bool ADMgr::ShowADByADType(int sdkType) {
 }
 
 const ADMgrInfo* ADMgr::TryGetOneAD(int sdkType, EADStyle style) {
-  for (const auto& [type, info] : R().dic)
-    if (static_cast<int>(type) == sdkType) {
-      IADManager* manager = info._adMgr();
-      return manager && manager->ADStyle() == style ? &info : nullptr;
-    }
-  return nullptr;
+  const ADMgrInfo* info = Record(sdkType);
+  IADManager* manager = info ? info->_adMgr() : nullptr;
+  return manager && manager->ADStyle() == style ? info : nullptr;
 }
 
 EADStyle ADMgr::GetADStyle(int sdkType) {
@@ -277,21 +284,14 @@ void ADMgr::ADShowBase(EADStyle style) {
 
 void ADMgr::InitSDKByType(int sdkType) {
   static constexpr int kTypes[] = {201, 202, 401, 402, 403, 404, 405, 501, 502, 503, 701, 702, 703, 803};
-  bool known = false;
-  for (int t : kTypes) known = known || t == sdkType;
+  const bool known = std::find(std::begin(kTypes), std::end(kTypes), sdkType) != std::end(kTypes);
   IADManager* manager = known && sharedLookup ? sharedLookup(sdkType) : nullptr;
   if (!manager) {
     engine::Log::Info("other ad sdk");
     return;
   }
   manager->InitSDK();
-  ADMgrInfo info{engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(manager))};
-  for (auto& [t, record] : R().dic)
-    if (static_cast<int>(t) == sdkType) {
-      record = info;
-      return;
-    }
-  R().dic.emplace_back(static_cast<EADSDKType>(sdkType), info);
+  Store(static_cast<EADSDKType>(sdkType), manager);
 }
 
 void RegisterADMgrTypes() {

@@ -51,7 +51,6 @@ class ADMgr : public SingletonComponent<ADMgr> {
   // Called once when the first registry becomes active (the show policy's Init).
   static void SetActivationHook(void (*hook)());
 
-  void Awake() override;
   void OnEnable() override;
 
   void InitSDK(const std::string& jsonConfig);

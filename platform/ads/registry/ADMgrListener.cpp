@@ -9,14 +9,17 @@
 namespace {
 std::function<void(bool)> m_ShowADCallback;
 
-ADEvent* Events(ADMgr& r, int i) {
-  ADEvent* events[7] = {&r.OnADClicked, &r.OnADClose, &r.OnADComplete, &r.OnADLoadFail,
-                        &r.OnADLoadOk,  &r.OnADShow,  &r.OnADSkiped};
-  return events[i];
-}
-
-constexpr const char* kPrefixes[7] = {
-    "OnADClicked:", "OnADClose:", "OnADComplete:", "OnADLoadFail:", "OnADLoadOk:", "OnADShow:", "OnADSkiped:"};
+// Each event the listener logs, with its line's prefix.
+struct Logged {
+  ADEvent ADMgr::*event;
+  const char* prefix;
+};
+constexpr Logged kLogged[7] = {
+    {&ADMgr::OnADClicked, "OnADClicked:"},   {&ADMgr::OnADClose, "OnADClose:"},
+    {&ADMgr::OnADComplete, "OnADComplete:"}, {&ADMgr::OnADLoadFail, "OnADLoadFail:"},
+    {&ADMgr::OnADLoadOk, "OnADLoadOk:"},     {&ADMgr::OnADShow, "OnADShow:"},
+    {&ADMgr::OnADSkiped, "OnADSkiped:"},
+};
 }  // namespace
 
 void ADMgrListener::Register(std::function<void(bool)> callback) {
@@ -39,8 +42,8 @@ void ADMgrListener::OnEnable() {
   if (!registry) return;
   subscribed_ = true;
   for (int i = 0; i < 7; ++i) {
-    const char* prefix = kPrefixes[i];
-    tokens_[i] = Events(*registry, i)->Add([prefix](EADSDKType type, const std::string& message) {
+    const char* prefix = kLogged[i].prefix;
+    tokens_[i] = (registry->*kLogged[i].event).Add([prefix](EADSDKType type, const std::string& message) {
       engine::Log::Info(prefix + EADSDKTypeName(type) + " Msg:" + message);
     });
   }
@@ -63,7 +66,7 @@ void ADMgrListener::OnDestroy() {
   SingletonComponent<ADMgrListener>::OnDestroy();
   if (!subscribed_) return;
   if (ADMgr* registry = ADMgr::Instance())
-    for (int i = 0; i < 7; ++i) Events(*registry, i)->Remove(tokens_[i]);
+    for (int i = 0; i < 7; ++i) (registry->*kLogged[i].event).Remove(tokens_[i]);
   subscribed_ = false;
 }
 
