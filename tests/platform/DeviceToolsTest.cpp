@@ -55,7 +55,6 @@ class DeviceToolsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DeviceToolsTest, BindsOnCreationAndAsksForTheWholeListWhenOneIsDenied) {
-  fake.Answer(kBridge, "getAndroidSDKInt", Result::Ok(23));
   fake.AnswerOnce("activity", "checkSelfPermission", Result::Ok(0));
   fake.AnswerOnce("activity", "checkSelfPermission", Result::Ok(-1));
   engine::LogCapture log;
