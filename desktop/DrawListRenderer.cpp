@@ -169,12 +169,9 @@ void DrawListRenderer::DrawCanvas(const engine::DrawItem& item, const engine::Ca
       indices_.clear();
       for (int i = start; i < end; ++i) {
         const engine::UIVertex& v = verts[static_cast<size_t>(batch.firstVertex + i)];
-        if (icon) {
-          const engine::Color white{1, 1, 1, v.color.a};
-          vertices_.push_back({toScreen(v.position), ToSdl(white, alpha), {v.uv1.x, 1.0f - v.uv1.y}});
-        } else {
-          vertices_.push_back({toScreen(v.position), ToSdl(v.color, alpha), {v.uv0.x, 1.0f - v.uv0.y}});
-        }
+        const engine::Color tint = icon ? engine::Color{1, 1, 1, v.color.a} : v.color;
+        const engine::Vector2 uv = icon ? v.uv1 : v.uv0;
+        vertices_.push_back({toScreen(v.position), ToSdl(tint, alpha), {uv.x, 1.0f - uv.y}});
       }
       for (int q = 0; q + 3 < end - start; q += 4)
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(q + k);

@@ -15,9 +15,8 @@ namespace engine {
 namespace {
 
 struct Kept {
-  bool made = false;
   std::filesystem::path prefs;  // the preferences file the id belongs to
-  std::string id;
+  std::string id;               // empty until made
 };
 
 Kept& K() {
@@ -68,10 +67,9 @@ std::string LoadOrMake(const std::filesystem::path& prefs) {
 const std::string& SystemInfo::deviceUniqueIdentifier() {
   Kept& k = K();
   const std::filesystem::path prefs = PlayerPrefs::file();
-  if (!k.made || k.prefs != prefs) {
+  if (k.id.empty() || k.prefs != prefs) {
     k.id = LoadOrMake(prefs);
     k.prefs = prefs;
-    k.made = true;
   }
   return k.id;
 }

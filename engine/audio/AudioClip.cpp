@@ -26,6 +26,18 @@ std::string LastSegment(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// Reads `key` into `out` when `ok` takes it; otherwise logs `expected` and
+// leaves `out` as it was.
+template <class Ok>
+void NumberIn(const AssetFields& fields, const char* key, float& out, Ok ok, const std::string& expected) {
+  float value = 0.0f;
+  if (!fields.Number(key, value)) return;
+  if (ok(value))
+    out = value;
+  else
+    fields.Error(key, expected);
+}
+
 constexpr std::array<std::string_view, 5> kWaveforms = {"sine", "square", "triangle", "saw", "noise"};
 
 }  // namespace
@@ -143,47 +155,22 @@ std::shared_ptr<AudioClip> AudioClip::ReadSynth(std::string_view path) {
     else
       d.waveform = waveform;
   }
-  float value = 0.0f;
-  if (s.Number("frequency", value)) {
-    if (value > 0.0f && value <= kSynthRate / 2.0f)
-      d.frequency = value;
-    else
-      s.Error("frequency", "expected a value in (0, " + std::to_string(kSynthRate / 2) + "] Hz");
-  }
-  if (s.Number("sweepTo", value)) {
-    if (value > 0.0f && value <= kSynthRate / 2.0f)
-      d.sweepTo = value;
-    else
-      s.Error("sweepTo", "expected a value in (0, " + std::to_string(kSynthRate / 2) + "] Hz");
-  }
-  if (s.Number("duration", value)) {
-    if (value >= 0.0f && value <= 600.0f)
-      d.duration = value;
-    else
-      s.Error("duration", "expected 0 ... 600 seconds");
-  }
+  const std::string audibleText = "expected a value in (0, " + std::to_string(kSynthRate / 2) + "] Hz";
+  const auto audible = [](float v) { return v > 0.0f && v <= kSynthRate / 2.0f; };
+  const auto seconds = [](float v) { return v >= 0.0f && v <= 600.0f; };
+  const auto share = [](float v) { return v >= 0.0f && v <= 1.0f; };
+  NumberIn(s, "frequency", d.frequency, audible, audibleText);
+  NumberIn(s, "sweepTo", d.sweepTo, audible, audibleText);
+  NumberIn(s, "duration", d.duration, seconds, "expected 0 ... 600 seconds");
   if (const nlohmann::json* envelope = s.Get("envelope")) {
     if (!envelope->is_object()) {
       s.Error("envelope", "expected an object");
     } else {
       AssetFields e(*envelope, fields.file(), "synth.envelope");
-      const auto seconds = [&](const char* key, float& out) {
-        float v = 0.0f;
-        if (!e.Number(key, v)) return;
-        if (v >= 0.0f && v <= 600.0f)
-          out = v;
-        else
-          e.Error(key, "expected 0 ... 600 seconds");
-      };
-      seconds("attack", d.envelope.attack);
-      seconds("decay", d.envelope.decay);
-      seconds("release", d.envelope.release);
-      if (e.Number("sustain", value)) {
-        if (value >= 0.0f && value <= 1.0f)
-          d.envelope.sustain = value;
-        else
-          e.Error("sustain", "expected 0 ... 1");
-      }
+      NumberIn(e, "attack", d.envelope.attack, seconds, "expected 0 ... 600 seconds");
+      NumberIn(e, "decay", d.envelope.decay, seconds, "expected 0 ... 600 seconds");
+      NumberIn(e, "release", d.envelope.release, seconds, "expected 0 ... 600 seconds");
+      NumberIn(e, "sustain", d.envelope.sustain, share, "expected 0 ... 1");
     }
   }
   if (const nlohmann::json* notes = s.Get("notes")) {
@@ -208,21 +195,12 @@ std::shared_ptr<AudioClip> AudioClip::ReadSynth(std::string_view path) {
       d.duration = static_cast<float>(total);
     }
   }
-  if (s.Number("volume", value)) {
-    if (value >= 0.0f && value <= 1.0f)
-      d.volume = value;
-    else
-      s.Error("volume", "expected 0 ... 1");
-  }
+  NumberIn(s, "volume", d.volume, share, "expected 0 ... 1");
   std::string name = LastSegment(path);
   fields.String("name", name);
   float length = d.duration;
-  if (fields.Number("length", value)) {
-    if (value >= 0.0f)
-      length = value;
-    else
-      fields.Error("length", "expected 0 or more seconds");
-  }
+  NumberIn(
+      fields, "length", length, [](float v) { return v >= 0.0f; }, "expected 0 or more seconds");
   auto clip = std::make_shared<AudioClip>(std::move(name), length);
   clip->source_ = Source::Synth;
   clip->sampleRate_ = kSynthRate;

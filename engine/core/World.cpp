@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Assert.h"
@@ -32,8 +34,7 @@ struct Store {
   // do something in it.
   std::vector<uint32_t> hookLists[4];
   std::vector<uint32_t> compactMap;
-  int passDepth = 0;  // positions must not move while a pass walks them
-  bool walking[4] = {};
+  bool walking[4] = {};  // by pass; positions must not move while any is walked
   std::vector<ObjectId> pendingStarts;
   std::vector<Object*> destroyQueue;
   std::vector<Object*> destroyBatch;
@@ -97,7 +98,7 @@ void World::Compact() {
     for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->listIndex_ = static_cast<int>(i);
     s.freedObjects = 0;
   }
-  if (s.freedBehaviours > 0 && s.passDepth == 0) {
+  if (s.freedBehaviours > 0 && std::ranges::none_of(s.walking, std::identity{})) {
     auto& map = s.compactMap;
     map.resize(s.behaviours.size());
     uint32_t kept = 0;
@@ -281,17 +282,18 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-void World::ForEachRunning(const char* hook, int pass, unsigned char idle, F call) {
+void World::ForEachRunning(const char* hook, unsigned char idle, F call) {
   auto& s = State();
+  // Each pass keeps its list at the index of its idle bit.
+  const int pass = std::countr_zero(idle);
   auto& hooks = s.hookLists[pass];
-  const bool nested = s.walking[pass];  // a pass run from inside itself only reads
+  // A pass run from inside itself only reads; the outer walk tidies.
   struct Walk {
-    int& depth;
     bool& walking;
     bool was;
-    Walk(int& d, bool& w) : depth(d), walking(w), was(w) { ++depth, walking = true; }
-    ~Walk() { --depth, walking = was; }
-  } walk(s.passDepth, s.walking[pass]);
+    ~Walk() { walking = was; }
+  } walk{s.walking[pass], std::exchange(s.walking[pass], true)};
+  const bool nested = walk.was;
   // Components made by a call are appended and walked in this same pass.
   bool dropped = false;
   for (size_t r = 0; r < hooks.size(); ++r) {
@@ -314,16 +316,16 @@ void World::ForEachRunning(const char* hook, int pass, unsigned char idle, F cal
 }
 
 void World::RunFixedUpdate() {
-  ForEachRunning("FixedUpdate", 0, Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+  ForEachRunning("FixedUpdate", Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunning("Update", 1, Component::kIdleUpdate, [](Component* c) { c->Update(); });
+  ForEachRunning("Update", Component::kIdleUpdate, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunning("LateUpdate", 2, Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
+  ForEachRunning("LateUpdate", Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 void World::RunOnGUI() {
-  ForEachRunning("OnGUI", 3, Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); });
+  ForEachRunning("OnGUI", Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {

@@ -58,7 +58,7 @@ class World {
   static void RunDestroyHooks(Component* c);
   static void FreeObjectTree(GameObject* root);
   template <class F>
-  static void ForEachRunning(const char* hook, int pass, unsigned char idle, F call);
+  static void ForEachRunning(const char* hook, unsigned char idle, F call);
 };
 
 // A deep copy of `original` (a template or a live object): references inside

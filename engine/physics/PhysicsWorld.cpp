@@ -700,23 +700,22 @@ void PhysicsWorld::BuildPairs() {
             if (at < seen_.size() && seen_[at].key == p.key && at >= seenAt_) seenAt_ = at + 1;
           }
         }
-        const auto here = static_cast<std::uint32_t>(seenNext_.size());
+        std::uint32_t index;
         if (live) {
-          LivePair& found = pairs_[live - 1];
+          index = live - 1;
           // Only where the shapes are now keeps a contact: a path through the
           // other starts one, to end at the next step.
-          if (now) marks_[live - 1].stamp = stamp_;
-          found.seen = here;
-          seenNext_.push_back({p.key, live - 1});
-          if (depth >= sureDepth) SetSure(found, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
-          return;
+          if (now) marks_[index].stamp = stamp_;
+        } else {
+          InsertPair(p, slot);
+          index = static_cast<std::uint32_t>(pairs_.size() - 1);
+          marks_[index].stamp = stamp_;
+          enters_.push_back(p);
         }
-        LivePair& added = InsertPair(p, slot);
-        marks_.back().stamp = stamp_;
-        added.seen = here;
-        seenNext_.push_back({p.key, static_cast<std::uint32_t>(pairs_.size() - 1)});
-        enters_.push_back(p);
-        if (depth >= sureDepth) SetSure(added, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
+        LivePair& met = pairs_[index];
+        met.seen = static_cast<std::uint32_t>(seenNext_.size());
+        seenNext_.push_back({p.key, index});
+        if (depth >= sureDepth) SetSure(met, ha.radius >= hb.radius ? a : b, drift_[a] + drift_[b] + depth);
       },
       [&](std::uint32_t id) __attribute__((always_inline))->const std::uint64_t* {
         // Sure pairs are still touching: nothing to test, nothing to stamp.

@@ -1,6 +1,5 @@
 #include "engine/text/Localization.h"
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -218,9 +217,9 @@ Localization::Lookup Localization::Find(std::string_view term, std::string* out)
   const std::string* cell = &it->second[table.currentColumn];
   // A term not yet translated shows its English text rather than nothing.
   if (cell->empty()) {
-    const auto english = std::find(table.languages.begin(), table.languages.end(), kFallbackLanguage);
-    if (english == table.languages.end()) return Lookup::Empty;
-    cell = &it->second[static_cast<size_t>(english - table.languages.begin())];
+    const int english = ColumnOf(table, kFallbackLanguage);
+    if (english < 0) return Lookup::Empty;
+    cell = &it->second[static_cast<size_t>(english)];
     if (cell->empty()) return Lookup::Empty;
   }
   if (out) *out = *cell;

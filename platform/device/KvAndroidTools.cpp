@@ -16,6 +16,13 @@ using android::Result;
 
 engine::Ref<KvAndroidTools> KvAndroidTools::ins;
 
+namespace {
+// Why there is no activity to call: the lookup's failure, or none current.
+std::string NoActivity(const android::Found<android::Activity>& activity) {
+  return activity.failed ? activity.error : "no current activity";
+}
+}  // namespace
+
 bool ReadTemplateField(const nlohmann::json& j, PermissionNames& out) {
   if (!j.is_array()) return false;
   PermissionNames list;
@@ -70,8 +77,7 @@ void KvAndroidTools::Init(const std::string& gameObjectName) {
   _mgrJC.Reset(std::move(found.handle));
   if (!activity) {
     // Binding needs the activity; the level and the id still work without it.
-    engine::Log::Warning("[OaidSDKBridge] init sdk fail: " +
-                         (activity.failed ? activity.error : std::string("no current activity")));
+    engine::Log::Warning("[OaidSDKBridge] init sdk fail: " + NoActivity(activity));
     return;
   }
   const Result bound = _mgrJC->CallStatic("bind", {activity->AsArg(), gameObjectName});
@@ -91,7 +97,7 @@ int KvAndroidTools::getAndroidSDKInt() {
 bool KvAndroidTools::CheckPermission(const std::string& permission) {
   auto activity = AndroidBridge::CurrentActivity();
   if (!activity) {
-    engine::Log::Info("DataPersist error : " + (activity.failed ? activity.error : std::string("no current activity")));
+    engine::Log::Info("DataPersist error : " + NoActivity(activity));
     return true;
   }
   const Result r = activity->Call("checkSelfPermission", {permission}, Kind::Int);
@@ -112,7 +118,7 @@ bool KvAndroidTools::CheckPermission(const std::vector<std::string>& list) {
 void KvAndroidTools::RequestPermissions(const std::vector<std::string>& list) {
   auto activity = AndroidBridge::CurrentActivity();
   if (!activity) {
-    engine::Log::Info("DataPersist error : " + (activity.failed ? activity.error : std::string("no current activity")));
+    engine::Log::Info("DataPersist error : " + NoActivity(activity));
     return;
   }
   const Result r = activity->Call("requestPermissions", {list, 0});

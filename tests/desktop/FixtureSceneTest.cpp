@@ -36,6 +36,13 @@ std::shared_ptr<Texture> Solid(const char* name, Color32 c, int size = 16) {
   return t;
 }
 
+// An interface root: a canvas on its own rectangle.
+Canvas* Hud() {
+  GameObject* hud = GameObject::Create("Hud");
+  hud->AddComponent<RectTransform>();
+  return hud->AddComponent<Canvas>();
+}
+
 // One world unit is one sprite: 16 px at 16 px per unit.
 SpriteRenderer* Square(const char* name, std::shared_ptr<Texture> tex, Vector3 at, int order = 0) {
   GameObject* go = GameObject::Create(name);
@@ -100,9 +107,7 @@ TEST_F(FixtureScene, PixelsShowSpritesMeshParticlesEffectsBarAndText) {
   outlined->material().SetFloat("_lineWidth", 4.0f);
   outlined->material().SetColor("_lineColor", Color{1, 0, 0, 1});
   // The HUD: a bar filled to half and a label.
-  GameObject* hud = GameObject::Create("Hud");
-  hud->AddComponent<RectTransform>();
-  hud->AddComponent<Canvas>();
+  GameObject* hud = Hud()->gameObject();
   auto* barRect = GameObject::Create("Bar", hud->transform())->AddComponent<RectTransform>();
   barRect->SetSizeDelta({400, 40});
   barRect->SetAnchoredPosition({0, -250});
@@ -151,9 +156,7 @@ TEST_F(FixtureScene, PixelsShowSpritesMeshParticlesEffectsBarAndText) {
 // The vignette's multiplier is how much of the screen stays clear: at 0.8 it
 // shows not at all, at 0.3 in full; any other "_multiplier" is plain alpha.
 TEST_F(FixtureScene, TheVignetteShowsMoreAsItsMultiplierFalls) {
-  GameObject* hud = GameObject::Create("Hud");
-  hud->AddComponent<RectTransform>();
-  hud->AddComponent<Canvas>();
+  GameObject* hud = Hud()->gameObject();
   auto* rect = GameObject::Create("Vignette", hud->transform())->AddComponent<RectTransform>();
   rect->SetSizeDelta({200, 200});
   auto* vignette = rect->gameObject()->AddComponent<Image>();
@@ -190,9 +193,7 @@ TEST_F(FixtureScene, TexturesUploadAgainOnlyWhenTheirVersionChanges) {
 }
 
 TEST_F(FixtureScene, AResizeLaysTheCanvasOutAgain) {
-  GameObject* hud = GameObject::Create("Hud");
-  hud->AddComponent<RectTransform>();
-  auto* canvas = hud->AddComponent<Canvas>();
+  Canvas* canvas = Hud();
   Canvas::UpdateCanvases();
   const int layouts = canvas->layoutCount();
   SDL_SetWindowSize(app_.window().sdlWindow(), 800, 600);
@@ -240,9 +241,7 @@ TEST_F(FixtureScene, InlineIconQuadsShowTheirAtlasCellsInsteadOfTheGlyph) {
     }
   atlas->SetPixels(0, 0, 16, 16, px);
 
-  GameObject* hud = GameObject::Create("Hud");
-  hud->AddComponent<RectTransform>();
-  hud->AddComponent<Canvas>();
+  GameObject* hud = Hud()->gameObject();
   auto* rect = GameObject::Create("Line", hud->transform())->AddComponent<RectTransform>();
   rect->SetSizeDelta({300, 100});
   auto* line = rect->gameObject()->AddComponent<IconLine>();

@@ -30,9 +30,11 @@ struct Picture {
 };
 
 // Runs the game for a screenshot; its JSON, the picture loaded into `picture`.
-nlohmann::json Shoot(int frames, Picture& picture, const std::string& extra = " --seed=1") {
+// Tests that may run side by side keep their pictures under their own `name`.
+nlohmann::json Shoot(int frames, Picture& picture, const std::string& extra = " --seed=1",
+                     const std::string& name = "") {
   desktoptest::UseDummyDrivers();
-  const std::string file = desktoptest::PictureFile("wave_" + std::to_string(frames) + ".png");
+  const std::string file = desktoptest::PictureFile((name.empty() ? "wave_" + std::to_string(frames) : name) + ".png");
   std::filesystem::remove(file);
   const std::string command = std::string("\"") + ARENA_GAME_EXE + "\" --screenshot=\"" + file +
                               "\" --frames=" + std::to_string(frames) + extra + " >/dev/null 2>&1";
@@ -126,7 +128,7 @@ TEST(Screenshot, AShotOfTheFifthWaveGetsPastThePagesBetweenWaves) {
 // stats panel drawn behind its rows on the left and no countdown over it.
 TEST(Screenshot, TheEndPageDrawsItsStatsPanelWhereItsRowsAreAndNoCountdown) {
   Picture shot;
-  const nlohmann::json points = Shoot(30000, shot, " --seed=6 --difficulty=4");
+  const nlohmann::json points = Shoot(30000, shot, " --seed=6 --difficulty=4", "end_page_panel");
   ASSERT_NE(shot.surface, nullptr);
   ASSERT_FALSE(points.is_discarded());
   ASSERT_EQ(points["hud_text"].size(), 1u);
@@ -166,7 +168,7 @@ Ink InkIn(const Picture& shot, int x0, int x1, int y0, int y1, Color32 ground) {
 // from the atlas, not with a mark in the colour of the row's text.
 TEST(Screenshot, TheEndPageStatsRowsShowTheirOwnIcons) {
   Picture shot;
-  Shoot(30000, shot, " --seed=6 --difficulty=4");
+  Shoot(30000, shot, " --seed=6 --difficulty=4", "end_page_icons");
   ASSERT_NE(shot.surface, nullptr);
   const Color32 panel = shot.At(370, 150);
   std::vector<Color32> icons;

@@ -27,7 +27,7 @@ constexpr const char* kBridge = KvAndroidTools::BridgeClass;
 constexpr const char* kPhone = "android.permission.READ_PHONE_STATE";
 constexpr const char* kAudio = "android.permission.RECORD_AUDIO";
 
-// The tools as a scene object holds them, named "Tools", with its list and
+// The tools as a scene object holds them, on an object called `name` with
 // one child.
 engine::GameObject* MakeToolsObject(const std::vector<std::string>& permissions, const char* name) {
   const nlohmann::json doc = {
@@ -55,7 +55,6 @@ class DeviceToolsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DeviceToolsTest, BindsOnCreationAndAsksForTheWholeListWhenOneIsDenied) {
-  fake.Answer(kBridge, "getAndroidSDKInt", Result::Ok(23));
   fake.AnswerOnce("activity", "checkSelfPermission", Result::Ok(0));
   fake.AnswerOnce("activity", "checkSelfPermission", Result::Ok(-1));
   engine::LogCapture log;

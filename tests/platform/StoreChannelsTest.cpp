@@ -63,8 +63,6 @@ T* Make(const char* name) {
 }  // namespace
 
 TEST(HYKBChannelTest, StartsThePlayTimeServiceWithTheGameIdAndQuitsOnItsTwoCodes) {
-  engine::PlayerPrefs::SetInt("Privary", 1);
-  ASSERT_TRUE(Settings::Apply("hykb.game_id=04217"));
   struct Case {
     int code;
     bool quits;
@@ -72,6 +70,9 @@ TEST(HYKBChannelTest, StartsThePlayTimeServiceWithTheGameIdAndQuitsOnItsTwoCodes
   const Case cases[] = {{2005, true}, {2003, true}, {1, false}, {2004, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
+    engine::ResetForTests();
+    engine::PlayerPrefs::SetInt("Privary", 1);
+    ASSERT_TRUE(Settings::Apply("hykb.game_id=04217"));
     RecordingHykb& client = RecordingHykb::Install();
     Make<HYKBChannel>("Channel");
     EXPECT_TRUE(client.calls.empty());  // it starts at its first run
@@ -83,9 +84,6 @@ TEST(HYKBChannelTest, StartsThePlayTimeServiceWithTheGameIdAndQuitsOnItsTwoCodes
     EXPECT_EQ(log.Contains(LogLevel::Info, "hykb防成谜SDK登录失败：minor out of time"), !c.quits);
     // Success does nothing.
     client.listener.onSucceed(HykbClient::User{"u1", "Nim"});
-    engine::ResetForTests();
-    engine::PlayerPrefs::SetInt("Privary", 1);
-    Settings::Apply("hykb.game_id=04217");
   }
 }
 
